@@ -1,0 +1,2 @@
+#include "app/Game.h"
+namespace laneweaver { int runGame(int, char**) { return 0; } }

@@ -1,0 +1,94 @@
+#pragma once
+// A component: a piece of behaviour attached to a GameObject. The engine calls its hooks at fixed
+// moments; engine/core/Runtime.h documents the frame order and the lifecycle rules in one place.
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class CloneMap;
+
+class Component : public Object {
+  public:
+    Component();
+    Component(const Component& other);  // copies settings; the copy starts a fresh life
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& tag() const;
+    bool compareTag(std::string_view tag) const;
+
+    // Disabled components get no frame hooks; disabling calls onDisable, enabling onEnable.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T> T* getComponent() const;
+
+    // Timed routines owned by this component. Starting needs an active object (else a warning
+    // and 0). Names need not be unique: stopRoutine(name) stops every routine of that name.
+    std::uint64_t startRoutine(Routine routine);
+    std::uint64_t startRoutine(std::string name, Routine routine);
+    void stopRoutine(std::string_view name);
+    void stopRoutine(std::uint64_t id);
+    void stopAllRoutines();
+
+    // Creation order: the frame loop calls components in this order.
+    std::uint64_t creationOrder() const { return creationOrder_; }
+    bool hasAwoken() const { return awoken_; }
+    bool hasStarted() const { return started_; }
+
+    // Copies of templates: clone() makes the copy (LW_COMPONENT provides it), remapReferences()
+    // lets the copy point its references to objects inside the template at their copies.
+    virtual std::unique_ptr<Component> clone() const { return nullptr; }
+    virtual void remapReferences(const CloneMap&) {}
+    virtual const char* typeName() const { return "Component"; }
+
+  protected:
+    // Lifecycle hooks. awake: once, when the component first becomes part of an active object.
+    // onEnable/onDisable: each time it starts/stops receiving frame hooks. start: once, before its
+    // first update. update: every frame. onDestroy: once, when destroyed (if it had awoken).
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onTriggerEnter(Collider*) {}
+    virtual void onTriggerExit(Collider*) {}
+    virtual void onApplicationQuit() {}
+
+  private:
+    friend class Runtime;
+    friend class GameObject;
+    friend class PhysicsWorld;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool running_ = false;  // between onEnable and onDisable
+    bool startQueued_ = false;
+    bool lifecycleQueued_ = false;
+    bool destroying_ = false;
+    std::uint64_t creationOrder_ = 0;
+    std::size_t updateIndex_ = SIZE_MAX;
+};
+
+} // namespace engine
+
+// Declares the copy and type-name hooks of a component class.
+#define LW_COMPONENT(Type)                                                                                   \
+  public:                                                                                                    \
+    std::unique_ptr<::engine::Component> clone() const override { return std::make_unique<Type>(*this); }   \
+    const char* typeName() const override { return #Type; }                                                  \
+                                                                                                             \
+  private:

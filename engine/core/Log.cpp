@@ -1,0 +1,134 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    bool console = true;
+    std::optional<bool> colours;
+    std::vector<LogCapture*> captures;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+// A tag the game's messages use: <color=...>, </color>, <b>, </b>, <i>, </i>, <size=...>, </size>.
+// Returns the tag's length when `text` starts with one, else 0.
+std::size_t tagLength(std::string_view text) {
+    static constexpr std::string_view names[] = {"color", "b", "i", "size"};
+    if (text.size() < 3 || text[0] != '<') return 0;
+    std::size_t close = text.find('>');
+    if (close == std::string_view::npos) return 0;
+    std::string_view inner = text.substr(1, close - 1);
+    if (!inner.empty() && inner[0] == '/') inner.remove_prefix(1);
+    std::string_view name = inner.substr(0, inner.find('='));
+    for (auto n : names)
+        if (name == n) return close + 1;
+    return 0;
+}
+
+const char* ansiColour(std::string_view value) {
+    struct Named {
+        std::string_view name;
+        const char* code;
+    };
+    static constexpr Named named[] = {{"red", "\x1b[31m"},    {"green", "\x1b[32m"}, {"yellow", "\x1b[33m"},
+                                      {"orange", "\x1b[33m"}, {"blue", "\x1b[34m"},  {"cyan", "\x1b[36m"},
+                                      {"white", "\x1b[37m"}};
+    for (const auto& n : named)
+        if (value == n.name) return n.code;
+    return "\x1b[39m";
+}
+
+} // namespace
+
+const char* toString(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+std::string stripRichText(std::string_view message) {
+    std::string out;
+    out.reserve(message.size());
+    for (std::size_t i = 0; i < message.size();) {
+        if (std::size_t n = tagLength(message.substr(i))) {
+            i += n;
+        } else {
+            out += message[i++];
+        }
+    }
+    return out;
+}
+
+std::string richTextToAnsi(std::string_view message) {
+    std::string out;
+    out.reserve(message.size() + 16);
+    for (std::size_t i = 0; i < message.size();) {
+        std::size_t n = tagLength(message.substr(i));
+        if (n == 0) {
+            out += message[i++];
+            continue;
+        }
+        std::string_view tag = message.substr(i, n);
+        if (tag.starts_with("<color=")) {
+            std::string_view v = tag.substr(7, tag.size() - 8);
+            if (!v.empty() && v.front() == '"') v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
+            out += ansiColour(v);
+        } else if (tag == "</color>") {
+            out += "\x1b[39m";
+        } else if (tag == "<b>") {
+            out += "\x1b[1m";
+        } else if (tag == "</b>") {
+            out += "\x1b[22m";
+        }
+        i += n;
+    }
+    return out;
+}
+
+void Log::write(LogLevel level, std::string_view message) {
+    LogState& s = state();
+    for (LogCapture* c : s.captures) c->lines_.push_back({level, std::string(message)});
+    if (!s.console) return;
+    bool colours = s.colours.value_or(isatty(STDOUT_FILENO) == 1);
+    std::string text = colours ? richTextToAnsi(message) : stripRichText(message);
+    const char* prefix = level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
+    if (colours && level == LogLevel::Warning) prefix = "\x1b[33mwarning:\x1b[39m ";
+    if (colours && level == LogLevel::Error) prefix = "\x1b[31merror:\x1b[39m ";
+    std::fprintf(stdout, "%s%s\n", prefix, text.c_str());
+    std::fflush(stdout);
+}
+
+void Log::setConsoleEnabled(bool enabled) { state().console = enabled; }
+void Log::setConsoleColours(bool enabled) { state().colours = enabled; }
+
+LogCapture::LogCapture() { state().captures.push_back(this); }
+LogCapture::~LogCapture() {
+    auto& c = state().captures;
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+}
+
+std::size_t LogCapture::count(LogLevel level, std::string_view message) const {
+    return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
+        return l.level == level && l.message == message;
+    }));
+}
+
+std::size_t LogCapture::countContaining(LogLevel level, std::string_view fragment) const {
+    return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
+        return l.level == level && l.message.find(fragment) != std::string::npos;
+    }));
+}
+
+} // namespace engine

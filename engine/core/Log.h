@@ -1,0 +1,58 @@
+#pragma once
+// The engine's log: three levels, messages keep the game's rich-text tags (<color=..>, <b>, <i>,
+// <size=..>). On a terminal the tags become ANSI colours; in files and captures they are kept or
+// stripped as asked. Tests hold a LogCapture to read what was logged.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string message;
+};
+
+class Log {
+  public:
+    static void info(std::string_view message) { write(LogLevel::Info, message); }
+    static void warning(std::string_view message) { write(LogLevel::Warning, message); }
+    static void error(std::string_view message) { write(LogLevel::Error, message); }
+    static void write(LogLevel level, std::string_view message);
+
+    // Where lines go besides captures: standard output (the default) or nowhere.
+    static void setConsoleEnabled(bool enabled);
+    // Colours on the console: decided from isatty() unless set here.
+    static void setConsoleColours(bool enabled);
+};
+
+// While alive, records every line logged (nested captures each see every line).
+class LogCapture {
+  public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& lines() const { return lines_; }
+    // Lines whose message equals `message` exactly, at `level`.
+    std::size_t count(LogLevel level, std::string_view message) const;
+    bool has(LogLevel level, std::string_view message) const { return count(level, message) > 0; }
+    // Lines at `level` whose message contains `fragment`.
+    std::size_t countContaining(LogLevel level, std::string_view fragment) const;
+    void clear() { lines_.clear(); }
+
+  private:
+    friend class Log;
+    std::vector<LogLine> lines_;
+};
+
+// Removes the rich-text tags the game uses, keeping the text between them.
+std::string stripRichText(std::string_view message);
+// Turns the colour and bold tags into ANSI escapes for a terminal.
+std::string richTextToAnsi(std::string_view message);
+const char* toString(LogLevel level);
+
+} // namespace engine

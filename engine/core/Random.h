@@ -1,0 +1,30 @@
+#pragma once
+// The game's random numbers: one process-wide generator (xoshiro256**) behind static calls.
+// A seed makes a run repeatable: the same seed gives the same sequence of draws on every build,
+// since neither the generator nor the reductions to ranges come from the standard library.
+// Until setSeed is called the seed comes from the clock (the command line's --seed fixes it).
+// Meant for the main thread.
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+  public:
+    static void setSeed(std::uint64_t seed);
+    // The seed in use: the last one set, or the clock-based one chosen at the first draw.
+    static std::uint64_t seed();
+
+    // An integer in [minInclusive, maxExclusive), every value equally likely;
+    // minInclusive when maxExclusive <= minInclusive.
+    static std::int32_t range(std::int32_t minInclusive, std::int32_t maxExclusive);
+    // A float between min and max, both included: min + (max - min) * t with t = value().
+    // When min > max the result runs from min down to max.
+    static float range(float min, float max);
+    // A float in [0, 1], both included, in steps of 1 / (2^24 - 1).
+    static float value();
+
+    // The next raw 64 bits from the generator.
+    static std::uint64_t nextBits();
+};
+
+} // namespace engine

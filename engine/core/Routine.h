@@ -1,0 +1,88 @@
+#pragma once
+// Timed routines: C++20 coroutines that belong to a component and are resumed by the frame loop.
+//
+//     engine::Routine Blinker::blink() {
+//         while (true) { toggle(); co_await engine::seconds(0.5f); }
+//     }
+//     startRoutine("blink", blink());
+//
+// `seconds(s)` waits s seconds of game time (a time scale of 0 holds it), `nextFrame()` one
+// frame, `endOfFrame()` until the end of the current frame. A routine runs at once up to its first
+// wait when started, and never resumes in the frame in which it suspended (except endOfFrame).
+// Deactivating or destroying the owner's object stops its routines. Coroutine frames come from a
+// pool, so starting routines during a race does not touch the general allocator once warm.
+#include <coroutine>
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+enum class WaitKind : std::uint8_t { None, Seconds, NextFrame, EndOfFrame };
+
+class Routine {
+  public:
+    struct promise_type {
+        WaitKind wait = WaitKind::None;
+        double resumeAt = 0;           // game time, for Seconds
+        std::int64_t suspendFrame = 0; // frame in which it last suspended
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept;
+
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size) noexcept;
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    bool valid() const { return static_cast<bool>(handle_); }
+    // Hands the coroutine over to the scheduler.
+    Handle release() {
+        Handle h = handle_;
+        handle_ = {};
+        return h;
+    }
+
+  private:
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle handle_;
+};
+
+struct SecondsAwaiter {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+struct NextFrameAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+struct EndOfFrameAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+inline SecondsAwaiter seconds(float s) { return {s}; }
+inline NextFrameAwaiter nextFrame() { return {}; }
+inline EndOfFrameAwaiter endOfFrame() { return {}; }
+
+// Pool statistics, for benchmarks and tests of the no-allocation rule.
+struct RoutinePoolStats {
+    std::size_t blocksFromSystem = 0;
+    std::size_t blocksInUse = 0;
+};
+RoutinePoolStats routinePoolStats();
+
+} // namespace engine

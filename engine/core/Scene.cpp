@@ -1,0 +1,99 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+
+namespace engine {
+
+std::vector<GameObject*> Scene::rootObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots_.size());
+    for (const auto& r : roots_) out.push_back(r.get());
+    return out;
+}
+
+SceneManager::State& SceneManager::state() {
+    static State s;
+    return s;
+}
+
+void SceneManager::registerScene(const std::string& name, Builder builder) {
+    state().builders[name] = std::move(builder);
+}
+
+bool SceneManager::hasScene(const std::string& name) { return state().builders.count(name) > 0; }
+
+std::vector<std::string> SceneManager::sceneNames() {
+    std::vector<std::string> out;
+    for (const auto& [name, b] : state().builders) out.push_back(name);
+    return out;
+}
+
+const SceneManager::Builder* SceneManager::builder(const std::string& name) {
+    auto it = state().builders.find(name);
+    return it == state().builders.end() ? nullptr : &it->second;
+}
+
+bool SceneManager::loadScene(const std::string& name) {
+    if (!hasScene(name)) {
+        Log::error("Scene '" + name + "' cannot be loaded: no scene of that name is registered");
+        return false;
+    }
+    state().pendingScene = name;
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->scene_ = name;
+    if (!hasScene(name)) {
+        Log::error("Scene '" + name + "' cannot be loaded: no scene of that name is registered");
+        op->done_ = true;
+        return op;
+    }
+    state().loads.push_back(op);
+    return op;
+}
+
+std::string SceneManager::activeSceneName() {
+    return Runtime::exists() ? Runtime::current().activeScene().name() : std::string();
+}
+
+void SceneManager::advanceLoads() {
+    // The scene is "read" over the first frame (progress climbs to 0.9); activation then waits for
+    // allowSceneActivation. Only the oldest load may activate, as loads finish in order.
+    auto& loads = state().loads;
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        AsyncOperation& op = *loads[i];
+        ++op.framesLoading_;
+        op.progress_ = std::min(0.9f, 0.45f * float(op.framesLoading_));
+        if (i == 0 && op.progress_ >= 0.9f && op.allowSceneActivation && state().pendingScene.empty())
+            state().pendingScene = op.scene_;
+    }
+}
+
+std::string SceneManager::takePendingSwitch() {
+    std::string s;
+    std::swap(s, state().pendingScene);
+    return s;
+}
+
+void SceneManager::finishLoads(const std::string& loadedScene) {
+    auto& loads = state().loads;
+    if (!loads.empty() && loads.front()->scene_ == loadedScene && loads.front()->progress_ >= 0.9f &&
+        loads.front()->allowSceneActivation) {
+        loads.front()->progress_ = 1.0f;
+        loads.front()->done_ = true;
+        loads.erase(loads.begin());
+    }
+}
+
+void SceneManager::resetPending() {
+    state().pendingScene.clear();
+    state().loads.clear();
+}
+
+} // namespace engine

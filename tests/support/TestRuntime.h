@@ -1,0 +1,33 @@
+#pragma once
+// A headless runtime for tests: fixed frame time, a log capture, and a fresh temporary folder.
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+class RuntimeTest : public ::testing::Test {
+  protected:
+    static constexpr double frameTime = 1.0 / 60.0;
+    RuntimeTest();
+    ~RuntimeTest() override;
+    void step(int frames = 1) { runtime.run(frames); }
+
+    engine::LogCapture log;
+    TempDir tempDir;
+    engine::Runtime runtime{engine::Runtime::Options{frameTime}};
+};
+
+} // namespace testing_support
