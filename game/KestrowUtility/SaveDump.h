@@ -1,0 +1,30 @@
+#pragma once
+
+// `laneweaver --dump-save FILE`: a save file as JSON, for bug reports and for comparing with the
+// C# tools. The text is the canonical dump of those tools, byte for byte: ASCII, "$type" first,
+// members in declaration order, one-line containers when all children are scalars, two-space
+// indentation otherwise, and a final newline.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "game/Assets/Source/DataControl/Components/CarsDataObject.h"
+#include "game/Assets/Source/DataControl/Components/ProfileDataObject.h"
+#include "game/KestrowUtility/Result.h"
+
+namespace KestrowUtility {
+
+// Reads a ProfileData.dat or CarsData.dat (whichever class the root is) and returns its dump.
+// A null root dumps as "null\n". Bytes after the end of the stream give a warning.
+Result<std::string> dumpSaveFile(const std::filesystem::path& path);
+
+// The same for a stream in memory.
+Result<std::string> dumpSaveData(std::span<const uint8_t> bytes);
+
+// The dump of a record.
+std::string dumpJson(const Assets::Source::DataControl::Components::ProfileDataObject& profile);
+std::string dumpJson(const Assets::Source::DataControl::Components::CarsDataObject& cars);
+
+} // namespace KestrowUtility

@@ -1,0 +1,170 @@
+#include "game/KestrowUtility/SaveFile.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace KestrowUtility::SaveFile {
+
+namespace {
+
+std::string reason(int error) { return std::strerror(error); }
+
+std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+Result<void> saveError(const std::filesystem::path& path, const std::string& why) {
+    return Result<void>::failure("cannot save " + quoted(path) + ": " + why);
+}
+
+// Writes everything, retrying short writes and interruptions; returns 0 or an errno value.
+int writeAll(int fd, std::span<const uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int syncFd(int fd) {
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+} // namespace
+
+Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    const std::filesystem::path name = path.filename();
+    if (name.empty() || name == "." || name == "..")
+        return saveError(path, "the path names a folder, not a file");
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+
+    // A name of our own in the same folder, so that the rename stays on one file system.
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = folder / ("." + name.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                              std::to_string(counter.fetch_add(1)));
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return saveError(path, "cannot create a temporary file in " + quoted(folder) + ": " + reason(errno));
+    }
+    if (fd < 0)
+        return saveError(path, "cannot find a free temporary file name in " + quoted(folder));
+
+    const auto abandon = [&](const std::string& what, int error) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temporary.c_str());
+        return saveError(path, what + ": " + reason(error));
+    };
+    if (const int error = writeAll(fd, bytes))
+        return abandon("writing " + quoted(temporary) + " failed", error);
+    if (const int error = syncFd(fd))
+        return abandon("flushing " + quoted(temporary) + " to disk failed", error);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        return abandon("closing " + quoted(temporary) + " failed", errno);
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        return abandon("renaming " + quoted(temporary) + " over it failed", errno);
+
+    // Make the rename itself durable.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return saveError(path, "the file was replaced, but opening its folder to flush it failed: " + reason(errno));
+    const int synced = syncFd(folderFd);
+    ::close(folderFd);
+    if (synced != 0)
+        return saveError(path, "the file was replaced, but flushing its folder failed: " + reason(synced));
+    return Result<void>::success();
+}
+
+Result<void> append(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return saveError(path, "cannot open it for appending: " + reason(errno));
+    int error = writeAll(fd, bytes);
+    std::string what = "appending failed";
+    if (error == 0) {
+        error = syncFd(fd);
+        what = "flushing it to disk failed";
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+        what = "closing it failed";
+    }
+    if (error != 0)
+        return saveError(path, what + ": " + reason(error));
+    return Result<void>::success();
+}
+
+Result<std::vector<uint8_t>> read(const std::filesystem::path& path, std::size_t maxBytes) {
+    using R = Result<std::vector<uint8_t>>;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return R::failure("cannot open " + quoted(path) + ": " + reason(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return R::failure("cannot read " + quoted(path) + ": " + reason(error));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return R::failure("cannot read " + quoted(path) + ": it is not a regular file");
+    }
+    const auto tooLarge = [&] {
+        return R::failure("cannot read " + quoted(path) + ": it is larger than the " + std::to_string(maxBytes) +
+                          " bytes a save file may have");
+    };
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return tooLarge();
+    }
+    // Read up to one byte past the cap, in case the file grew since fstat.
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (bytes.size() > maxBytes)
+                break;
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            return R::failure("cannot read " + quoted(path) + ": " + reason(error));
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (done > maxBytes)
+        return tooLarge();
+    bytes.resize(done);
+    return R::success(std::move(bytes));
+}
+
+} // namespace KestrowUtility::SaveFile

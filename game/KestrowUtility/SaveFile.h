@@ -1,0 +1,27 @@
+#pragma once
+
+// File access for the save files: whole-file reads with a size cap, and writes that either
+// replace a file completely or leave it as it was.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "game/KestrowUtility/Result.h"
+
+namespace KestrowUtility::SaveFile {
+
+// Writes `bytes` to a new temporary file in the folder of `path`, flushes it to disk, renames it
+// over `path` and flushes the folder. On failure the old file is untouched and the temporary
+// file removed; the error names the path and the reason.
+Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+// Appends `bytes` to `path` (creating it) and flushes it to disk.
+Result<void> append(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+// Reads the whole regular file `path`, refusing files larger than maxBytes.
+Result<std::vector<uint8_t>> read(const std::filesystem::path& path, std::size_t maxBytes);
+
+} // namespace KestrowUtility::SaveFile
