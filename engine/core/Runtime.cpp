@@ -40,7 +40,8 @@ Runtime::Runtime(Options options)
     : physics_(std::make_unique<PhysicsWorld>()), routines_(std::make_unique<RoutineScheduler>()),
       activeScene_(std::make_unique<Scene>("")), kept_(std::make_unique<Scene>("DontDestroyOnLoad")),
       templates_(std::make_unique<Scene>("templates", true)) {
-    if (currentRuntime) Log::warning("A second engine runtime was created; the newest one is current");
+    // Runtimes nest (a test may make its own inside a fixture's): the newest is current until it ends.
+    previous_ = currentRuntime;
     currentRuntime = this;
     Time::reset(options.fixedDelta);
     SceneManager::resetPending();
@@ -52,7 +53,7 @@ Runtime::~Runtime() {
     templates_->roots_.clear();
     graveyard_.clear();
     routines_.reset();
-    if (currentRuntime == this) currentRuntime = nullptr;
+    if (currentRuntime == this) currentRuntime = previous_;
 }
 
 Runtime& Runtime::current() { return *currentRuntime; }

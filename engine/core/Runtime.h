@@ -169,6 +169,7 @@ class Runtime {
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::chrono::steady_clock::time_point lastFrame_;
     bool shutDown_ = false;
+    Runtime* previous_ = nullptr;
 };
 
 // Copies `original` (a template or a live object) with its children, components and the references

@@ -24,6 +24,9 @@ class RuntimeTest : public ::testing::Test {
     RuntimeTest();
     ~RuntimeTest() override;
     void step(int frames = 1) { runtime.run(frames); }
+    // Shuts the runtime down while the derived fixture's members still exist, since the objects'
+    // last hooks may write into them.
+    void TearDown() override { runtime.shutdown(); }
 
     engine::LogCapture log;
     TempDir tempDir;

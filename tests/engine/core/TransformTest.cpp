@@ -1,0 +1,118 @@
+#include "support/TestRuntime.h"
+
+#include "engine/core/Math.h"
+
+#include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
+
+using engine::GameObject;
+namespace math = engine::math;
+
+namespace {
+
+void expectNear(glm::vec3 actual, glm::vec3 expected, float eps = 1e-4f) {
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, eps)))
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
+}
+
+TEST(EulerConvention, PositiveYawTurnsForwardTowardRightAndPitchTipsNoseDown) {
+    expectNear(math::euler(0, 90, 0) * math::forward, math::right);
+    expectNear(math::euler(90, 0, 0) * math::forward, -math::up);
+    expectNear(math::euler(0, 0, 90) * math::right, math::up);
+}
+
+TEST(EulerConvention, AppliesZThenXThenY) {
+    glm::quat composed = math::angleAxis(30, math::up) * math::angleAxis(20, math::right) *
+                         math::angleAxis(10, math::forward);
+    EXPECT_LT(math::angleBetween(math::euler(20, 30, 10), composed), 1e-3f);
+}
+
+TEST(EulerConvention, AnglesRoundTripIntoZeroTo360) {
+    struct Case {
+        glm::vec3 in, out;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}},         {{10, 20, 30}, {10, 20, 30}},   {{-10, 0, 0}, {350, 0, 0}},
+        {{0, -90, 0}, {0, 270, 0}},     {{45, 180, 5}, {45, 180, 5}},   {{0, 370, 0}, {0, 10, 0}},
+        {{89.9f, 0, 0}, {89.9f, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.in.x << "," << c.in.y << "," << c.in.z);
+        expectNear(math::eulerAngles(math::euler(c.in)), c.out, 2e-2f);
+    }
+    // Gimbal lock: the angles differ but the rotation is the same.
+    glm::quat locked = math::euler(90, 30, 10);
+    EXPECT_LT(math::angleBetween(math::euler(math::eulerAngles(locked)), locked), 0.05f);
+}
+
+TEST(EulerConvention, LookRotationPointsForwardAndKeepsUp) {
+    glm::quat q = math::lookRotation({1, 0, 1});
+    expectNear(q * math::forward, glm::normalize(glm::vec3{1, 0, 1}));
+    expectNear(q * math::up, math::up);
+    expectNear(math::eulerAngles(q), {0, 45, 0}, 1e-3f);
+    expectNear(math::lookRotation({0, 0, 0}) * math::forward, math::forward);
+    expectNear(math::lookRotation({0, 1, 0}) * math::forward, math::up);
+}
+
+class Transforms : public testing_support::RuntimeTest {};
+
+TEST_F(Transforms, WorldPlacementFollowsTheParentChain) {
+    GameObject* parent = GameObject::create("parent");
+    parent->transform()->setPosition({10, 0, 0});
+    parent->transform()->setEulerAngles({0, 90, 0});
+    parent->transform()->setLocalScale({2, 2, 2});
+    GameObject* child = GameObject::create("child");
+    child->transform()->setParent(parent->transform(), false);
+    child->transform()->setLocalPosition({0, 0, 1});
+    expectNear(child->transform()->position(), {12, 0, 0});
+    expectNear(child->transform()->forward(), math::right);
+    expectNear(child->transform()->inverseTransformPoint({12, 0, 0}), {0, 0, 1});
+
+    child->transform()->setPosition({10, 0, 4});
+    expectNear(child->transform()->localPosition(), {-2, 0, 0});
+}
+
+TEST_F(Transforms, ReparentingKeepsWorldPlacementOrLocalValuesAsAsked) {
+    GameObject* parent = GameObject::create("parent");
+    parent->transform()->setPosition({0, 5, 0});
+    parent->transform()->setEulerAngles({0, 45, 0});
+    GameObject* a = GameObject::create("a");
+    a->transform()->setPosition({1, 2, 3});
+    a->transform()->setParent(parent->transform(), true);
+    expectNear(a->transform()->position(), {1, 2, 3});
+    expectNear(a->transform()->eulerAngles(), {0, 0, 0}, 1e-3f);
+
+    GameObject* b = GameObject::create("b");
+    b->transform()->setPosition({1, 2, 3});
+    b->transform()->setParent(parent->transform(), false);
+    expectNear(b->transform()->localPosition(), {1, 2, 3});
+    EXPECT_EQ(parent->transform()->childCount(), 2u);
+    EXPECT_EQ(parent->transform()->find("b"), b->transform());
+
+    b->transform()->setParent(nullptr, true);
+    EXPECT_EQ(b->transform()->parent(), nullptr);
+    EXPECT_EQ(parent->transform()->childCount(), 1u);
+    // A parent cannot become a child of its own child.
+    parent->transform()->setParent(a->transform());
+    EXPECT_EQ(parent->transform()->parent(), nullptr);
+}
+
+TEST_F(Transforms, TranslateAndRotateInOwnOrWorldAxes) {
+    engine::Transform* t = GameObject::create("car")->transform();
+    t->setEulerAngles({0, 90, 0});
+    t->translate({0, 0, 1});  // own forward is world right
+    expectNear(t->position(), {1, 0, 0});
+    t->translate({0, 0, 1}, engine::Space::World);
+    expectNear(t->position(), {1, 0, 1});
+
+    t->setEulerAngles({0, 0, 0});
+    t->rotate({0, 90, 0});
+    t->rotate({90, 0, 0}, engine::Space::Self);  // pitch about the own right axis (now world -z)
+    expectNear(t->forward(), -math::up);
+    t->setEulerAngles({0, 90, 0});
+    t->rotate({90, 0, 0}, engine::Space::World);  // pitch about world x: forward (+x) stays
+    expectNear(t->forward(), math::right);
+}
+
+} // namespace
