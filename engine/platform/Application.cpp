@@ -1,0 +1,253 @@
+#include "engine/platform/Application.h"
+
+#include "engine/core/Log.h"
+#include "laneweaver_version.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <malloc.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+struct AppState {
+    std::optional<std::filesystem::path> dataDir; // unset: defaultDataDir()
+    std::filesystem::path shownDataDir;           // what persistentDataPath() hands out by reference
+    std::function<bool(const std::string&)> urlOpener;
+    int targetFrameRate = -1;
+    int vSyncCount = 1;
+    int qualityLevel = Application::kDefaultQualityLevel;
+    int qualityChanges = 0;
+    bool qualityExpensive = true;
+    int garbageCollections = 0;
+    bool quitRequested = false;
+};
+
+AppState& state() {
+    static AppState s;
+    return s;
+}
+
+std::string homeDir() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
+    return ".";
+}
+
+// Shows a string in a log line with control characters escaped, so a hostile address can't
+// forge extra lines or terminal escapes.
+std::string printable(std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+
+// Starts `xdg-open url` detached: the child forks the real launcher and exits at once, so the
+// launcher is adopted by init and never becomes our zombie; we only wait for the short-lived
+// child. A close-on-exec pipe tells us whether the exec itself worked.
+bool launchWithXdgOpen(const std::string& url) {
+    // Everything the children need is prepared before fork: after it only exec-safe calls.
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+        Log::warning(std::string("could not open web address: pipe failed: ") + std::strerror(errno));
+        return false;
+    }
+    pid_t child = fork();
+    if (child < 0) {
+        int err = errno;
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        Log::warning(std::string("could not open web address: fork failed: ") + std::strerror(err));
+        return false;
+    }
+    if (child == 0) {
+        close(pipeFds[0]);
+        pid_t launcher = fork();
+        if (launcher == 0) {
+            setsid(); // its own session: a Ctrl+C meant for the game does not reach the browser
+            execvp(argv[0], const_cast<char* const*>(argv));
+            int err = errno;
+            ssize_t ignored = write(pipeFds[1], &err, sizeof err);
+            (void)ignored;
+            _exit(127);
+        }
+        if (launcher < 0) {
+            int err = errno;
+            ssize_t ignored = write(pipeFds[1], &err, sizeof err);
+            (void)ignored;
+        }
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    // EOF once the launcher has exec'd (the pipe closes with it) or exited; an int if it failed.
+    int launchError = 0;
+    ssize_t got;
+    do {
+        got = read(pipeFds[0], &launchError, sizeof launchError);
+    } while (got < 0 && errno == EINTR);
+    close(pipeFds[0]);
+    if (got == static_cast<ssize_t>(sizeof launchError)) {
+        Log::warning(std::string("could not start xdg-open: ") + std::strerror(launchError));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::filesystem::path Application::defaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // The XDG rules: a relative value is invalid and is ignored, as is an empty one.
+    if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "laneweaver";
+    return std::filesystem::path(homeDir()) / ".local" / "share" / "laneweaver";
+}
+
+Status Application::setDataDir(const std::filesystem::path& folder) {
+    const std::string shown = folder.string();
+    if (folder.empty()) return Status::failure("cannot use data folder '': the path is empty");
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return Status::failure("cannot create data folder '" + shown + "': " + ec.message());
+    if (!std::filesystem::is_directory(folder, ec))
+        return Status::failure("cannot use data folder '" + shown + "': Not a directory");
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        return Status::failure("cannot write to data folder '" + shown + "': " + std::strerror(errno));
+    std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    state().dataDir = ec ? folder : absolute.lexically_normal();
+    return Status::success();
+}
+
+const std::filesystem::path& Application::persistentDataPath() {
+    AppState& s = state();
+    s.shownDataDir = s.dataDir ? *s.dataDir : defaultDataDir();
+    return s.shownDataDir;
+}
+
+std::string Application::version() { return LANEWEAVER_VERSION; }
+std::string Application::identifier() { return LANEWEAVER_IDENTIFIER; }
+
+void Application::setEnvironmentVariable(std::string_view name, std::string_view value) {
+    if (name.empty() || name.find('=') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos) {
+        Log::warning("refused to set environment variable '" + printable(name) + "': invalid name");
+        return;
+    }
+    const std::string n(name);
+    const std::string v(value);
+    if (setenv(n.c_str(), v.c_str(), 1) != 0)
+        Log::warning("could not set environment variable '" + n + "': " + std::strerror(errno));
+}
+
+std::optional<std::string> Application::getEnvironmentVariable(std::string_view name) {
+    const std::string n(name);
+    if (const char* v = std::getenv(n.c_str())) return std::string(v);
+    return std::nullopt;
+}
+
+std::string Application::urlRefusal(std::string_view url) {
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return "it holds whitespace or control characters";
+    std::size_t schemeLength;
+    if (startsWithNoCase(url, "http://"))
+        schemeLength = 7;
+    else if (startsWithNoCase(url, "https://"))
+        schemeLength = 8;
+    else
+        return "only http:// and https:// addresses are opened";
+    std::string_view rest = url.substr(schemeLength);
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    // The host is what follows any user part and precedes any port.
+    if (std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    std::string_view host = authority;
+    std::string_view port;
+    if (!authority.empty() && authority.front() == '[') {
+        std::size_t close = authority.find(']');
+        if (close == std::string_view::npos) return "the host is malformed";
+        host = authority.substr(0, close + 1);
+        port = authority.substr(close + 1);
+        if (!port.empty() && port.front() != ':') return "the host is malformed";
+    } else if (std::size_t colon = authority.find(':'); colon != std::string_view::npos) {
+        host = authority.substr(0, colon);
+        port = authority.substr(colon);
+    }
+    if (host.empty() || host == "[]") return "it has no host";
+    if (!port.empty()) {
+        port.remove_prefix(1);
+        if (!std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return "the port is not a number";
+    }
+    return {};
+}
+
+bool Application::openURL(std::string_view url) {
+    if (std::string reason = urlRefusal(url); !reason.empty()) {
+        Log::warning("refused to open '" + printable(url) + "': " + reason);
+        return false;
+    }
+    const std::string address(url);
+    AppState& s = state();
+    if (s.urlOpener) return s.urlOpener(address);
+    return launchWithXdgOpen(address);
+}
+
+void Application::setUrlOpener(std::function<bool(const std::string&)> opener) {
+    state().urlOpener = std::move(opener);
+}
+
+int Application::targetFrameRate() { return state().targetFrameRate; }
+void Application::setTargetFrameRate(int framesPerSecond) { state().targetFrameRate = framesPerSecond; }
+int Application::vSyncCount() { return state().vSyncCount; }
+void Application::setVSyncCount(int count) { state().vSyncCount = count; }
+
+void Application::setQualityLevel(int index, bool applyExpensiveChanges) {
+    AppState& s = state();
+    s.qualityLevel = std::clamp(index, 0, kQualityLevelCount - 1);
+    s.qualityExpensive = applyExpensiveChanges;
+    ++s.qualityChanges;
+}
+int Application::qualityLevel() { return state().qualityLevel; }
+int Application::qualityLevelChanges() { return state().qualityChanges; }
+bool Application::qualityExpensiveChangesApplied() { return state().qualityExpensive; }
+
+void Application::collectGarbage() {
+    malloc_trim(0);
+    ++state().garbageCollections;
+}
+int Application::garbageCollections() { return state().garbageCollections; }
+
+void Application::quit() { state().quitRequested = true; }
+bool Application::quitRequested() { return state().quitRequested; }
+
+void Application::resetForTests() { state() = AppState{}; }
+
+} // namespace engine

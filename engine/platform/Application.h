@@ -1,0 +1,100 @@
+#pragma once
+// Application services the game reaches through static calls: where its data lives, its version,
+// the process environment, opening web addresses in the user's browser, the frame settings the
+// frame loop and renderer read, memory housekeeping and the quit request.
+// All of it is meant for the main thread.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// What an engine call that can fail tells its caller: ok, or a message saying what went wrong.
+class Status {
+  public:
+    Status() = default; // ok
+    static Status success() { return Status(); }
+    static Status failure(std::string message) { return Status(std::move(message)); }
+
+    bool ok() const { return !failed_; }
+    explicit operator bool() const { return ok(); }
+    // Empty when ok.
+    const std::string& message() const { return message_; }
+
+  private:
+    explicit Status(std::string message) : failed_(true), message_(std::move(message)) {}
+    bool failed_ = false;
+    std::string message_;
+};
+
+class Application {
+  public:
+    // ---- data folder ----
+    // $XDG_DATA_HOME/laneweaver when XDG_DATA_HOME is set to an absolute path, else
+    // $HOME/.local/share/laneweaver (HOME falling back to the user's entry in the password file).
+    static std::filesystem::path defaultDataDir();
+    // Creates `folder` (with its parents) and checks it is a writable directory; on success it
+    // becomes persistentDataPath(). On failure the path in use is left as it was and the message
+    // names the folder and the reason.
+    [[nodiscard]] static Status setDataDir(const std::filesystem::path& folder);
+    // The folder set by setDataDir, or defaultDataDir() until then (not created by asking).
+    static const std::filesystem::path& persistentDataPath();
+
+    // ---- identity ----
+    static std::string version();
+    static std::string identifier();
+
+    // ---- process environment ----
+    // Sets (overwrites) a variable; a name that is empty or holds '=' is refused with a warning.
+    static void setEnvironmentVariable(std::string_view name, std::string_view value);
+    // nullopt when the variable is not set.
+    static std::optional<std::string> getEnvironmentVariable(std::string_view name);
+
+    // ---- web addresses ----
+    // Opens an http:// or https:// address that has a host and holds no whitespace or control
+    // characters. Anything else is refused with a warning and false. Accepted addresses go to the
+    // opener: by default `xdg-open <url>` started in the background (never through a shell);
+    // false when it could not be started.
+    static bool openURL(std::string_view url);
+    // Replaces the opener (tests use this so nothing is launched); nullptr restores xdg-open.
+    static void setUrlOpener(std::function<bool(const std::string&)> opener);
+    // The check openURL makes: empty when `url` is acceptable, else the reason it is refused.
+    static std::string urlRefusal(std::string_view url);
+
+    // ---- frame settings ----
+    static constexpr int kQualityLevelCount = 6;
+    static constexpr int kDefaultQualityLevel = kQualityLevelCount - 1;
+
+    // Frames per second the frame loop aims for; -1 (the default) or any value <= 0 is unlimited.
+    static int targetFrameRate();
+    static void setTargetFrameRate(int framesPerSecond);
+    // Vertical blanks to wait per frame; 0 turns vertical sync off. Default 1.
+    static int vSyncCount();
+    static void setVSyncCount(int count);
+    // Quality level index 0..5; out-of-range indices are clamped. Every call counts as a change.
+    static void setQualityLevel(int index, bool applyExpensiveChanges = true);
+    static int qualityLevel();
+    static int qualityLevelCount() { return kQualityLevelCount; }
+    // How many times setQualityLevel was called since start (or resetForTests).
+    static int qualityLevelChanges();
+    // The applyExpensiveChanges flag of the last setQualityLevel call (true before any).
+    static bool qualityExpensiveChangesApplied();
+
+    // ---- memory ----
+    // Hands memory the allocator holds but does not use back to the system (malloc_trim).
+    static void collectGarbage();
+    static int garbageCollections();
+
+    // ---- quitting ----
+    // Asks the frame loop to stop after the current frame.
+    static void quit();
+    static bool quitRequested();
+
+    // Back to the start state: counters and flags cleared, frame settings at their defaults,
+    // the data folder back to defaultDataDir(), the xdg-open opener restored.
+    static void resetForTests();
+};
+
+} // namespace engine

@@ -1,0 +1,307 @@
+#include "engine/platform/Application.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/TempDir.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Restores the environment variables a test changes.
+class EnvGuard {
+  public:
+    explicit EnvGuard(std::vector<std::string> names) {
+        for (auto& n : names) saved_.push_back({n, Application::getEnvironmentVariable(n)});
+    }
+    ~EnvGuard() {
+        for (auto& [name, value] : saved_) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ApplicationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Log::setConsoleEnabled(false);
+        Application::resetForTests();
+    }
+    void TearDown() override { Application::resetForTests(); }
+};
+
+TEST_F(ApplicationTest, DefaultDataDirFollowsXdgRules) {
+    EnvGuard guard({"XDG_DATA_HOME", "HOME"});
+    setenv("HOME", "/home/racer", 1);
+    const struct {
+        const char* xdg; // nullptr: unset
+        const char* expected;
+    } cases[] = {
+        {"/data/xdg", "/data/xdg/laneweaver"},
+        {nullptr, "/home/racer/.local/share/laneweaver"},
+        {"", "/home/racer/.local/share/laneweaver"},          // empty counts as unset
+        {"relative/dir", "/home/racer/.local/share/laneweaver"}, // relative values are ignored
+    };
+    for (const auto& c : cases) {
+        if (c.xdg)
+            setenv("XDG_DATA_HOME", c.xdg, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(Application::defaultDataDir(), std::filesystem::path(c.expected))
+            << "XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)");
+        EXPECT_EQ(Application::persistentDataPath(), std::filesystem::path(c.expected));
+    }
+}
+
+TEST_F(ApplicationTest, SetDataDirCreatesNestedFolder) {
+    testing::TempDir temp;
+    const auto folder = temp / "a" / "b" / "laneweaver";
+    const Status status = Application::setDataDir(folder);
+    ASSERT_TRUE(status.ok()) << status.message();
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(Application::persistentDataPath(), folder);
+
+    // An existing folder is fine too.
+    EXPECT_TRUE(Application::setDataDir(folder).ok());
+}
+
+TEST_F(ApplicationTest, SetDataDirReportsFolderAndReason) {
+    testing::TempDir temp;
+    std::ofstream(temp / "file") << "not a folder";
+    ASSERT_TRUE(Application::setDataDir(temp / "good").ok());
+
+    const struct {
+        std::filesystem::path folder;
+        std::string message;
+    } cases[] = {
+        // A regular file where a parent folder should be (a failure even for root).
+        {temp / "file" / "data", "cannot create data folder '" + (temp / "file" / "data").string() +
+                                     "': Not a directory"},
+        {temp / "file", "cannot create data folder '" + (temp / "file").string() + "': Not a directory"},
+        {"", "cannot use data folder '': the path is empty"},
+    };
+    for (const auto& c : cases) {
+        const Status status = Application::setDataDir(c.folder);
+        EXPECT_FALSE(status.ok());
+        EXPECT_EQ(status.message(), c.message);
+        EXPECT_EQ(Application::persistentDataPath(), temp / "good") << "a failure keeps the folder in use";
+    }
+}
+
+TEST_F(ApplicationTest, VersionAndIdentifierComeFromTheBuild) {
+    EXPECT_TRUE(std::regex_match(Application::version(), std::regex(R"(\d+\.\d+\.\d+)"))) << Application::version();
+    EXPECT_TRUE(std::regex_match(Application::identifier(), std::regex(R"([a-z]+(\.[a-z]+)+)")))
+        << Application::identifier();
+}
+
+TEST_F(ApplicationTest, EnvironmentVariablesAreSetAndRead) {
+    EnvGuard guard({"LANEWEAVER_TEST_SWITCH"});
+    unsetenv("LANEWEAVER_TEST_SWITCH");
+    EXPECT_EQ(Application::getEnvironmentVariable("LANEWEAVER_TEST_SWITCH"), std::nullopt);
+
+    Application::setEnvironmentVariable("LANEWEAVER_TEST_SWITCH", "on");
+    EXPECT_EQ(Application::getEnvironmentVariable("LANEWEAVER_TEST_SWITCH"), "on");
+    EXPECT_STREQ(std::getenv("LANEWEAVER_TEST_SWITCH"), "on");
+    Application::setEnvironmentVariable("LANEWEAVER_TEST_SWITCH", "");
+    EXPECT_EQ(Application::getEnvironmentVariable("LANEWEAVER_TEST_SWITCH"), "");
+
+    LogCapture capture;
+    Application::setEnvironmentVariable("BAD=NAME", "x");
+    Application::setEnvironmentVariable("", "x");
+    EXPECT_EQ(capture.countContaining(LogLevel::Warning, "refused to set environment variable"), 2u);
+    EXPECT_EQ(Application::getEnvironmentVariable("BAD"), std::nullopt);
+}
+
+TEST_F(ApplicationTest, OpenUrlAcceptsOnlyWebAddressesWithAHost) {
+    std::vector<std::string> opened;
+    Application::setUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    const struct {
+        std::string url;
+        bool accepted;
+    } cases[] = {
+        {"https://example.com", true},
+        {"http://example.com/path?q=1#top", true},
+        {"HTTPS://Example.com/", true},
+        {"https://user@example.com:8443/x", true},
+        {"http://[::1]:8080/", true},
+        {"https://example.com/a;b$(c)'d\"e", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.com/", false},
+        {"mailto:someone@example.com", false},
+        {"http://", false},
+        {"https:///path", false},
+        {"http://user@/", false},
+        {"http://:80/", false},
+        {"http://example.com:80x/", false},
+        {"--help", false},
+        {"-https://example.com", false},
+        {" https://example.com", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\n--help", false},
+        {"https://example.com/\t", false},
+        {std::string("https://example.com/\0x", 22), false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        opened.clear();
+        LogCapture capture;
+        EXPECT_EQ(Application::openURL(c.url), c.accepted) << c.url;
+        if (c.accepted) {
+            ASSERT_EQ(opened.size(), 1u) << c.url;
+            EXPECT_EQ(opened[0], c.url);
+            EXPECT_TRUE(capture.lines().empty()) << c.url;
+        } else {
+            EXPECT_TRUE(opened.empty()) << c.url;
+            EXPECT_EQ(capture.countContaining(LogLevel::Warning, "refused to open '"), 1u) << c.url;
+        }
+    }
+}
+
+TEST_F(ApplicationTest, RefusalLogEscapesControlCharacters) {
+    LogCapture capture;
+    EXPECT_FALSE(Application::openURL("javascript:x\n\x1b[31m"));
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].message,
+              "refused to open 'javascript:x\\x0a\\x1b[31m': it holds whitespace or control characters");
+}
+
+TEST_F(ApplicationTest, OpenerResultIsPassedBack) {
+    Application::setUrlOpener([](const std::string&) { return false; });
+    EXPECT_FALSE(Application::openURL("https://example.com"));
+}
+
+// A fake xdg-open first on PATH records how it was called.
+class XdgOpenTest : public ApplicationTest {
+  protected:
+    void SetUp() override {
+        ApplicationTest::SetUp();
+        const auto script = bin_ / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\n"
+                                 "printf '%s\\n' \"$#\" > \"$LANEWEAVER_FAKE_OUT.tmp\"\n"
+                                 "printf '%s' \"$1\" >> \"$LANEWEAVER_FAKE_OUT.tmp\"\n"
+                                 "mv \"$LANEWEAVER_FAKE_OUT.tmp\" \"$LANEWEAVER_FAKE_OUT\"\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        const std::string path = Application::getEnvironmentVariable("PATH").value_or("/usr/bin:/bin");
+        Application::setEnvironmentVariable("PATH", bin_.path().string() + ":" + path);
+        Application::setEnvironmentVariable("LANEWEAVER_FAKE_OUT", out().string());
+    }
+
+    std::filesystem::path out() const { return work_ / "received"; }
+
+    // The fake writes its file when it has run; give it a generous while.
+    std::optional<std::string> waitForReceived() const {
+        for (int i = 0; i < 1000; ++i) {
+            if (std::filesystem::exists(out())) return readFile(out());
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return std::nullopt;
+    }
+
+    EnvGuard guard_{{"PATH", "LANEWEAVER_FAKE_OUT"}};
+    testing::TempDir bin_;
+    testing::TempDir work_;
+};
+
+TEST_F(XdgOpenTest, ReceivesExactlyTheUrlAsOneArgument) {
+    const std::string url = "https://example.com/a;touch${IFS}pwned;b?x=$(id)&y=`id`&q='1'\"2\"|&z=*";
+    const auto sideEffect = std::filesystem::current_path() / "pwned";
+    LogCapture capture;
+    ASSERT_TRUE(Application::openURL(url));
+    const std::optional<std::string> received = waitForReceived();
+    ASSERT_TRUE(received.has_value()) << "the fake xdg-open never ran";
+    EXPECT_EQ(*received, "1\n" + url);
+    EXPECT_FALSE(std::filesystem::exists(sideEffect));
+    EXPECT_TRUE(capture.lines().empty());
+
+    // The short-lived middle process was reaped and the launcher is not our child: nothing is left
+    // for us to wait on, so no zombie can build up.
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(XdgOpenTest, MissingLauncherIsReported) {
+    Application::setEnvironmentVariable("PATH", work_.path().string()); // a folder with no xdg-open
+    LogCapture capture;
+    EXPECT_FALSE(Application::openURL("https://example.com"));
+    EXPECT_TRUE(capture.has(LogLevel::Warning, "could not start xdg-open: No such file or directory"));
+}
+
+TEST_F(ApplicationTest, FrameSettingsHaveDefaultsAndKeepValues) {
+    EXPECT_EQ(Application::targetFrameRate(), -1);
+    EXPECT_EQ(Application::vSyncCount(), 1);
+    Application::setTargetFrameRate(60);
+    Application::setVSyncCount(0);
+    EXPECT_EQ(Application::targetFrameRate(), 60);
+    EXPECT_EQ(Application::vSyncCount(), 0);
+    Application::resetForTests();
+    EXPECT_EQ(Application::targetFrameRate(), -1);
+    EXPECT_EQ(Application::vSyncCount(), 1);
+}
+
+TEST_F(ApplicationTest, QualityLevelCountsEveryChangeAndClamps) {
+    EXPECT_EQ(Application::qualityLevelCount(), 6);
+    EXPECT_EQ(Application::qualityLevelChanges(), 0);
+    EXPECT_EQ(Application::qualityLevel(), Application::kDefaultQualityLevel);
+
+    const struct {
+        int requested;
+        bool expensive;
+        int level;
+    } steps[] = {{2, true, 2}, {2, false, 2}, {-3, true, 0}, {99, false, 5}, {5, true, 5}};
+    int changes = 0;
+    for (const auto& s : steps) {
+        Application::setQualityLevel(s.requested, s.expensive);
+        EXPECT_EQ(Application::qualityLevel(), s.level) << "requested " << s.requested;
+        EXPECT_EQ(Application::qualityExpensiveChangesApplied(), s.expensive);
+        EXPECT_EQ(Application::qualityLevelChanges(), ++changes);
+    }
+
+    Application::resetForTests();
+    EXPECT_EQ(Application::qualityLevelChanges(), 0);
+    EXPECT_EQ(Application::qualityLevel(), Application::kDefaultQualityLevel);
+}
+
+TEST_F(ApplicationTest, GarbageCollectionAndQuitAreRecorded) {
+    EXPECT_EQ(Application::garbageCollections(), 0);
+    EXPECT_FALSE(Application::quitRequested());
+    Application::collectGarbage();
+    Application::collectGarbage();
+    Application::quit();
+    EXPECT_EQ(Application::garbageCollections(), 2);
+    EXPECT_TRUE(Application::quitRequested());
+    Application::resetForTests();
+    EXPECT_EQ(Application::garbageCollections(), 0);
+    EXPECT_FALSE(Application::quitRequested());
+}
+
+} // namespace
+} // namespace engine
