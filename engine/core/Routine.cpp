@@ -196,7 +196,8 @@ void RoutineScheduler::resumeDue() {
         }
         const auto& p = e.handle.promise();
         if (p.suspendFrame >= frame) continue;
-        bool due = (p.wait == WaitKind::NextFrame) || (p.wait == WaitKind::Seconds && now >= p.resumeAt) ||
+        // A wait is over when the clock reaches it, give or take the rounding of summed frame times.
+        bool due = (p.wait == WaitKind::NextFrame) || (p.wait == WaitKind::Seconds && now + 1e-6 >= p.resumeAt) ||
                    p.wait == WaitKind::None;
         if (due) resume(i);
     }

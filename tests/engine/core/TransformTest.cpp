@@ -67,7 +67,8 @@ TEST_F(Transforms, WorldPlacementFollowsTheParentChain) {
     child->transform()->setLocalPosition({0, 0, 1});
     expectNear(child->transform()->position(), {12, 0, 0});
     expectNear(child->transform()->forward(), math::right);
-    expectNear(child->transform()->inverseTransformPoint({12, 0, 0}), {0, 0, 1});
+    expectNear(parent->transform()->inverseTransformPoint({12, 0, 0}), {0, 0, 1});
+    expectNear(child->transform()->inverseTransformPoint({12, 0, 0}), {0, 0, 0});
 
     child->transform()->setPosition({10, 0, 4});
     expectNear(child->transform()->localPosition(), {-2, 0, 0});
