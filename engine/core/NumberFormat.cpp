@@ -30,7 +30,8 @@ Decimal parseScientific(std::string_view text) {
     int exponent = 0;
     std::from_chars(text.data() + i + 1 + (text[i + 1] == '+'), text.data() + text.size(), exponent);
     d.exponent = exponent;
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
     return d;
 }
 
@@ -52,7 +53,9 @@ Decimal shortestDigits(float value) {
 
 } // namespace
 
-std::string formatInt(std::int64_t value) { return std::to_string(value); }
+std::string formatInt(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::string formatFloat(float value) {
     if (std::isnan(value)) return "NaN";
@@ -128,7 +131,8 @@ float roundTo(float value, int decimals) {
     }
     if (up) {
         std::size_t i = kept.size();
-        while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+        while (i > 0 && kept[i - 1] == '9')
+            kept[--i] = '0';
         if (i == 0)
             kept.insert(kept.begin(), '1');
         else

@@ -26,12 +26,15 @@ std::uint64_t splitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-constexpr std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+constexpr std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 void seedGenerator(Generator& g, std::uint64_t seed) {
     g.seed = seed;
     std::uint64_t x = seed;
-    for (auto& word : g.s) word = splitMix64(x);
+    for (auto& word : g.s)
+        word = splitMix64(x);
     g.seeded = true;
 }
 
@@ -39,18 +42,25 @@ Generator& ready() {
     Generator& g = generator();
     if (!g.seeded) {
         auto now = std::chrono::system_clock::now().time_since_epoch();
-        seedGenerator(g, static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        seedGenerator(
+            g, static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     }
     return g;
 }
 
-std::uint32_t next32() { return static_cast<std::uint32_t>(Random::nextBits() >> 32); }
+std::uint32_t next32() {
+    return static_cast<std::uint32_t>(Random::nextBits() >> 32);
+}
 
 } // namespace
 
-void Random::setSeed(std::uint64_t seed) { seedGenerator(generator(), seed); }
+void Random::setSeed(std::uint64_t seed) {
+    seedGenerator(generator(), seed);
+}
 
-std::uint64_t Random::seed() { return ready().seed; }
+std::uint64_t Random::seed() {
+    return ready().seed;
+}
 
 std::uint64_t Random::nextBits() {
     // xoshiro256** by Blackman and Vigna.
@@ -79,7 +89,8 @@ std::int32_t Random::range(std::int32_t minInclusive, std::int32_t maxExclusive)
             low = static_cast<std::uint32_t>(m);
         }
     }
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(m >> 32));
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(minInclusive) +
+                                     static_cast<std::int64_t>(m >> 32));
 }
 
 float Random::value() {

@@ -153,8 +153,12 @@ const std::filesystem::path& Application::persistentDataPath() {
     return s.shownDataDir;
 }
 
-std::string Application::version() { return LANEWEAVER_VERSION; }
-std::string Application::identifier() { return LANEWEAVER_IDENTIFIER; }
+std::string Application::version() {
+    return LANEWEAVER_VERSION;
+}
+std::string Application::identifier() {
+    return LANEWEAVER_IDENTIFIER;
+}
 
 void Application::setEnvironmentVariable(std::string_view name, std::string_view value) {
     if (name.empty() || name.find('=') != std::string_view::npos ||
@@ -224,10 +228,18 @@ void Application::setUrlOpener(std::function<bool(const std::string&)> opener) {
     state().urlOpener = std::move(opener);
 }
 
-int Application::targetFrameRate() { return state().targetFrameRate; }
-void Application::setTargetFrameRate(int framesPerSecond) { state().targetFrameRate = framesPerSecond; }
-int Application::vSyncCount() { return state().vSyncCount; }
-void Application::setVSyncCount(int count) { state().vSyncCount = count; }
+int Application::targetFrameRate() {
+    return state().targetFrameRate;
+}
+void Application::setTargetFrameRate(int framesPerSecond) {
+    state().targetFrameRate = framesPerSecond;
+}
+int Application::vSyncCount() {
+    return state().vSyncCount;
+}
+void Application::setVSyncCount(int count) {
+    state().vSyncCount = count;
+}
 
 void Application::setQualityLevel(int index, bool applyExpensiveChanges) {
     AppState& s = state();
@@ -235,19 +247,33 @@ void Application::setQualityLevel(int index, bool applyExpensiveChanges) {
     s.qualityExpensive = applyExpensiveChanges;
     ++s.qualityChanges;
 }
-int Application::qualityLevel() { return state().qualityLevel; }
-int Application::qualityLevelChanges() { return state().qualityChanges; }
-bool Application::qualityExpensiveChangesApplied() { return state().qualityExpensive; }
+int Application::qualityLevel() {
+    return state().qualityLevel;
+}
+int Application::qualityLevelChanges() {
+    return state().qualityChanges;
+}
+bool Application::qualityExpensiveChangesApplied() {
+    return state().qualityExpensive;
+}
 
 void Application::collectGarbage() {
     malloc_trim(0);
     ++state().garbageCollections;
 }
-int Application::garbageCollections() { return state().garbageCollections; }
+int Application::garbageCollections() {
+    return state().garbageCollections;
+}
 
-void Application::quit() { state().quitRequested = true; }
-bool Application::quitRequested() { return state().quitRequested; }
+void Application::quit() {
+    state().quitRequested = true;
+}
+bool Application::quitRequested() {
+    return state().quitRequested;
+}
 
-void Application::resetForTests() { state() = AppState{}; }
+void Application::resetForTests() {
+    state() = AppState{};
+}
 
 } // namespace engine

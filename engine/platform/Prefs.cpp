@@ -46,7 +46,8 @@ class Store {
   public:
     explicit Store(sqlite3* db) : db_(db) {}
     ~Store() {
-        for (sqlite3_stmt* s : {upsert, select, exists, remove, removeAll, list}) sqlite3_finalize(s);
+        for (sqlite3_stmt* s : {upsert, select, exists, remove, removeAll, list})
+            sqlite3_finalize(s);
         sqlite3_close(db_);
     }
     Store(const Store&) = delete;
@@ -90,7 +91,9 @@ struct Opened {
     std::string reason;
 };
 
-Opened fail(Failure failure, std::string reason) { return Opened{nullptr, failure, std::move(reason)}; }
+Opened fail(Failure failure, std::string reason) {
+    return Opened{nullptr, failure, std::move(reason)};
+}
 
 // Runs `sql` and collects the first column of each row as text.
 int queryColumn(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
@@ -129,24 +132,28 @@ Opened prepareSchema(std::unique_ptr<Store> store, bool onDisk) {
     };
 
     std::vector<std::string> rows;
-    if (int rc = queryColumn(db, "PRAGMA application_id", rows); rc != SQLITE_OK) return failFrom(rc, "read failed");
+    if (int rc = queryColumn(db, "PRAGMA application_id", rows); rc != SQLITE_OK)
+        return failFrom(rc, "read failed");
     const long long applicationId = rows.empty() ? 0 : std::strtoll(rows[0].c_str(), nullptr, 10);
 
     rows.clear();
-    if (int rc = queryColumn(db, "PRAGMA quick_check", rows); rc != SQLITE_OK) return failFrom(rc, "check failed");
+    if (int rc = queryColumn(db, "PRAGMA quick_check", rows); rc != SQLITE_OK)
+        return failFrom(rc, "check failed");
     if (rows.empty() || rows[0] != "ok")
-        return fail(Failure::Unusable, "corrupt: " + (rows.empty() ? std::string("no check result") : oneLine(rows[0])));
+        return fail(Failure::Unusable,
+                    "corrupt: " + (rows.empty() ? std::string("no check result") : oneLine(rows[0])));
 
     if (applicationId != 0 && applicationId != kApplicationId)
         return fail(Failure::Unusable, "it belongs to another program");
 
     std::vector<std::string> tables;
-    if (int rc = queryColumn(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'",
-                             tables);
+    if (int rc = queryColumn(
+            db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'", tables);
         rc != SQLITE_OK)
         return failFrom(rc, "read failed");
     if (!tables.empty()) {
-        if (tables.size() != 1 || tables[0] != "prefs") return fail(Failure::Unusable, "it holds other tables");
+        if (tables.size() != 1 || tables[0] != "prefs")
+            return fail(Failure::Unusable, "it holds other tables");
         std::vector<std::string> columns;
         if (int rc = queryColumn(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", columns);
             rc != SQLITE_OK)
@@ -159,7 +166,8 @@ Opened prepareSchema(std::unique_ptr<Store> store, bool onDisk) {
         rows.clear();
         if (int rc = queryColumn(db, "PRAGMA journal_mode=WAL", rows); rc != SQLITE_OK)
             return failFrom(rc, "cannot switch to WAL");
-        if (int rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+        if (int rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+            rc != SQLITE_OK)
             return failFrom(rc, "cannot set synchronous");
         if (rows.empty() || rows[0] != "wal")
             Log::info("preferences file is not in WAL mode (the file system refused it); using " +
@@ -190,7 +198,8 @@ Opened prepareSchema(std::unique_ptr<Store> store, bool onDisk) {
         {&store->list, "SELECT key, kind, int_value, real_value, text_value FROM prefs ORDER BY key"},
     };
     for (auto& s : statements)
-        if (int rc = sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr); rc != SQLITE_OK)
+        if (int rc = sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr);
+            rc != SQLITE_OK)
             return failFrom(rc, "cannot prepare statements");
     return Opened{std::move(store), Failure::None, {}};
 }
@@ -198,7 +207,8 @@ Opened prepareSchema(std::unique_ptr<Store> store, bool onDisk) {
 // Whether a file that exists and is not empty starts like an SQLite database. Checked before SQLite
 // sees the file, since opening it lets SQLite replay or remove a -wal file beside it.
 bool hasDatabaseHeader(const std::string& path) {
-    static constexpr char magic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    static constexpr char magic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                       'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
     std::ifstream in(path, std::ios::binary);
     char header[sizeof magic] = {};
     in.read(header, sizeof header);
@@ -228,13 +238,14 @@ Opened openDatabase(const std::string& path, bool onDisk) {
 // so the bytes are kept for a look later and SQLite can still open the moved copy.
 bool moveAside(const std::filesystem::path& file, std::filesystem::path& movedTo, std::string& error) {
     namespace fs = std::filesystem;
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const std::string base = file.string() + ".broken-" + std::to_string(now);
     std::string target = base;
     std::error_code ec;
-    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) target = base + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n)
+        target = base + "-" + std::to_string(n);
 
     fs::rename(file, target, ec);
     if (ec) {
@@ -322,14 +333,16 @@ std::optional<PrefValue> readValue(sqlite3_stmt* statement, int firstColumn) {
     }
     case kKindFloat:
         if (sqlite3_column_type(statement, firstColumn + 1) == SQLITE_INTEGER)
-            return PrefValue(std::bit_cast<float>(static_cast<std::uint32_t>(sqlite3_column_int64(statement, firstColumn + 1))));
+            return PrefValue(std::bit_cast<float>(
+                static_cast<std::uint32_t>(sqlite3_column_int64(statement, firstColumn + 1))));
         return PrefValue(static_cast<float>(sqlite3_column_double(statement, firstColumn + 2)));
     case kKindString: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, firstColumn + 3));
         const int bytes = sqlite3_column_bytes(statement, firstColumn + 3);
         return PrefValue(text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string());
     }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -342,7 +355,8 @@ std::optional<PrefValue> read(std::string_view key) {
     bindKey(*use, key);
     const int rc = sqlite3_step(*use);
     if (rc == SQLITE_ROW) return readValue(*use, 0);
-    if (rc != SQLITE_DONE) Log::warning("could not read preference '" + std::string(key) + "': " + store->lastError());
+    if (rc != SQLITE_DONE)
+        Log::warning("could not read preference '" + std::string(key) + "': " + store->lastError());
     return std::nullopt;
 }
 
@@ -356,14 +370,22 @@ template <class T> T readAs(std::string_view key, T fallback) {
 
 } // namespace
 
-void Prefs::setInt(std::string_view key, std::int32_t value) { write(key, kKindInt, value); }
-void Prefs::setFloat(std::string_view key, float value) { write(key, kKindFloat, value); }
+void Prefs::setInt(std::string_view key, std::int32_t value) {
+    write(key, kKindInt, value);
+}
+void Prefs::setFloat(std::string_view key, float value) {
+    write(key, kKindFloat, value);
+}
 void Prefs::setString(std::string_view key, std::string_view value) {
     write(key, kKindString, std::string(value));
 }
 
-std::int32_t Prefs::getInt(std::string_view key, std::int32_t fallback) { return readAs(key, fallback); }
-float Prefs::getFloat(std::string_view key, float fallback) { return readAs(key, fallback); }
+std::int32_t Prefs::getInt(std::string_view key, std::int32_t fallback) {
+    return readAs(key, fallback);
+}
+float Prefs::getFloat(std::string_view key, float fallback) {
+    return readAs(key, fallback);
+}
 std::string Prefs::getString(std::string_view key, std::string fallback) {
     return readAs(key, std::move(fallback));
 }
@@ -441,14 +463,16 @@ Status Prefs::open(const std::filesystem::path& folder) {
     if (opened.failure == Failure::Unusable) {
         std::filesystem::path movedTo;
         std::string error;
-        const std::string problem = "preferences file '" + shown + "' is not a usable database (" + opened.reason + ")";
+        const std::string problem =
+            "preferences file '" + shown + "' is not a usable database (" + opened.reason + ")";
         if (!moveAside(file, movedTo, error))
             return inMemory(problem + " and could not be moved aside (" + error +
                             "); preferences are kept in memory only");
         opened = openDatabase(shown, true);
         if (!opened.store)
-            return inMemory(problem + "; moved it to '" + movedTo.string() + "' but could not make a fresh store (" +
-                            opened.reason + "); preferences are kept in memory only");
+            return inMemory(problem + "; moved it to '" + movedTo.string() +
+                            "' but could not make a fresh store (" + opened.reason +
+                            "); preferences are kept in memory only");
         Log::warning(problem + "; moved it to '" + movedTo.string() + "' and started a fresh store");
     }
     s.store = std::move(opened.store);

@@ -18,7 +18,8 @@ TEST(NumberFormatTest, FormatsIntegersAsPlainDecimal) {
         {1234567890123, "1234567890123"},
         {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
     };
-    for (const auto& c : cases) EXPECT_EQ(formatInt(c.value), c.text);
+    for (const auto& c : cases)
+        EXPECT_EQ(formatInt(c.value), c.text);
 }
 
 TEST(NumberFormatTest, FormatsFloatsWithSevenSignificantDigits) {
@@ -51,7 +52,8 @@ TEST(NumberFormatTest, FormatsFloatsWithSevenSignificantDigits) {
         {inf, "Infinity"},
         {-inf, "-Infinity"},
     };
-    for (const auto& c : cases) EXPECT_EQ(formatFloat(c.value), c.text) << "for " << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFloat(c.value), c.text) << "for " << c.value;
 }
 
 TEST(NumberFormatTest, FloatFormattingRoundsExactHalvesToEven) {
@@ -66,8 +68,18 @@ TEST(NumberFormatTest, RoundsHalvesToEvenNeighbour) {
         float value;
         std::int32_t rounded;
     } cases[] = {
-        {2.5f, 2},   {3.5f, 4},   {-2.5f, -2},  {-3.5f, -4}, {0.5f, 0},        {-0.5f, 0},
-        {1.5f, 2},   {2.4999998f, 2}, {2.5000002f, 3}, {-1.2f, -1}, {7.0f, 7}, {8388607.5f, 8388608},
+        {2.5f, 2},
+        {3.5f, 4},
+        {-2.5f, -2},
+        {-3.5f, -4},
+        {0.5f, 0},
+        {-0.5f, 0},
+        {1.5f, 2},
+        {2.4999998f, 2},
+        {2.5000002f, 3},
+        {-1.2f, -1},
+        {7.0f, 7},
+        {8388607.5f, 8388608},
         {16777216.0f, 16777216},
     };
     for (const auto& c : cases) {
@@ -93,22 +105,13 @@ TEST(NumberFormatTest, RoundsToDecimalPlacesWithHalvesToEven) {
         int decimals;
         float rounded;
     } cases[] = {
-        {59.94f, 1, 59.9f},
-        {59.96f, 1, 60.0f},
-        {0.25f, 1, 0.2f},   // half, 2 is even
-        {0.35f, 1, 0.4f},   // the float is a hair under 0.35 but reads "0.35": a half in decimal
-        {0.45f, 1, 0.4f},
-        {-0.25f, 1, -0.2f},
-        {2.675f, 2, 2.68f},
-        {1.0049f, 2, 1.0f},
-        {9.96f, 1, 10.0f},  // carry into a new digit
-        {0.04f, 1, 0.0f},
-        {0.06f, 1, 0.1f},
-        {0.5f, 0, 0.0f},
-        {1.5f, 0, 2.0f},
-        {0.004f, 1, 0.0f},  // far below the kept place
-        {123.456f, 5, 123.456f},
-        {2.5f, -1, 2.0f},   // negative places count as 0
+        {59.94f, 1, 59.9f},      {59.96f, 1, 60.0f}, {0.25f, 1, 0.2f}, // half, 2 is even
+        {0.35f, 1, 0.4f}, // the float is a hair under 0.35 but reads "0.35": a half in decimal
+        {0.45f, 1, 0.4f},        {-0.25f, 1, -0.2f}, {2.675f, 2, 2.68f},
+        {1.0049f, 2, 1.0f},      {9.96f, 1, 10.0f}, // carry into a new digit
+        {0.04f, 1, 0.0f},        {0.06f, 1, 0.1f},   {0.5f, 0, 0.0f},
+        {1.5f, 0, 2.0f},         {0.004f, 1, 0.0f}, // far below the kept place
+        {123.456f, 5, 123.456f}, {2.5f, -1, 2.0f},  // negative places count as 0
     };
     for (const auto& c : cases)
         EXPECT_EQ(roundTo(c.value, c.decimals), c.rounded) << "for " << c.value << " to " << c.decimals;

@@ -45,7 +45,11 @@ TEST(RandomTest, IntRangeStaysWithinBoundsAndExcludesMax) {
     const struct {
         std::int32_t min, max;
     } cases[] = {
-        {0, 2}, {-5, 5}, {10, 11}, {-100, -90}, {0, 3},
+        {0, 2},
+        {-5, 5},
+        {10, 11},
+        {-100, -90},
+        {0, 3},
         {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()},
         {std::numeric_limits<std::int32_t>::max() - 1, std::numeric_limits<std::int32_t>::max()},
     };
@@ -89,7 +93,10 @@ TEST(RandomTest, FloatRangeIncludesBothBounds) {
 
     const struct {
         float min, max;
-    } cases[] = {{0.0f, 1.0f}, {-1e-6f, 1e-6f}, {10.0f, 10.0f}, {5.0f, -5.0f},
+    } cases[] = {{0.0f, 1.0f},
+                 {-1e-6f, 1e-6f},
+                 {10.0f, 10.0f},
+                 {5.0f, -5.0f},
                  {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}};
     for (const auto& c : cases) {
         for (int i = 0; i < 1000; ++i) {
@@ -117,7 +124,8 @@ TEST(RandomTest, ValueStaysInUnitInterval) {
 double chiSquare(const std::vector<int>& counts, int draws) {
     const double expected = static_cast<double>(draws) / static_cast<double>(counts.size());
     double chi = 0;
-    for (int c : counts) chi += (c - expected) * (c - expected) / expected;
+    for (int c : counts)
+        chi += (c - expected) * (c - expected) / expected;
     return chi;
 }
 
@@ -130,7 +138,8 @@ TEST(RandomTest, IntRangeIsRoughlyUniform) {
     for (const auto& c : cases) {
         const int draws = 60000;
         std::vector<int> counts(static_cast<std::size_t>(c.buckets));
-        for (int i = 0; i < draws; ++i) ++counts[static_cast<std::size_t>(Random::range(0, c.buckets))];
+        for (int i = 0; i < draws; ++i)
+            ++counts[static_cast<std::size_t>(Random::range(0, c.buckets))];
         EXPECT_LT(chiSquare(counts, draws), c.limit) << c.buckets << " buckets";
     }
 }

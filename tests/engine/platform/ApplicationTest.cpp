@@ -23,7 +23,8 @@ namespace {
 class EnvGuard {
   public:
     explicit EnvGuard(std::vector<std::string> names) {
-        for (auto& n : names) saved_.push_back({n, Application::getEnvironmentVariable(n)});
+        for (auto& n : names)
+            saved_.push_back({n, Application::getEnvironmentVariable(n)});
     }
     ~EnvGuard() {
         for (auto& [name, value] : saved_) {
@@ -63,7 +64,7 @@ TEST_F(ApplicationTest, DefaultDataDirFollowsXdgRules) {
     } cases[] = {
         {"/data/xdg", "/data/xdg/laneweaver"},
         {nullptr, "/home/racer/.local/share/laneweaver"},
-        {"", "/home/racer/.local/share/laneweaver"},          // empty counts as unset
+        {"", "/home/racer/.local/share/laneweaver"},             // empty counts as unset
         {"relative/dir", "/home/racer/.local/share/laneweaver"}, // relative values are ignored
     };
     for (const auto& c : cases) {
@@ -99,8 +100,8 @@ TEST_F(ApplicationTest, SetDataDirReportsFolderAndReason) {
         std::string message;
     } cases[] = {
         // A regular file where a parent folder should be (a failure even for root).
-        {temp / "file" / "data", "cannot create data folder '" + (temp / "file" / "data").string() +
-                                     "': Not a directory"},
+        {temp / "file" / "data",
+         "cannot create data folder '" + (temp / "file" / "data").string() + "': Not a directory"},
         {temp / "file", "cannot create data folder '" + (temp / "file").string() + "': Not a directory"},
         {"", "cannot use data folder '': the path is empty"},
     };
@@ -113,7 +114,8 @@ TEST_F(ApplicationTest, SetDataDirReportsFolderAndReason) {
 }
 
 TEST_F(ApplicationTest, VersionAndIdentifierComeFromTheBuild) {
-    EXPECT_TRUE(std::regex_match(Application::version(), std::regex(R"(\d+\.\d+\.\d+)"))) << Application::version();
+    EXPECT_TRUE(std::regex_match(Application::version(), std::regex(R"(\d+\.\d+\.\d+)")))
+        << Application::version();
     EXPECT_TRUE(std::regex_match(Application::identifier(), std::regex(R"([a-z]+(\.[a-z]+)+)")))
         << Application::identifier();
 }

@@ -170,19 +170,16 @@ TEST_F(PrefsTest, EntriesAreSortedByKeyWithTypedValues) {
 TEST_F(PrefsTest, KeysAndValuesWithSqlTextAreStoredLiterally) {
     ASSERT_TRUE(open().ok());
     const std::string keys[] = {
-        "it's",
-        "\"quoted\"",
-        "x'); DROP TABLE prefs; --",
-        "%",
-        "a_b",
-        "",
+        "it's", "\"quoted\"", "x'); DROP TABLE prefs; --", "%", "a_b", "",
     };
     Prefs::setInt("keep", 1);
-    for (const auto& key : keys) Prefs::setString(key, "v:" + key);
+    for (const auto& key : keys)
+        Prefs::setString(key, "v:" + key);
     Prefs::setString("value", "'); DELETE FROM prefs; --");
 
     restart();
-    for (const auto& key : keys) EXPECT_EQ(Prefs::getString(key), "v:" + key) << key;
+    for (const auto& key : keys)
+        EXPECT_EQ(Prefs::getString(key), "v:" + key) << key;
     EXPECT_EQ(Prefs::getString("value"), "'); DELETE FROM prefs; --");
     EXPECT_EQ(Prefs::getInt("keep"), 1);
     // LIKE wildcards in a key match nothing else.
@@ -225,26 +222,29 @@ struct BrokenFile {
 };
 
 const BrokenFile kBrokenFiles[] = {
-    {"garbage",
-     [](const fs::path& f) { writeFile(f, std::string(3000, 'x') + "not a database at all"); },
+    {"garbage", [](const fs::path& f) { writeFile(f, std::string(3000, 'x') + "not a database at all"); },
      "file is not a database"},
     {"short text", [](const fs::path& f) { writeFile(f, "hello"); }, "file is not a database"},
     {"database header then garbage",
-     [](const fs::path& f) { writeFile(f, std::string("SQLite format 3\0", 16) + std::string(8000, '\x7f')); },
+     [](const fs::path& f) {
+         writeFile(f, std::string("SQLite format 3\0", 16) + std::string(8000, '\x7f'));
+     },
      "is not a usable database"},
     {"another program's tables",
-     [](const fs::path& f) { runSql(f, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);"); },
+     [](const fs::path& f) {
+         runSql(f, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);");
+     },
      "it holds other tables"},
     {"a prefs table of another layout",
      [](const fs::path& f) { runSql(f, "CREATE TABLE prefs(k TEXT, v BLOB);"); },
      "its prefs table has other columns"},
-    {"another program's application id",
-     [](const fs::path& f) { runSql(f, "PRAGMA application_id=1234;"); },
+    {"another program's application id", [](const fs::path& f) { runSql(f, "PRAGMA application_id=1234;"); },
      "it belongs to another program"},
     {"damaged pages",
      [](const fs::path& f) {
          // A real store with enough rows for several pages, then one page overwritten.
-         runSql(f, "PRAGMA journal_mode=DELETE; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+         runSql(f, "PRAGMA journal_mode=DELETE; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind "
+                   "INTEGER NOT NULL, "
                    "int_value INTEGER, real_value REAL, text_value TEXT); "
                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
                    "INSERT INTO prefs SELECT 'key' || i, 3, NULL, NULL, printf('%.100c', 'v') FROM n;");
@@ -284,7 +284,8 @@ TEST_P(PrefsBrokenFileTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
     ASSERT_EQ(capture.lines().size(), 1u);
     const LogLine& line = capture.lines()[0];
     EXPECT_EQ(line.level, LogLevel::Warning);
-    EXPECT_TRUE(line.message.starts_with("preferences file '" + file().string() + "' is not a usable database ("))
+    EXPECT_TRUE(
+        line.message.starts_with("preferences file '" + file().string() + "' is not a usable database ("))
         << line.message;
     EXPECT_TRUE(line.message.ends_with("); moved it to '" + aside.string() + "' and started a fresh store"))
         << line.message;
@@ -299,13 +300,12 @@ TEST_P(PrefsBrokenFileTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
     EXPECT_EQ(filesStartingWith(dir_.path(), "prefs.sqlite3.broken-"), moved) << "nothing more was moved";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PrefsBrokenFileTest, ::testing::ValuesIn(kBrokenFiles),
-                         [](const auto& p) {
-                             std::string name;
-                             for (const char* c = p.param.name; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, PrefsBrokenFileTest, ::testing::ValuesIn(kBrokenFiles), [](const auto& p) {
+    std::string name;
+    for (const char* c = p.param.name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+});
 
 TEST_F(PrefsTest, SecondBreakInTheSameSecondGetsItsOwnName) {
     writeFile(file(), "broken once");
@@ -336,7 +336,8 @@ TEST_F(PrefsTest, StoreThatCannotBeMadeOnDiskRunsInMemory) {
     fs::create_directory(file());
     LogCapture second;
     EXPECT_FALSE(open().ok());
-    EXPECT_EQ(second.countContaining(LogLevel::Warning, "could not open preferences file '" + file().string() + "'"),
+    EXPECT_EQ(second.countContaining(LogLevel::Warning,
+                                     "could not open preferences file '" + file().string() + "'"),
               1u);
     EXPECT_TRUE(fs::is_directory(file()));
     EXPECT_TRUE(filesStartingWith(dir_.path(), "prefs.sqlite3.broken-").empty());
@@ -364,9 +365,13 @@ TEST_P(PrefsCrashTest, CommittedWriteSurvivesTheProcessDying) {
         Prefs::setFloat("ratio", 0.125f);
         if (write(ready[1], "k", 1) != 1) _exit(3);
         switch (GetParam()) {
-        case Death::Exit: _exit(0);
-        case Death::Abort: std::abort();
-        case Death::Kill: pause(); _exit(4); // the parent kills it here
+        case Death::Exit:
+            _exit(0);
+        case Death::Abort:
+            std::abort();
+        case Death::Kill:
+            pause();
+            _exit(4); // the parent kills it here
         }
     }
     close(ready[1]);
@@ -377,9 +382,15 @@ TEST_P(PrefsCrashTest, CommittedWriteSurvivesTheProcessDying) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     switch (GetParam()) {
-    case Death::Exit: EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0); break;
-    case Death::Abort: EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT); break;
-    case Death::Kill: EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL); break;
+    case Death::Exit:
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        break;
+    case Death::Abort:
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT);
+        break;
+    case Death::Kill:
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        break;
     }
 
     LogCapture capture;
@@ -393,9 +404,12 @@ TEST_P(PrefsCrashTest, CommittedWriteSurvivesTheProcessDying) {
 INSTANTIATE_TEST_SUITE_P(Deaths, PrefsCrashTest, ::testing::Values(Death::Exit, Death::Abort, Death::Kill),
                          [](const auto& p) {
                              switch (p.param) {
-                             case Death::Exit: return std::string("Exit");
-                             case Death::Abort: return std::string("Abort");
-                             case Death::Kill: return std::string("Kill");
+                             case Death::Exit:
+                                 return std::string("Exit");
+                             case Death::Abort:
+                                 return std::string("Abort");
+                             case Death::Kill:
+                                 return std::string("Kill");
                              }
                              return std::string();
                          });
