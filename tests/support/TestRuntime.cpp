@@ -1,18 +1,14 @@
 #include "support/TestRuntime.h"
 
-#include <random>
+#include <cstdlib>
 #include <string>
 
 namespace testing_support {
 
 TempDir::TempDir() {
-    std::random_device rd;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string stem = info ? std::string(info->test_suite_name()) + "." + info->name() : "lw";
-    for (char& ch : stem)
-        if (ch == '/') ch = '_';
-    path_ = std::filesystem::temp_directory_path() / ("laneweaver-" + stem + "-" + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
+    std::string pattern = (std::filesystem::temp_directory_path() / "laneweaver-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
+    path_ = pattern;
 }
 
 TempDir::~TempDir() {

@@ -2,21 +2,12 @@
 // A headless runtime for tests: fixed frame time, a log capture, and a fresh temporary folder.
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace testing_support {
-
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 class RuntimeTest : public ::testing::Test {
   protected:

@@ -1,7 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 
 #include <cerrno>
 #include <chrono>
@@ -79,7 +79,7 @@ TEST_F(ApplicationTest, DefaultDataDirFollowsXdgRules) {
 }
 
 TEST_F(ApplicationTest, SetDataDirCreatesNestedFolder) {
-    testing::TempDir temp;
+    testing_support::TempDir temp;
     const auto folder = temp / "a" / "b" / "laneweaver";
     const Status status = Application::setDataDir(folder);
     ASSERT_TRUE(status.ok()) << status.message();
@@ -91,7 +91,7 @@ TEST_F(ApplicationTest, SetDataDirCreatesNestedFolder) {
 }
 
 TEST_F(ApplicationTest, SetDataDirReportsFolderAndReason) {
-    testing::TempDir temp;
+    testing_support::TempDir temp;
     std::ofstream(temp / "file") << "not a folder";
     ASSERT_TRUE(Application::setDataDir(temp / "good").ok());
 
@@ -228,8 +228,8 @@ class XdgOpenTest : public ApplicationTest {
     }
 
     EnvGuard guard_{{"PATH", "LANEWEAVER_FAKE_OUT"}};
-    testing::TempDir bin_;
-    testing::TempDir work_;
+    testing_support::TempDir bin_;
+    testing_support::TempDir work_;
 };
 
 TEST_F(XdgOpenTest, ReceivesExactlyTheUrlAsOneArgument) {

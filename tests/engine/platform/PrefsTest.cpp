@@ -1,7 +1,7 @@
 #include "engine/platform/Prefs.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 
 #include <cmath>
 #include <csignal>
@@ -67,7 +67,7 @@ class PrefsTest : public ::testing::Test {
     }
     fs::path file() const { return dir_ / Prefs::kFileName; }
 
-    testing::TempDir dir_;
+    testing_support::TempDir dir_;
 };
 
 TEST_F(PrefsTest, ValuesOfEveryTypeSurviveARestart) {
