@@ -1,0 +1,156 @@
+#pragma once
+// Class-level (static) events: a multicast list of handlers that outlives scenes.
+//
+// An owner class declares its events as static members and raises them through a private
+// operation of its own; only the owner can call raise(). A handler is a bound method (target object
+// plus member function) or a free / static function. Raising calls every handler synchronously, in
+// subscription order, with the arguments, and each handler finishes before the next one starts.
+//
+// Subscribing and unsubscribing build a new list and swap it in (copy on write), so a raise that is
+// under way finishes with the list it started with: a handler added during a raise is first called
+// by the next raise, and one removed during a raise is still called by the raise in progress (as
+// long as its target's memory lives, which the engine guarantees until the end of the frame).
+// Raising copies one shared pointer and calls plain function pointers: it allocates nothing.
+//
+//     class RaceMaster {
+//         static inline Event<RaceMaster> onAccident{"onAccident", NoListeners::Level::WARNING};
+//         void raiseAccident() { onAccident.raise(); }
+//     };
+//     RaceMaster::onAccident.subscribe<&Hud::showCrash>(this);
+#include "engine/core/Log.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Assets::Source::Utilities {
+
+// What a raise that finds no listener logs: one fixed line at a fixed level, or nothing.
+class NoListeners {
+  public:
+    enum class Level { WARNING, INFO, SILENT };
+
+    // "No listeners found for event '<eventName>'".
+    static NoListeners standard(std::string_view eventName, Level level) {
+        return NoListeners("No listeners found for event '" + std::string(eventName) + "'", level);
+    }
+    // "No Listeners found for event '<eventName>'", the wording a few events use.
+    static NoListeners capitalL(std::string_view eventName, Level level) {
+        return NoListeners("No Listeners found for event '" + std::string(eventName) + "'", level);
+    }
+    // Any other line, taken as given.
+    static NoListeners exactly(std::string text, Level level) { return NoListeners(std::move(text), level); }
+
+    const std::string& text() const { return _text; }
+    Level level() const { return _level; }
+
+    void report() const {
+        switch (_level) {
+        case Level::WARNING: engine::Log::warning(_text); break;
+        case Level::INFO: engine::Log::info(_text); break;
+        case Level::SILENT: break;
+        }
+    }
+
+  private:
+    NoListeners(std::string text, Level level) : _text(std::move(text)), _level(level) {}
+    std::string _text;
+    Level _level;
+};
+
+namespace detail {
+// The class a pointer to member belongs to; no `type` for anything else, so the member-function
+// overloads of subscribe/unsubscribe drop out for free functions.
+template <class M> struct MemberOf {};
+template <class R, class C> struct MemberOf<R C::*> {
+    using type = C;
+};
+template <auto Method> using MemberClass = typename MemberOf<decltype(Method)>::type;
+} // namespace detail
+
+// `Owner` is the class allowed to raise; `Args` are the payload handlers receive.
+template <class Owner, class... Args> class Event {
+  public:
+    using Trampoline = void (*)(void*, Args...);
+    // A bound handler: two words, compared as such. Free functions have no target; their
+    // trampoline alone tells them apart.
+    struct Handler {
+        void* target = nullptr;
+        Trampoline call = nullptr;
+        bool operator==(const Handler&) const = default;
+    };
+
+    Event(std::string_view eventName, NoListeners::Level level) : _noListeners(NoListeners::standard(eventName, level)) {}
+    explicit Event(NoListeners noListeners) : _noListeners(std::move(noListeners)) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    // Appends `Method` bound to `target`; a handler added twice is called twice.
+    template <auto Method> void subscribe(detail::MemberClass<Method>* target) {
+        if (!target) {
+            engine::Log::error("A handler without a target object cannot subscribe to an event; ignored");
+            return;
+        }
+        add(bind<Method>(target));
+    }
+    // Removes the last occurrence of `Method` bound to `target`; nothing when there is none.
+    template <auto Method> void unsubscribe(detail::MemberClass<Method>* target) {
+        if (target) remove(bind<Method>(target));
+    }
+    // Free functions and static member functions.
+    template <auto Function> void subscribe() { add(Handler{nullptr, &callFunction<Function>}); }
+    template <auto Function> void unsubscribe() { remove(Handler{nullptr, &callFunction<Function>}); }
+
+    bool hasListeners() const { return listenerCount() > 0; }
+    std::size_t listenerCount() const { return _handlers ? _handlers->size() : 0; }
+    const NoListeners& noListeners() const { return _noListeners; }
+
+  private:
+    friend Owner;
+    using List = std::vector<Handler>;
+
+    // Calls every handler in subscription order, or reports that nobody listens.
+    void raise(Args... args) const {
+        const std::shared_ptr<const List> list = _handlers;  // the list this raise works through
+        if (!list || list->empty()) {
+            _noListeners.report();
+            return;
+        }
+        for (const Handler& handler : *list) handler.call(handler.target, args...);
+    }
+
+    template <auto Method> static Handler bind(detail::MemberClass<Method>* target) {
+        return Handler{const_cast<void*>(static_cast<const void*>(target)), &callMember<Method>};
+    }
+    template <auto Method> static void callMember(void* target, Args... args) {
+        std::invoke(Method, static_cast<detail::MemberClass<Method>*>(target), std::forward<Args>(args)...);
+    }
+    template <auto Function> static void callFunction(void*, Args... args) {
+        std::invoke(Function, std::forward<Args>(args)...);
+    }
+
+    void add(Handler handler) {
+        auto next = _handlers ? std::make_shared<List>(*_handlers) : std::make_shared<List>();
+        next->push_back(handler);
+        _handlers = std::move(next);
+    }
+    void remove(Handler handler) {
+        if (!_handlers) return;
+        for (auto it = _handlers->rbegin(); it != _handlers->rend(); ++it) {
+            if (!(*it == handler)) continue;
+            auto next = std::make_shared<List>(*_handlers);
+            next->erase(next->begin() + (std::distance(it, _handlers->rend()) - 1));
+            _handlers = next->empty() ? nullptr : std::shared_ptr<const List>(std::move(next));
+            return;
+        }
+    }
+
+    std::shared_ptr<const List> _handlers;  // null while nobody listens
+    NoListeners _noListeners;
+};
+
+} // namespace Assets::Source::Utilities
