@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-bool earlier(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool earlier(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 } // namespace
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
@@ -20,7 +22,8 @@ AnimationCurve AnimationCurve::constant(float timeStart, float timeEnd, float va
 AnimationCurve AnimationCurve::linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     const float span = timeEnd - timeStart;
     const float slope = span != 0.0f ? (valueEnd - valueStart) / span : 0.0f;
-    return AnimationCurve({Keyframe{timeStart, valueStart, slope, slope}, Keyframe{timeEnd, valueEnd, slope, slope}});
+    return AnimationCurve(
+        {Keyframe{timeStart, valueStart, slope, slope}, Keyframe{timeEnd, valueEnd, slope, slope}});
 }
 
 std::size_t AnimationCurve::addKey(Keyframe key) {
@@ -40,7 +43,7 @@ float AnimationCurve::evaluate(float time) const {
                                  [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
-    const float span = b.time - a.time;  // > 0: a.time <= time < b.time
+    const float span = b.time - a.time; // > 0: a.time <= time < b.time
     if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;
 
     const float s = (time - a.time) / span;

@@ -22,7 +22,8 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
     return result;
 }
 
-glm::vec3 smoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float deltaTime) {
+glm::vec3 smoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime,
+                     float deltaTime) {
     return {smoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime),
             smoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime),
             smoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime)};

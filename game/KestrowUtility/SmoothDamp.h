@@ -11,6 +11,7 @@ namespace KestrowUtility {
 
 float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 // Each axis on its own, with its own velocity component (so each axis stops at its own target).
-glm::vec3 smoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float deltaTime);
+glm::vec3 smoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime,
+                     float deltaTime);
 
 } // namespace KestrowUtility

@@ -12,7 +12,8 @@ constexpr float metresPerSecondToKph = 3.6f;
 constexpr double twoPi = 6.2831854820251465;
 
 double turnsPerMinute(float radius, float speedKph) {
-    return static_cast<double>(speedKph) * 1000.0 * 100.0 / 60.0 / (static_cast<double>(radius) * 100.0 * twoPi);
+    return static_cast<double>(speedKph) * 1000.0 * 100.0 / 60.0 /
+           (static_cast<double>(radius) * 100.0 * twoPi);
 }
 } // namespace
 
@@ -37,7 +38,9 @@ float UtilityMethods::getCurrentSpeed(const WheelState& wheelCollider) {
     return engine::roundHalfEven(wheelCollider.radius * 6.0f * wheelCollider.rpm * 60.0f / 1000.0f);
 }
 
-float UtilityMethods::getCurrentRPM(const WheelState& wheelCollider) { return wheelCollider.rpm; }
+float UtilityMethods::getCurrentRPM(const WheelState& wheelCollider) {
+    return wheelCollider.rpm;
+}
 
 float UtilityMethods::getCurrentRPM(const WheelState& leftWheelCollider, const WheelState& rightWheelCollider,
                                     float gearRatio) {
@@ -52,6 +55,8 @@ float UtilityMethods::getMaximalRPM(const WheelState& _wheel, float _maximalSpee
     return static_cast<float>(turnsPerMinute(_wheel.radius, _maximalSpeed));
 }
 
-float UtilityMethods::getCurveValue(const engine::AnimationCurve& _curve, float _t) { return _curve.evaluate(_t); }
+float UtilityMethods::getCurveValue(const engine::AnimationCurve& _curve, float _t) {
+    return _curve.evaluate(_t);
+}
 
 } // namespace KestrowUtility

@@ -45,7 +45,8 @@ class IPropertySource {
 class UtilityMethods {
   public:
     // Linear map of val_x from [val_x_min, val_x_max] onto [val_y_min, val_y_max]; not clamped.
-    static float getMappedValue(float val_x, float val_x_min, float val_x_max, float val_y_min, float val_y_max);
+    static float getMappedValue(float val_x, float val_x_min, float val_x_max, float val_y_min,
+                                float val_y_max);
     // Where val_x lies in [val_x_min, val_x_max], as a fraction clamped to [0, 1].
     static float getMappedValue(float val_x, float val_x_min, float val_x_max);
 
@@ -80,13 +81,14 @@ std::vector<TValue> UtilityMethods::getSerializedProperties(const engine::GameOb
     std::vector<TValue> values;
     const TComponent* component = gObj ? gObj->getComponent<TComponent>() : nullptr;
     if (!component) {
-        engine::Log::error("No component to read properties from on '" + (gObj ? gObj->name() : std::string("null")) +
-                           "'");
+        engine::Log::error("No component to read properties from on '" +
+                           (gObj ? gObj->name() : std::string("null")) + "'");
         return values;
     }
     for (const NamedProperty& property : component->properties()) {
         const TValue* value = std::get_if<TValue>(&property.value);
-        if (value && std::find(values.begin(), values.end(), *value) == values.end()) values.push_back(*value);
+        if (value && std::find(values.begin(), values.end(), *value) == values.end())
+            values.push_back(*value);
     }
     return values;
 }

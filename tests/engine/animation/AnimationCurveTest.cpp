@@ -15,7 +15,7 @@ TEST(AnimationCurveTest, LinearCurveAtKeysBetweenAndOutside) {
     struct Case {
         float t, expected;
     };
-    const Case cases[] = {{1.0f, 10.0f}, {3.0f, 30.0f}, {2.0f, 20.0f}, {1.5f, 15.0f},
+    const Case cases[] = {{1.0f, 10.0f}, {3.0f, 30.0f},  {2.0f, 20.0f}, {1.5f, 15.0f},
                           {0.0f, 10.0f}, {-5.0f, 10.0f}, {4.0f, 30.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);
@@ -25,7 +25,8 @@ TEST(AnimationCurveTest, LinearCurveAtKeysBetweenAndOutside) {
 
 TEST(AnimationCurveTest, ConstantCurveIsFlatEverywhere) {
     const AnimationCurve curve = AnimationCurve::constant(0.0f, 1.0f, 2.5f);
-    for (float t : {-1.0f, 0.0f, 0.3f, 1.0f, 7.0f}) EXPECT_EQ(curve.evaluate(t), 2.5f);
+    for (float t : {-1.0f, 0.0f, 0.3f, 1.0f, 7.0f})
+        EXPECT_EQ(curve.evaluate(t), 2.5f);
 }
 
 TEST(AnimationCurveTest, HermiteBetweenKeysUsesTheTangents) {
@@ -41,12 +42,13 @@ TEST(AnimationCurveTest, HermiteBetweenKeysUsesTheTangents) {
 }
 
 TEST(AnimationCurveTest, KeysAreSortedAndEachStretchIsItsOwn) {
-    const AnimationCurve curve({{2.0f, 0.0f, -1.0f, -1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    const AnimationCurve curve(
+        {{2.0f, 0.0f, -1.0f, -1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     ASSERT_EQ(curve.keys().size(), 3u);
     EXPECT_EQ(curve.keys()[0].time, 0.0f);
     EXPECT_EQ(curve.keys()[2].time, 2.0f);
     EXPECT_EQ(curve.evaluate(1.0f), 1.0f);
-    EXPECT_FLOAT_EQ(curve.evaluate(0.5f), curve.evaluate(1.5f));  // mirror images
+    EXPECT_FLOAT_EQ(curve.evaluate(0.5f), curve.evaluate(1.5f)); // mirror images
 }
 
 TEST(AnimationCurveTest, InfiniteTangentHoldsTheLeftValue) {
@@ -59,7 +61,8 @@ TEST(AnimationCurveTest, InfiniteTangentHoldsTheLeftValue) {
 TEST(AnimationCurveTest, EmptyAndSingleKeyCurves) {
     EXPECT_EQ(AnimationCurve().evaluate(3.0f), 0.0f);
     const AnimationCurve single({{1.0f, 7.0f, 3.0f, 3.0f}});
-    for (float t : {0.0f, 1.0f, 9.0f}) EXPECT_EQ(single.evaluate(t), 7.0f);
+    for (float t : {0.0f, 1.0f, 9.0f})
+        EXPECT_EQ(single.evaluate(t), 7.0f);
 }
 
 TEST(AnimationCurveTest, AddedKeysGoInTimeOrder) {

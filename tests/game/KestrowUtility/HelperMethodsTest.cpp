@@ -24,9 +24,11 @@ TEST(HelperMethodsTest, RandomSignIsPlusOrMinusOneAndBothAppear) {
 TEST(HelperMethodsTest, RandomSignFollowsTheSeed) {
     std::vector<int> first, second;
     engine::Random::setSeed(7);
-    for (int i = 0; i < 32; ++i) first.push_back(HelperMethods::getRandomSign());
+    for (int i = 0; i < 32; ++i)
+        first.push_back(HelperMethods::getRandomSign());
     engine::Random::setSeed(7);
-    for (int i = 0; i < 32; ++i) second.push_back(HelperMethods::getRandomSign());
+    for (int i = 0; i < 32; ++i)
+        second.push_back(HelperMethods::getRandomSign());
     EXPECT_EQ(first, second);
 }
 
@@ -39,7 +41,7 @@ TEST(HelperMethodsTest, VectorsWithinOneHundredthAreEqual) {
         {{0, 0, 0}, {0.009f, 0, 0}, true},
         {{0, 0, 0}, {0.011f, 0, 0}, false},
         {{1, 2, 3}, {1, 2, 3}, true},
-        {{0, 0, 0}, {0.006f, 0.006f, 0.006f}, false},  // 0.000108: each axis is close, the sum is not
+        {{0, 0, 0}, {0.006f, 0.006f, 0.006f}, false}, // 0.000108: each axis is close, the sum is not
         {{-5, 0, 5}, {-5.005f, 0, 5.005f}, true},
     };
     for (const Case& c : cases) {

@@ -53,7 +53,7 @@ TEST(SmoothDampTest, KeepsTheVelocityBetweenFrames) {
 }
 
 TEST(SmoothDampTest, AStepThatWouldPassLandsOnTheTargetAndStops) {
-    float velocity = 500.0f;  // far too fast: the spring would fly past
+    float velocity = 500.0f; // far too fast: the spring would fly past
     const float result = smoothDamp(9.0f, 10.0f, velocity, 0.3f, dt);
     EXPECT_EQ(result, 10.0f);
     EXPECT_EQ(velocity, 0.0f);
@@ -76,7 +76,7 @@ TEST(SmoothDampTest, Vector3DampsEachAxisOnItsOwn) {
     EXPECT_EQ(result.x, smoothDamp(0.0f, 10.0f, vx, 0.3f, dt));
     EXPECT_EQ(velocity.x, vx);
     EXPECT_EQ(result.y, 5.0f);
-    EXPECT_EQ(result.z, 10.0f);  // z would pass: it lands and stops alone
+    EXPECT_EQ(result.z, 10.0f); // z would pass: it lands and stops alone
     EXPECT_EQ(velocity.z, 0.0f);
 }
 

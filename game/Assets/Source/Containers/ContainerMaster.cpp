@@ -5,11 +5,13 @@
 
 namespace Assets::Source::Containers {
 
-void ContainerMaster::singleton() { Utilities::registerFirstWins(instance, this); }
+void ContainerMaster::singleton() {
+    Utilities::registerFirstWins(instance, this);
+}
 
 void ContainerMaster::awake() {
     singleton();
-    if (!isAlive()) return;  // a duplicate: its object is gone already
+    if (!isAlive()) return; // a duplicate: its object is gone already
     initializeCustomMono();
     checkReferences();
 }

@@ -17,7 +17,9 @@ constexpr float healthyFps = 30.0f;
 constexpr float poorFps = 25.0f;
 } // namespace
 
-void MemoryMaster::awake() { initializeCustomMono(); }
+void MemoryMaster::awake() {
+    initializeCustomMono();
+}
 
 void MemoryMaster::start() {
     if (!fpsText) engine::Log::error("Fps text is null");
@@ -58,6 +60,8 @@ void MemoryMaster::showFps(engine::ui::Text& text) {
     }
 }
 
-void MemoryMaster::remapReferences(const engine::CloneMap& map) { map.remap(fpsText); }
+void MemoryMaster::remapReferences(const engine::CloneMap& map) {
+    map.remap(fpsText);
+}
 
 } // namespace Assets::Source::Memory

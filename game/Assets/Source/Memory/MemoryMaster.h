@@ -25,8 +25,8 @@ class MemoryMaster : public Utilities::CustomMono {
     bool collectGarbageOnFPSDrop = false;
     engine::Handle<engine::ui::Text> fpsText;
 
-    float deltaTime = 0.0f;  // smoothed frame time, seconds
-    float fps = 0.0f;        // 1 / deltaTime, one decimal
+    float deltaTime = 0.0f; // smoothed frame time, seconds
+    float fps = 0.0f;       // 1 / deltaTime, one decimal
 
     void remapReferences(const engine::CloneMap& map) override;
 
@@ -39,7 +39,7 @@ class MemoryMaster : public Utilities::CustomMono {
     void showFps(engine::ui::Text& text);
 
     bool _hasMeasurement = false;
-    float _formattedFps = 0.0f;  // the fps value _fpsString was made from
+    float _formattedFps = 0.0f; // the fps value _fpsString was made from
     std::string _fpsString;
 };
 

@@ -4,7 +4,9 @@
 
 namespace Assets::Source::Timing {
 
-float TimeMaster::TimeFlow() const { return engine::Time::timeScale(); }
+float TimeMaster::TimeFlow() const {
+    return engine::Time::timeScale();
+}
 
 void TimeMaster::TimeFlow(float value) {
     if (value >= 0.0f && value <= 1.0f) engine::Time::setTimeScale(value);

@@ -33,8 +33,8 @@ class CustomMono : public engine::Component {
 
     engine::GameObject* cGameObject = nullptr;
     engine::Transform* cTransform = nullptr;
-    engine::Handle<engine::RigidBody> cRigidBody;      // empty when the object has none
-    engine::Handle<engine::BoxCollider> cBoxCollider;  // empty when the object has none
+    engine::Handle<engine::RigidBody> cRigidBody;     // empty when the object has none
+    engine::Handle<engine::BoxCollider> cBoxCollider; // empty when the object has none
 };
 
 } // namespace Assets::Source::Utilities

@@ -50,9 +50,14 @@ class NoListeners {
 
     void report() const {
         switch (_level) {
-        case Level::WARNING: engine::Log::warning(_text); break;
-        case Level::INFO: engine::Log::info(_text); break;
-        case Level::SILENT: break;
+        case Level::WARNING:
+            engine::Log::warning(_text);
+            break;
+        case Level::INFO:
+            engine::Log::info(_text);
+            break;
+        case Level::SILENT:
+            break;
         }
     }
 
@@ -66,9 +71,7 @@ namespace detail {
 // The class a pointer to member belongs to; no `type` for anything else, so the member-function
 // overloads of subscribe/unsubscribe drop out for free functions.
 template <class M> struct MemberOf {};
-template <class R, class C> struct MemberOf<R C::*> {
-    using type = C;
-};
+template <class R, class C> struct MemberOf<R C::*> { using type = C; };
 template <auto Method> using MemberClass = typename MemberOf<decltype(Method)>::type;
 } // namespace detail
 
@@ -84,7 +87,8 @@ template <class Owner, class... Args> class Event {
         bool operator==(const Handler&) const = default;
     };
 
-    Event(std::string_view eventName, NoListeners::Level level) : _noListeners(NoListeners::standard(eventName, level)) {}
+    Event(std::string_view eventName, NoListeners::Level level)
+        : _noListeners(NoListeners::standard(eventName, level)) {}
     explicit Event(NoListeners noListeners) : _noListeners(std::move(noListeners)) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
@@ -115,12 +119,13 @@ template <class Owner, class... Args> class Event {
 
     // Calls every handler in subscription order, or reports that nobody listens.
     void raise(Args... args) const {
-        const std::shared_ptr<const List> list = _handlers;  // the list this raise works through
+        const std::shared_ptr<const List> list = _handlers; // the list this raise works through
         if (!list || list->empty()) {
             _noListeners.report();
             return;
         }
-        for (const Handler& handler : *list) handler.call(handler.target, args...);
+        for (const Handler& handler : *list)
+            handler.call(handler.target, args...);
     }
 
     template <auto Method> static Handler bind(detail::MemberClass<Method>* target) {
@@ -149,7 +154,7 @@ template <class Owner, class... Args> class Event {
         }
     }
 
-    std::shared_ptr<const List> _handlers;  // null while nobody listens
+    std::shared_ptr<const List> _handlers; // null while nobody listens
     NoListeners _noListeners;
 };
 

@@ -45,6 +45,8 @@ template <class T> void registerLastWins(engine::Handle<T>& instance, T* newcome
     instance = engine::Handle<T>(newcomer);
 }
 // The same for registrations of plain objects (not engine objects) held by pointer.
-template <class T> void registerLastWins(T*& instance, T* newcomer) { instance = newcomer; }
+template <class T> void registerLastWins(T*& instance, T* newcomer) {
+    instance = newcomer;
+}
 
 } // namespace Assets::Source::Utilities

@@ -40,7 +40,10 @@ TEST_F(ContainerMasterTest, EachMissingReferenceLogsItsOwnErrorInOrder) {
         std::vector<std::string> errors;
     };
     const std::vector<Case> cases{
-        {false, false, false, false,
+        {false,
+         false,
+         false,
+         false,
          {"Triggers container is null", "Spawn points container is null", "Traffic container is null",
           "Tiles container is null"}},
         {true, false, true, true, {"Spawn points container is null"}},

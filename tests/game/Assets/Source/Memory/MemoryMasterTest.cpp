@@ -41,7 +41,8 @@ class MemoryMasterTest : public testing_support::RuntimeTest {
         for (int i = 0; i < frames; ++i) {
             const int before = engine::Application::garbageCollections();
             step();
-            if (engine::Application::garbageCollections() != before) out.push_back(engine::Time::frameCount());
+            if (engine::Application::garbageCollections() != before)
+                out.push_back(engine::Time::frameCount());
         }
         return out;
     }
@@ -99,7 +100,7 @@ TEST_F(MemoryMasterTest, TurnsGreenOnceAboveThirty) {
 
 TEST_F(MemoryMasterTest, ColoursBySteadyRate) {
     struct Case {
-        float timeScale;  // frames of 1/60 s scaled to the wanted frame time
+        float timeScale; // frames of 1/60 s scaled to the wanted frame time
         float fps;
         glm::vec4 color;
     };
@@ -126,7 +127,7 @@ TEST_F(MemoryMasterTest, AtExactlyThirtyTheColourStaysAsItWas) {
     engine::Time::setTimeScale(60.0f / 28.0f);
     step(300);
     ASSERT_EQ(text->color(), Colors::yellow);
-    engine::Time::setTimeScale(2.0f);  // 1/30 s frames
+    engine::Time::setTimeScale(2.0f); // 1/30 s frames
     step(300);
     EXPECT_EQ(master->fps, 30.0f);
     EXPECT_EQ(text->color(), Colors::yellow);

@@ -20,7 +20,8 @@ TEST_F(TimeMasterTest, AcceptsOnlyFlowsFromZeroToOne) {
         float written;
         float expected;
     };
-    const Case cases[] = {{1.5f, 0.75f}, {-0.1f, 0.75f}, {1.0001f, 0.75f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.25f, 0.25f}};
+    const Case cases[] = {{1.5f, 0.75f}, {-0.1f, 0.75f}, {1.0001f, 0.75f},
+                          {0.0f, 0.0f},  {1.0f, 1.0f},   {0.25f, 0.25f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
         engine::Time::setTimeScale(0.75f);

@@ -27,8 +27,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -67,7 +71,9 @@ struct Recorder {
 };
 
 std::vector<std::string> freeCalls;
-void freeHandler(std::int32_t value) { freeCalls.push_back("free:" + std::to_string(value)); }
+void freeHandler(std::int32_t value) {
+    freeCalls.push_back("free:" + std::to_string(value));
+}
 struct StaticHolder {
     static void handler(std::int32_t value) { freeCalls.push_back("static:" + std::to_string(value)); }
 };
@@ -123,10 +129,10 @@ TEST(EventNoListenersTest, LogsItsLineAtItsLevelOrNothing) {
          "No listeners found for event 'onAccident'"},
         {"info", NoListeners::standard("onOvertake", NoListeners::Level::INFO), 1, LogLevel::Info,
          "No listeners found for event 'onOvertake'"},
-        {"capital L", NoListeners::capitalL("onPaintSelect", NoListeners::Level::WARNING), 1, LogLevel::Warning,
-         "No Listeners found for event 'onPaintSelect'"},
-        {"exact text", NoListeners::exactly("Nobody hears the horn", NoListeners::Level::INFO), 1, LogLevel::Info,
-         "Nobody hears the horn"},
+        {"capital L", NoListeners::capitalL("onPaintSelect", NoListeners::Level::WARNING), 1,
+         LogLevel::Warning, "No Listeners found for event 'onPaintSelect'"},
+        {"exact text", NoListeners::exactly("Nobody hears the horn", NoListeners::Level::INFO), 1,
+         LogLevel::Info, "Nobody hears the horn"},
         {"silent", NoListeners::standard("onTick", NoListeners::Level::SILENT), 0, LogLevel::Info, ""},
     };
     for (const auto& c : cases) {
@@ -166,8 +172,8 @@ TEST_F(EventTest, UnsubscribeWithoutAnEqualHandlerChangesNothing) {
     Recorder c{"c", &calls};
     onScore.subscribe<&Recorder::onScore>(&a);
     onScore.subscribe<&Recorder::onScore>(&b);
-    onScore.unsubscribe<&Recorder::onScore>(&c);  // same method, other target
-    onScore.unsubscribe<&Recorder::onOther>(&a);  // same target, other method
+    onScore.unsubscribe<&Recorder::onScore>(&c); // same method, other target
+    onScore.unsubscribe<&Recorder::onOther>(&a); // same target, other method
     onScore.unsubscribe<&freeHandler>();
     Station::raise(onScore, 6);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:6", "b:6"}));
