@@ -1,8 +1,151 @@
 #pragma once
-// Physics contacts (placeholder until the contact system lands): the frame loop calls step().
+// Physics contacts and queries. There are no dynamics: the game moves every object itself, and the
+// world reports which trigger volumes things are in and answers ray and sphere queries.
+//
+// Membership: a Collider is in the world while it is enabled and its object is active (it joins in
+// onEnable, leaves in onDisable). Templates never join.
+//
+// Trigger contacts (step(), at step 4 of the frame, so from the positions at the end of the last
+// frame):
+// - A pair of colliders is in contact when their world boxes overlap, at least one of the two is a
+//   trigger and at least one of the two has an attached rigid body. Two non-triggers produce nothing
+//   (nothing collides here), and neither do two colliders attached to the same rigid body (the parts
+//   of one body do not touch themselves).
+// - Boxes are closed: boxes that only touch at a face, edge or corner count as overlapping.
+// - Each step's set of pairs is compared with the last step's: a new pair gives an enter, a pair
+//   that is gone gives an exit, a pair that stays gives nothing. For a pair (A, B), every enabled
+//   component of A's object gets onTriggerEnter(B) / onTriggerExit(B) and every enabled component of
+//   B's object gets onTriggerEnter(A) / onTriggerExit(A).
+// - Dispatch runs after the whole detection pass: first every exit, then every enter, each in the
+//   order of the pairs (the registration order of their colliders, the one that joined the world
+//   first leading), A's components before B's, each object's components in their order.
+// - Handlers may disable, destroy, create or move colliders and objects. A call is skipped once
+//   either collider of its pair has left the world or the receiving component is gone or disabled;
+//   colliders created or moved by a handler are seen at the next step.
+// - When a collider leaves the world (disabled, object deactivated, destroyed), its pairs are
+//   dropped silently: no onTriggerExit is sent for them. Joining again later starts afresh, so a
+//   collider re-enabled inside a trigger gets a new onTriggerEnter.
+//
+// Queries see the colliders in the world at the moment of the call, at their current transforms,
+// filtered by the layer of their object (a mask bit per layer) and, if asked, skipping triggers.
+#include "engine/core/Object.h"
+#include "engine/physics/BoxGeometry.h"
+#include "engine/physics/LayerMask.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 namespace engine {
+
+class Collider;
+class Component;
+
+// Whether queries hit trigger colliders.
+enum class QueryTriggers { Collide, Ignore };
+
+struct RaycastHit {
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};  // outward normal of the face hit, in world space
+    float distance = 0.0f;   // from the ray's origin, in world units
+    Collider* collider = nullptr;
+};
+
 class PhysicsWorld {
   public:
-    void step() {}
+    static constexpr float infinity = std::numeric_limits<float>::infinity();
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Detects trigger contacts and sends the enter and exit calls.
+    void step();
+
+    // The nearest collider along the ray within maxDistance. `direction` need not be normalised; a
+    // zero or non-finite direction, a non-finite origin or a negative maxDistance hit nothing.
+    // Colliders the ray starts inside are not hit. `hit` may be null.
+    bool raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hit, float maxDistance = infinity,
+                 std::uint32_t layerMask = LayerMask::all, QueryTriggers triggers = QueryTriggers::Collide) const;
+    // Every collider along the ray, nearest first, written to `out` (cleared first). Returns the count.
+    std::size_t raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& out,
+                           float maxDistance = infinity, std::uint32_t layerMask = LayerMask::all,
+                           QueryTriggers triggers = QueryTriggers::Collide) const;
+    std::vector<RaycastHit> raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance = infinity,
+                                       std::uint32_t layerMask = LayerMask::all,
+                                       QueryTriggers triggers = QueryTriggers::Collide) const;
+
+    // Whether any collider overlaps the sphere (touching counts). A negative or non-finite radius or
+    // a non-finite centre overlaps nothing.
+    bool checkSphere(glm::vec3 center, float radius, std::uint32_t layerMask = LayerMask::all,
+                     QueryTriggers triggers = QueryTriggers::Collide) const;
+    // The colliders overlapping the sphere, in registration order, written to `out` (cleared first).
+    // Returns the count.
+    std::size_t overlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
+                              std::uint32_t layerMask = LayerMask::all,
+                              QueryTriggers triggers = QueryTriggers::Collide) const;
+    std::vector<Collider*> overlapSphere(glm::vec3 center, float radius, std::uint32_t layerMask = LayerMask::all,
+                                         QueryTriggers triggers = QueryTriggers::Collide) const;
+
+    // Colliders in the world, and trigger pairs in contact since the last step.
+    std::size_t colliderCount() const { return colliders_.size(); }
+    std::size_t contactCount() const { return contacts_.size(); }
+
+  private:
+    friend class Collider;
+
+    struct Shape {
+        OrientedBox box;
+        const void* body;  // attached rigid body, only compared
+        bool trigger;
+        bool valid;
+    };
+    struct Pair {
+        std::uint64_t first, second;  // registrations, first < second
+        Handle<Collider> a, b;
+    };
+    struct Event {
+        Pair pair;
+        bool enter;
+    };
+
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    bool accepts(const Collider& collider, std::uint32_t layerMask, QueryTriggers triggers) const;
+    bool shapeOf(Collider& collider, OrientedBox& box) const;
+    bool inWorld(const Pair& pair) const;
+    void deliver(const Event& event, bool toFirst);
+
+    std::vector<Collider*> colliders_;  // in registration order
+    std::uint64_t nextRegistration_ = 1;
+    std::vector<Pair> contacts_;        // pairs in contact at the last step, sorted by (first, second)
+    // Reused every step.
+    std::vector<Shape> shapes_;
+    std::vector<Pair> found_;
+    std::vector<Event> events_;
+    std::vector<Handle<Component>> receivers_;
+    bool dispatching_ = false;
 };
+
+// Queries on the current runtime's physics world; with no runtime they find nothing.
+class Physics {
+  public:
+    static bool raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hit,
+                        float maxDistance = PhysicsWorld::infinity, std::uint32_t layerMask = LayerMask::all,
+                        QueryTriggers triggers = QueryTriggers::Collide);
+    static std::size_t raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& out,
+                                  float maxDistance = PhysicsWorld::infinity, std::uint32_t layerMask = LayerMask::all,
+                                  QueryTriggers triggers = QueryTriggers::Collide);
+    static bool checkSphere(glm::vec3 center, float radius, std::uint32_t layerMask = LayerMask::all,
+                            QueryTriggers triggers = QueryTriggers::Collide);
+    static std::size_t overlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
+                                     std::uint32_t layerMask = LayerMask::all,
+                                     QueryTriggers triggers = QueryTriggers::Collide);
+    static std::vector<Collider*> overlapSphere(glm::vec3 center, float radius,
+                                                std::uint32_t layerMask = LayerMask::all,
+                                                QueryTriggers triggers = QueryTriggers::Collide);
+};
+
 } // namespace engine

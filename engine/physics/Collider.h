@@ -1,0 +1,56 @@
+#pragma once
+// Colliders: the shapes the physics world tests for trigger contacts and queries.
+//
+// A collider takes part while it is enabled and its object is active in the hierarchy: it joins the
+// world in onEnable and leaves it in onDisable (disabling, deactivating the object or a parent,
+// destroying). PhysicsWorld.h describes the contacts and queries.
+#include "engine/core/Component.h"
+#include "engine/physics/BoxGeometry.h"
+
+#include <cstdint>
+
+namespace engine {
+
+class PhysicsWorld;
+class RigidBody;
+
+class Collider : public Component {
+  public:
+    Collider();
+    Collider(const Collider& other);  // copies the settings; the copy joins a world on its own
+    ~Collider() override;
+
+    // A trigger reports contacts (onTriggerEnter/onTriggerExit) and never blocks anything.
+    bool isTrigger = false;
+
+    // The RigidBody on this object or, failing that, on the nearest parent that has one.
+    RigidBody* attachedRigidbody() const;
+    // The shape in world space, from the object's current transform.
+    virtual OrientedBox worldBox() const = 0;
+    // Whether the collider is currently registered with a physics world.
+    bool inWorld() const { return world_ != nullptr; }
+
+  protected:
+    void onEnable() final;
+    void onDisable() final;
+
+  private:
+    friend class PhysicsWorld;
+    PhysicsWorld* world_ = nullptr;
+    std::uint64_t registration_ = 0;  // 0 while out of the world; new on every registration
+    bool reportedBadShape_ = false;
+};
+
+// A box: `center` and `size` in the object's local space; the world box is the object's transform
+// (position, rotation, lossy scale) applied to it, an oriented box.
+class BoxCollider final : public Collider {
+    LW_COMPONENT(BoxCollider)
+
+  public:
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
+
+    OrientedBox worldBox() const override;
+};
+
+} // namespace engine

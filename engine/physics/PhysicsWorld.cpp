@@ -1,0 +1,286 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+bool finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool before(std::uint64_t a1, std::uint64_t a2, std::uint64_t b1, std::uint64_t b2) {
+    return a1 != b1 ? a1 < b1 : a2 < b2;
+}
+
+// Clears a flag when the scope ends, also when a handler throws.
+struct FlagScope {
+    explicit FlagScope(bool& f) : flag(f) { flag = true; }
+    ~FlagScope() { flag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+    bool& flag;
+};
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() = default;
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* c : colliders_) {
+        c->world_ = nullptr;
+        c->registration_ = 0;
+    }
+}
+
+// --- membership ---
+
+void PhysicsWorld::add(Collider& collider) {
+    if (collider.world_) return;
+    collider.world_ = this;
+    collider.registration_ = nextRegistration_++;
+    colliders_.push_back(&collider);
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+    if (collider.world_ != this) return;
+    const std::uint64_t id = collider.registration_;
+    // Registration order is kept, so later pairs still come out sorted.
+    if (auto it = std::find(colliders_.begin(), colliders_.end(), &collider); it != colliders_.end())
+        colliders_.erase(it);
+    // Its contacts end without an exit call.
+    std::erase_if(contacts_, [id](const Pair& p) { return p.first == id || p.second == id; });
+    collider.world_ = nullptr;
+    collider.registration_ = 0;
+}
+
+bool PhysicsWorld::shapeOf(Collider& collider, OrientedBox& box) const {
+    box = collider.worldBox();
+    if (box.isFinite()) return true;
+    if (!collider.reportedBadShape_) {
+        collider.reportedBadShape_ = true;
+        const GameObject* g = collider.gameObject();
+        Log::warning(std::string("The collider of '") + (g ? g->name() : std::string("?")) +
+                     "' has a non-finite world box (position, rotation, scale or size); it is left out of "
+                     "contacts and queries");
+    }
+    return false;
+}
+
+bool PhysicsWorld::inWorld(const Pair& pair) const {
+    const Collider* a = pair.a.get();
+    const Collider* b = pair.b.get();
+    return a && b && a->world_ == this && b->world_ == this && a->registration_ == pair.first &&
+           b->registration_ == pair.second;
+}
+
+// --- contacts ---
+
+void PhysicsWorld::step() {
+    if (dispatching_) {
+        Log::warning("PhysicsWorld::step() was called from a trigger handler; the call is ignored");
+        return;
+    }
+
+    shapes_.clear();
+    for (Collider* c : colliders_) {
+        Shape s;
+        s.valid = shapeOf(*c, s.box);
+        s.trigger = c->isTrigger;
+        s.body = c->attachedRigidbody();
+        shapes_.push_back(s);
+    }
+
+    // colliders_ is in registration order, so pairs come out sorted by (first, second).
+    found_.clear();
+    const std::size_t n = shapes_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Shape& s = shapes_[i];
+        if (!s.valid) continue;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const Shape& t = shapes_[j];
+            if (!t.valid || !(s.trigger || t.trigger)) continue;
+            if (!s.body && !t.body) continue;
+            if (s.body == t.body) continue;  // parts of one body
+            if (!boxesOverlap(s.box, t.box)) continue;
+            found_.push_back(Pair{colliders_[i]->registration_, colliders_[j]->registration_, colliders_[i],
+                                  colliders_[j]});
+        }
+    }
+
+    // Pairs of `from` missing from `against` (both sorted), appended as events.
+    events_.clear();
+    auto appendMissing = [this](const std::vector<Pair>& from, const std::vector<Pair>& against, bool enter) {
+        std::size_t k = 0;
+        for (const Pair& p : from) {
+            while (k < against.size() && before(against[k].first, against[k].second, p.first, p.second)) ++k;
+            const bool present = k < against.size() && against[k].first == p.first && against[k].second == p.second;
+            if (!present) events_.push_back(Event{p, enter});
+        }
+    };
+    appendMissing(contacts_, found_, false);
+    appendMissing(found_, contacts_, true);
+    contacts_.swap(found_);
+    if (events_.empty()) return;
+
+    FlagScope scope(dispatching_);
+    for (const Event& e : events_) {
+        deliver(e, true);
+        deliver(e, false);
+    }
+}
+
+void PhysicsWorld::deliver(const Event& event, bool toFirst) {
+    if (!inWorld(event.pair)) return;
+    const Collider* self = (toFirst ? event.pair.a : event.pair.b).get();
+    const GameObject* g = self->gameObject();
+    if (!g) return;
+    // Handlers may add or remove components of this object: walk a snapshot of handles.
+    receivers_.clear();
+    for (const auto& c : g->components()) receivers_.emplace_back(c.get());
+    for (const Handle<Component>& h : receivers_) {
+        if (!inWorld(event.pair)) return;
+        Component* c = h.get();
+        if (!c || !c->running_) continue;
+        Collider* other = (toFirst ? event.pair.b : event.pair.a).get();
+        if (event.enter)
+            c->onTriggerEnter(other);
+        else
+            c->onTriggerExit(other);
+    }
+}
+
+// --- queries ---
+
+bool PhysicsWorld::accepts(const Collider& collider, std::uint32_t layerMask, QueryTriggers triggers) const {
+    const GameObject* g = collider.gameObject();
+    if (!g || !LayerMask::contains(layerMask, g->layer())) return false;
+    return !(triggers == QueryTriggers::Ignore && collider.isTrigger);
+}
+
+bool PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hit, float maxDistance,
+                           std::uint32_t layerMask, QueryTriggers triggers) const {
+    if (!finite(origin) || !finite(direction) || !(maxDistance >= 0.0f)) return false;
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !std::isfinite(length)) return false;
+    const glm::vec3 dir = direction / length;
+
+    bool found = false;
+    RayBoxHit best;
+    Collider* bestCollider = nullptr;
+    for (Collider* c : colliders_) {
+        if (!accepts(*c, layerMask, triggers)) continue;
+        OrientedBox box;
+        if (!shapeOf(*c, box)) continue;
+        RayBoxHit h;
+        if (!rayHitsBox(box, origin, dir, maxDistance, h)) continue;
+        if (!found || h.distance < best.distance) {
+            found = true;
+            best = h;
+            bestCollider = c;
+        }
+    }
+    if (found && hit) *hit = RaycastHit{origin + dir * best.distance, best.normal, best.distance, bestCollider};
+    return found;
+}
+
+std::size_t PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& out,
+                                     float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) const {
+    out.clear();
+    if (!finite(origin) || !finite(direction) || !(maxDistance >= 0.0f)) return 0;
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !std::isfinite(length)) return 0;
+    const glm::vec3 dir = direction / length;
+
+    for (Collider* c : colliders_) {
+        if (!accepts(*c, layerMask, triggers)) continue;
+        OrientedBox box;
+        if (!shapeOf(*c, box)) continue;
+        RayBoxHit h;
+        if (rayHitsBox(box, origin, dir, maxDistance, h))
+            out.push_back(RaycastHit{origin + dir * h.distance, h.normal, h.distance, c});
+    }
+    // Equal distances keep registration order.
+    std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->registration_ < b.collider->registration_;
+    });
+    return out.size();
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                 std::uint32_t layerMask, QueryTriggers triggers) const {
+    std::vector<RaycastHit> out;
+    raycastAll(origin, direction, out, maxDistance, layerMask, triggers);
+    return out;
+}
+
+bool PhysicsWorld::checkSphere(glm::vec3 center, float radius, std::uint32_t layerMask,
+                               QueryTriggers triggers) const {
+    if (!finite(center) || !std::isfinite(radius) || radius < 0.0f) return false;
+    for (Collider* c : colliders_) {
+        if (!accepts(*c, layerMask, triggers)) continue;
+        OrientedBox box;
+        if (shapeOf(*c, box) && sphereOverlapsBox(box, center, radius)) return true;
+    }
+    return false;
+}
+
+std::size_t PhysicsWorld::overlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
+                                        std::uint32_t layerMask, QueryTriggers triggers) const {
+    out.clear();
+    if (!finite(center) || !std::isfinite(radius) || radius < 0.0f) return 0;
+    for (Collider* c : colliders_) {
+        if (!accepts(*c, layerMask, triggers)) continue;
+        OrientedBox box;
+        if (shapeOf(*c, box) && sphereOverlapsBox(box, center, radius)) out.push_back(c);
+    }
+    return out.size();
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(glm::vec3 center, float radius, std::uint32_t layerMask,
+                                                   QueryTriggers triggers) const {
+    std::vector<Collider*> out;
+    overlapSphere(center, radius, out, layerMask, triggers);
+    return out;
+}
+
+// --- the current runtime's world ---
+
+bool Physics::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hit, float maxDistance,
+                      std::uint32_t layerMask, QueryTriggers triggers) {
+    if (!Runtime::exists()) return false;
+    return Runtime::current().physics().raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+}
+
+std::size_t Physics::raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& out,
+                                float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) {
+    out.clear();
+    if (!Runtime::exists()) return 0;
+    return Runtime::current().physics().raycastAll(origin, direction, out, maxDistance, layerMask, triggers);
+}
+
+bool Physics::checkSphere(glm::vec3 center, float radius, std::uint32_t layerMask, QueryTriggers triggers) {
+    if (!Runtime::exists()) return false;
+    return Runtime::current().physics().checkSphere(center, radius, layerMask, triggers);
+}
+
+std::size_t Physics::overlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
+                                   std::uint32_t layerMask, QueryTriggers triggers) {
+    out.clear();
+    if (!Runtime::exists()) return 0;
+    return Runtime::current().physics().overlapSphere(center, radius, out, layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::overlapSphere(glm::vec3 center, float radius, std::uint32_t layerMask,
+                                              QueryTriggers triggers) {
+    std::vector<Collider*> out;
+    overlapSphere(center, radius, out, layerMask, triggers);
+    return out;
+}
+
+} // namespace engine
