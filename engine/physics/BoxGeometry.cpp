@@ -1,13 +1,15 @@
 #include "engine/physics/BoxGeometry.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
 namespace {
 
-bool finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // Added to |cos| of axis pairs so that near-parallel edges, whose cross product is close to zero,
 // cannot produce a false separating axis out of rounding noise.
@@ -19,7 +21,8 @@ OrientedBox OrientedBox::make(glm::vec3 center, glm::quat rotation, glm::vec3 ha
     OrientedBox b;
     b.center = center;
     const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
-    for (int i = 0; i < 3; ++i) b.axes[i] = m[i];
+    for (int i = 0; i < 3; ++i)
+        b.axes[i] = m[i];
     b.halfExtents = glm::abs(halfExtents);
     return b;
 }
@@ -78,7 +81,7 @@ glm::vec3 closestPointOnBox(const OrientedBox& box, glm::vec3 point) {
 }
 
 bool sphereOverlapsBox(const OrientedBox& box, glm::vec3 center, float radius) {
-    if (!(radius >= 0.0f)) return false;  // negative or NaN
+    if (!(radius >= 0.0f)) return false; // negative or NaN
     // Distance outside the box measured along its own axes, so that a point inside gives exactly 0
     // (going through the closest point in world space would leave rounding noise).
     const glm::vec3 d = center - box.center;
@@ -102,7 +105,7 @@ bool rayHitsBox(const OrientedBox& box, glm::vec3 origin, glm::vec3 unitDirectio
         const float v = glm::dot(unitDirection, box.axes[i]);
         const float h = box.halfExtents[i];
         if (std::abs(v) < 1e-12f) {
-            if (std::abs(o) > h) return false;  // parallel to this slab and outside it
+            if (std::abs(o) > h) return false; // parallel to this slab and outside it
             continue;
         }
         float tNear = (-h - o) / v;

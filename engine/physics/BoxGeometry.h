@@ -31,7 +31,7 @@ bool sphereOverlapsBox(const OrientedBox& box, glm::vec3 center, float radius);
 
 struct RayBoxHit {
     float distance = 0.0f;
-    glm::vec3 normal{0.0f};  // outward normal of the face the ray enters through
+    glm::vec3 normal{0.0f}; // outward normal of the face the ray enters through
 };
 // Slab test in the box's own frame. `unitDirection` must be normalised. A ray that starts inside
 // the box does not hit it (as on the platform the game was made for); one that starts on its surface

@@ -17,7 +17,7 @@ class RigidBody;
 class Collider : public Component {
   public:
     Collider();
-    Collider(const Collider& other);  // copies the settings; the copy joins a world on its own
+    Collider(const Collider& other); // copies the settings; the copy joins a world on its own
     ~Collider() override;
 
     // A trigger reports contacts (onTriggerEnter/onTriggerExit) and never blocks anything.
@@ -37,7 +37,7 @@ class Collider : public Component {
   private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;
-    std::uint64_t registration_ = 0;  // 0 while out of the world; new on every registration
+    std::uint64_t registration_ = 0; // 0 while out of the world; new on every registration
     bool reportedBadShape_ = false;
 };
 

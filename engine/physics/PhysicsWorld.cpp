@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-bool finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 bool before(std::uint64_t a1, std::uint64_t a2, std::uint64_t b1, std::uint64_t b2) {
     return a1 != b1 ? a1 < b1 : a2 < b2;
@@ -105,7 +107,7 @@ void PhysicsWorld::step() {
             const Shape& t = shapes_[j];
             if (!t.valid || !(s.trigger || t.trigger)) continue;
             if (!s.body && !t.body) continue;
-            if (s.body == t.body) continue;  // parts of one body
+            if (s.body == t.body) continue; // parts of one body
             if (!boxesOverlap(s.box, t.box)) continue;
             found_.push_back(Pair{colliders_[i]->registration_, colliders_[j]->registration_, colliders_[i],
                                   colliders_[j]});
@@ -117,8 +119,10 @@ void PhysicsWorld::step() {
     auto appendMissing = [this](const std::vector<Pair>& from, const std::vector<Pair>& against, bool enter) {
         std::size_t k = 0;
         for (const Pair& p : from) {
-            while (k < against.size() && before(against[k].first, against[k].second, p.first, p.second)) ++k;
-            const bool present = k < against.size() && against[k].first == p.first && against[k].second == p.second;
+            while (k < against.size() && before(against[k].first, against[k].second, p.first, p.second))
+                ++k;
+            const bool present =
+                k < against.size() && against[k].first == p.first && against[k].second == p.second;
             if (!present) events_.push_back(Event{p, enter});
         }
     };
@@ -141,7 +145,8 @@ void PhysicsWorld::deliver(const Event& event, bool toFirst) {
     if (!g) return;
     // Handlers may add or remove components of this object: walk a snapshot of handles.
     receivers_.clear();
-    for (const auto& c : g->components()) receivers_.emplace_back(c.get());
+    for (const auto& c : g->components())
+        receivers_.emplace_back(c.get());
     for (const Handle<Component>& h : receivers_) {
         if (!inWorld(event.pair)) return;
         Component* c = h.get();
@@ -184,12 +189,14 @@ bool PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hi
             bestCollider = c;
         }
     }
-    if (found && hit) *hit = RaycastHit{origin + dir * best.distance, best.normal, best.distance, bestCollider};
+    if (found && hit)
+        *hit = RaycastHit{origin + dir * best.distance, best.normal, best.distance, bestCollider};
     return found;
 }
 
 std::size_t PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& out,
-                                     float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) const {
+                                     float maxDistance, std::uint32_t layerMask,
+                                     QueryTriggers triggers) const {
     out.clear();
     if (!finite(origin) || !finite(direction) || !(maxDistance >= 0.0f)) return 0;
     const float length = glm::length(direction);

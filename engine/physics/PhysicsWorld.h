@@ -47,8 +47,8 @@ enum class QueryTriggers { Collide, Ignore };
 
 struct RaycastHit {
     glm::vec3 point{0.0f};
-    glm::vec3 normal{0.0f};  // outward normal of the face hit, in world space
-    float distance = 0.0f;   // from the ray's origin, in world units
+    glm::vec3 normal{0.0f}; // outward normal of the face hit, in world space
+    float distance = 0.0f;  // from the ray's origin, in world units
     Collider* collider = nullptr;
 };
 
@@ -68,7 +68,8 @@ class PhysicsWorld {
     // zero or non-finite direction, a non-finite origin or a negative maxDistance hit nothing.
     // Colliders the ray starts inside are not hit. `hit` may be null.
     bool raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hit, float maxDistance = infinity,
-                 std::uint32_t layerMask = LayerMask::all, QueryTriggers triggers = QueryTriggers::Collide) const;
+                 std::uint32_t layerMask = LayerMask::all,
+                 QueryTriggers triggers = QueryTriggers::Collide) const;
     // Every collider along the ray, nearest first, written to `out` (cleared first). Returns the count.
     std::size_t raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& out,
                            float maxDistance = infinity, std::uint32_t layerMask = LayerMask::all,
@@ -86,7 +87,8 @@ class PhysicsWorld {
     std::size_t overlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
                               std::uint32_t layerMask = LayerMask::all,
                               QueryTriggers triggers = QueryTriggers::Collide) const;
-    std::vector<Collider*> overlapSphere(glm::vec3 center, float radius, std::uint32_t layerMask = LayerMask::all,
+    std::vector<Collider*> overlapSphere(glm::vec3 center, float radius,
+                                         std::uint32_t layerMask = LayerMask::all,
                                          QueryTriggers triggers = QueryTriggers::Collide) const;
 
     // Colliders in the world, and trigger pairs in contact since the last step.
@@ -98,12 +100,12 @@ class PhysicsWorld {
 
     struct Shape {
         OrientedBox box;
-        const void* body;  // attached rigid body, only compared
+        const void* body; // attached rigid body, only compared
         bool trigger;
         bool valid;
     };
     struct Pair {
-        std::uint64_t first, second;  // registrations, first < second
+        std::uint64_t first, second; // registrations, first < second
         Handle<Collider> a, b;
     };
     struct Event {
@@ -118,9 +120,9 @@ class PhysicsWorld {
     bool inWorld(const Pair& pair) const;
     void deliver(const Event& event, bool toFirst);
 
-    std::vector<Collider*> colliders_;  // in registration order
+    std::vector<Collider*> colliders_; // in registration order
     std::uint64_t nextRegistration_ = 1;
-    std::vector<Pair> contacts_;        // pairs in contact at the last step, sorted by (first, second)
+    std::vector<Pair> contacts_; // pairs in contact at the last step, sorted by (first, second)
     // Reused every step.
     std::vector<Shape> shapes_;
     std::vector<Pair> found_;
@@ -136,7 +138,8 @@ class Physics {
                         float maxDistance = PhysicsWorld::infinity, std::uint32_t layerMask = LayerMask::all,
                         QueryTriggers triggers = QueryTriggers::Collide);
     static std::size_t raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& out,
-                                  float maxDistance = PhysicsWorld::infinity, std::uint32_t layerMask = LayerMask::all,
+                                  float maxDistance = PhysicsWorld::infinity,
+                                  std::uint32_t layerMask = LayerMask::all,
                                   QueryTriggers triggers = QueryTriggers::Collide);
     static bool checkSphere(glm::vec3 center, float radius, std::uint32_t layerMask = LayerMask::all,
                             QueryTriggers triggers = QueryTriggers::Collide);

@@ -37,11 +37,19 @@ constexpr RigidbodyConstraints operator^(RigidbodyConstraints a, RigidbodyConstr
 constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
     return RigidbodyConstraints(~std::uint32_t(a) & std::uint32_t(RigidbodyConstraints::FreezeAll));
 }
-constexpr RigidbodyConstraints& operator|=(RigidbodyConstraints& a, RigidbodyConstraints b) { return a = a | b; }
-constexpr RigidbodyConstraints& operator&=(RigidbodyConstraints& a, RigidbodyConstraints b) { return a = a & b; }
-constexpr RigidbodyConstraints& operator^=(RigidbodyConstraints& a, RigidbodyConstraints b) { return a = a ^ b; }
+constexpr RigidbodyConstraints& operator|=(RigidbodyConstraints& a, RigidbodyConstraints b) {
+    return a = a | b;
+}
+constexpr RigidbodyConstraints& operator&=(RigidbodyConstraints& a, RigidbodyConstraints b) {
+    return a = a & b;
+}
+constexpr RigidbodyConstraints& operator^=(RigidbodyConstraints& a, RigidbodyConstraints b) {
+    return a = a ^ b;
+}
 // Whether every bit of `flags` is set in `set`.
-constexpr bool hasAll(RigidbodyConstraints set, RigidbodyConstraints flags) { return (set & flags) == flags; }
+constexpr bool hasAll(RigidbodyConstraints set, RigidbodyConstraints flags) {
+    return (set & flags) == flags;
+}
 // Whether any bit of `flags` is set in `set`.
 constexpr bool hasAny(RigidbodyConstraints set, RigidbodyConstraints flags) {
     return (set & flags) != RigidbodyConstraints::None;

@@ -1,5 +1,5 @@
-#include "engine/core/Math.h"
 #include "engine/physics/BoxGeometry.h"
+#include "engine/core/Math.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -29,20 +29,23 @@ TEST(PhysicsGeometryTest, BoxOverlapCases) {
         {"just apart", unitBox({0, 0, 0}), unitBox({1.001f, 0, 0}), false},
         {"small box inside big one", unitBox({0, 0, 0}, identity, {10, 10, 10}), unitBox({2, 3, -4}), true},
         // A yawed 45 degrees reaches 0.707 along x: overlaps a box its axis-aligned self would miss...
-        {"45 yaw reaches past its faces", unitBox({0, 0, 0}, math::euler(0, 45, 0)), unitBox({1.1f, 0, 0}), true},
+        {"45 yaw reaches past its faces", unitBox({0, 0, 0}, math::euler(0, 45, 0)), unitBox({1.1f, 0, 0}),
+         true},
         // ...and misses a box near its bounding-box corner that its axis-aligned self would hit.
-        {"45 yaw misses near corner", unitBox({0, 0, 0}, math::euler(0, 45, 0)), unitBox({0.9f, 0, 0.9f}), false},
+        {"45 yaw misses near corner", unitBox({0, 0, 0}, math::euler(0, 45, 0)), unitBox({0.9f, 0, 0.9f}),
+         false},
         {"unrotated hits near corner", unitBox({0, 0, 0}), unitBox({0.9f, 0, 0.9f}), true},
         // Two cubes turned so that an edge along x (top of a) crosses an edge along z (bottom of b):
         // the gap of 0.086 shows only on the axis x cross z, none of the six face normals.
-        {"crossed edges apart", unitBox({0, 0, 0}, math::euler(45, 0, 0)), unitBox({0, 1.5f, 0}, math::euler(0, 0, 45)),
-         false},
+        {"crossed edges apart", unitBox({0, 0, 0}, math::euler(45, 0, 0)),
+         unitBox({0, 1.5f, 0}, math::euler(0, 0, 45)), false},
         {"crossed edges overlapping", unitBox({0, 0, 0}, math::euler(45, 0, 0)),
          unitBox({0, 1.35f, 0}, math::euler(0, 0, 45)), true},
         {"flat gate crossed by a box", unitBox({0, 0, 0}, identity, {4, 4, 0}), unitBox({0, 0, 0.3f}), true},
-        {"flat gate in front of a box", unitBox({0, 0, 0}, identity, {4, 4, 0}), unitBox({0, 0, 0.6f}), false},
-        {"negative size is its magnitude", OrientedBox::make({0, 0, 0}, identity, {-1, -1, -1}), unitBox({1.4f, 0, 0}),
-         true},
+        {"flat gate in front of a box", unitBox({0, 0, 0}, identity, {4, 4, 0}), unitBox({0, 0, 0.6f}),
+         false},
+        {"negative size is its magnitude", OrientedBox::make({0, 0, 0}, identity, {-1, -1, -1}),
+         unitBox({1.4f, 0, 0}), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,7 +102,7 @@ TEST(PhysicsGeometryTest, SphereOverlapCases) {
 }
 
 TEST(PhysicsGeometryTest, RayBoxCases) {
-    const OrientedBox box = unitBox({0, 0, 5}, identity, {2, 2, 2});  // z from 4 to 6
+    const OrientedBox box = unitBox({0, 0, 5}, identity, {2, 2, 2}); // z from 4 to 6
     const float inf = std::numeric_limits<float>::infinity();
     const struct {
         const char* name;
@@ -111,7 +114,12 @@ TEST(PhysicsGeometryTest, RayBoxCases) {
     } cases[] = {
         {"straight at the front face", {0, 0, 0}, {0, 0, 1}, inf, true, 4.0f, {0, 0, -1}},
         {"from behind, back face", {0.5f, 0.5f, 10}, {0, 0, -1}, inf, true, 4.0f, {0, 0, 1}},
-        {"side face at an angle", {-3, 0, 5}, glm::normalize(glm::vec3{1, 0, 0.25f}), inf, true, std::sqrt(4.25f),
+        {"side face at an angle",
+         {-3, 0, 5},
+         glm::normalize(glm::vec3{1, 0, 0.25f}),
+         inf,
+         true,
+         std::sqrt(4.25f),
          {-1, 0, 0}},
         {"grazing along the top face", {0, 1, 0}, {0, 0, 1}, inf, true, 4.0f, {0, 0, -1}},
         {"just above the top face", {0, 1.01f, 0}, {0, 0, 1}, inf, false, 0, {}},

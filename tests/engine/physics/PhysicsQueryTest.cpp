@@ -26,7 +26,8 @@ constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
 std::vector<std::string> names(const std::vector<Collider*>& colliders) {
     std::vector<std::string> out;
-    for (const Collider* c : colliders) out.push_back(c->gameObject()->name());
+    for (const Collider* c : colliders)
+        out.push_back(c->gameObject()->name());
     return out;
 }
 
@@ -75,24 +76,77 @@ TEST_F(PhysicsQueryTest, RaycastFindsTheNearestAcceptedCollider) {
         float maxDistance;
         std::uint32_t mask;
         QueryTriggers triggers;
-        const char* expected;  // null: no hit
+        const char* expected; // null: no hit
         float distance;
         glm::vec3 normal;
     } cases[] = {
-        {"triggers are hit by default", {0, 0, 0}, {0, 0, 4}, inf, all, QueryTriggers::Collide, "trigger", 1.5f, {0, 0, -1}},
+        {"triggers are hit by default",
+         {0, 0, 0},
+         {0, 0, 4},
+         inf,
+         all,
+         QueryTriggers::Collide,
+         "trigger",
+         1.5f,
+         {0, 0, -1}},
         {"triggers ignored", {0, 0, 0}, {0, 0, 1}, inf, all, QueryTriggers::Ignore, "near", 4.5f, {0, 0, -1}},
-        {"mask skips layer 3", {0, 0, 0}, {0, 0, 1}, inf, notLayer3, QueryTriggers::Ignore, "far", 9.0f, {0, 0, -1}},
-        {"mask of layer 3 only", {0, 0, 0}, {0, 0, 1}, inf, LayerMask::of(3), QueryTriggers::Collide, "near", 4.5f,
+        {"mask skips layer 3",
+         {0, 0, 0},
+         {0, 0, 1},
+         inf,
+         notLayer3,
+         QueryTriggers::Ignore,
+         "far",
+         9.0f,
+         {0, 0, -1}},
+        {"mask of layer 3 only",
+         {0, 0, 0},
+         {0, 0, 1},
+         inf,
+         LayerMask::of(3),
+         QueryTriggers::Collide,
+         "near",
+         4.5f,
          {0, 0, -1}},
         {"empty mask", {0, 0, 0}, {0, 0, 1}, inf, LayerMask::none, QueryTriggers::Collide, nullptr, 0, {}},
-        {"maxDistance short of the face", {0, 0, 0}, {0, 0, 1}, 4.4f, all, QueryTriggers::Ignore, nullptr, 0, {}},
-        {"maxDistance reaching the face", {0, 0, 0}, {0, 0, 1}, 4.5f, all, QueryTriggers::Ignore, "near", 4.5f,
+        {"maxDistance short of the face",
+         {0, 0, 0},
+         {0, 0, 1},
+         4.4f,
+         all,
+         QueryTriggers::Ignore,
+         nullptr,
+         0,
+         {}},
+        {"maxDistance reaching the face",
+         {0, 0, 0},
+         {0, 0, 1},
+         4.5f,
+         all,
+         QueryTriggers::Ignore,
+         "near",
+         4.5f,
          {0, 0, -1}},
         {"pointing sideways", {0, 0, 0}, {1, 0, 0}, inf, all, QueryTriggers::Collide, nullptr, 0, {}},
-        {"starting inside near", {0, 0, 5}, {0, 0, 1}, inf, all, QueryTriggers::Collide, "far", 4.0f, {0, 0, -1}},
+        {"starting inside near",
+         {0, 0, 5},
+         {0, 0, 1},
+         inf,
+         all,
+         QueryTriggers::Collide,
+         "far",
+         4.0f,
+         {0, 0, -1}},
         {"from behind", {0, 0, 20}, {0, 0, -2}, inf, all, QueryTriggers::Collide, "far", 9.0f, {0, 0, 1}},
-        {"slanted into the side of far", {-5, 0.5f, 10}, {1, 0, 0.25f}, inf, all, QueryTriggers::Collide, "far",
-         4.0f * std::sqrt(1.0625f), {-1, 0, 0}},
+        {"slanted into the side of far",
+         {-5, 0.5f, 10},
+         {1, 0, 0.25f},
+         inf,
+         all,
+         QueryTriggers::Collide,
+         "far",
+         4.0f * std::sqrt(1.0625f),
+         {-1, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,7 +192,7 @@ TEST_F(PhysicsQueryTest, RaycastIntoAYawedBoxReportsItsFaceNormal) {
 }
 
 TEST_F(PhysicsQueryTest, RaycastAllListsHitsNearestFirst) {
-    std::vector<RaycastHit> hits(5);  // stale entries are cleared
+    std::vector<RaycastHit> hits(5); // stale entries are cleared
     ASSERT_EQ(world().raycastAll({0, 0, 20}, {0, 0, -1}, hits), 3u);
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(hits[0].collider->gameObject(), far);
@@ -146,8 +200,8 @@ TEST_F(PhysicsQueryTest, RaycastAllListsHitsNearestFirst) {
     EXPECT_EQ(hits[2].collider->gameObject(), trigger);
     EXPECT_FLOAT_EQ(hits[1].distance, 14.5f);
 
-    const std::vector<RaycastHit> solids = world().raycastAll({0, 0, 0}, {0, 0, 1}, 9.5f, LayerMask::all,
-                                                              QueryTriggers::Ignore);
+    const std::vector<RaycastHit> solids =
+        world().raycastAll({0, 0, 0}, {0, 0, 1}, 9.5f, LayerMask::all, QueryTriggers::Ignore);
     ASSERT_EQ(solids.size(), 2u);
     EXPECT_EQ(solids[0].collider->gameObject(), near);
     EXPECT_EQ(solids[1].collider->gameObject(), far);
@@ -162,19 +216,28 @@ TEST_F(PhysicsQueryTest, SphereQueriesHonourMasksAndTriggers) {
         QueryTriggers triggers;
         std::vector<std::string> expected;
     } cases[] = {
-        {"reaches trigger and near", {0, 0, 3.5f}, 1.01f, LayerMask::all, QueryTriggers::Collide, {"trigger", "near"}},
+        {"reaches trigger and near",
+         {0, 0, 3.5f},
+         1.01f,
+         LayerMask::all,
+         QueryTriggers::Collide,
+         {"trigger", "near"}},
         {"triggers ignored", {0, 0, 3.5f}, 1.01f, LayerMask::all, QueryTriggers::Ignore, {"near"}},
         {"layer 0 only", {0, 0, 3.5f}, 1.01f, LayerMask::of(0), QueryTriggers::Collide, {"trigger"}},
         {"between them", {0, 0, 3.5f}, 0.9f, LayerMask::all, QueryTriggers::Collide, {}},
         {"point inside far", {0.9f, 0.9f, 10.9f}, 0.0f, LayerMask::all, QueryTriggers::Collide, {"far"}},
         {"touching a face counts", {0, 0, 12}, 1.0f, LayerMask::all, QueryTriggers::Collide, {"far"}},
-        {"big sphere, everything", {0, 0, 6}, 10.0f, LayerMask::all, QueryTriggers::Collide,
+        {"big sphere, everything",
+         {0, 0, 6},
+         10.0f,
+         LayerMask::all,
+         QueryTriggers::Collide,
          {"trigger", "near", "far"}},
         {"negative radius", {0, 0, 5}, -1.0f, LayerMask::all, QueryTriggers::Collide, {}},
         {"NaN radius", {0, 0, 5}, nan, LayerMask::all, QueryTriggers::Collide, {}},
         {"NaN centre", {nan, 0, 5}, 1.0f, LayerMask::all, QueryTriggers::Collide, {}},
     };
-    std::vector<Collider*> found{nullptr, nullptr};  // stale entries are cleared
+    std::vector<Collider*> found{nullptr, nullptr}; // stale entries are cleared
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(world().checkSphere(c.center, c.radius, c.mask, c.triggers), !c.expected.empty());
@@ -198,10 +261,11 @@ TEST_F(PhysicsQueryTest, DisabledAndInactiveCollidersAreNotFound) {
 }
 
 TEST_F(PhysicsQueryTest, ParentChainPlacesScalesAndTurnsTheBox) {
-    for (GameObject* g : {trigger, near, far}) engine::destroyImmediate(g);
+    for (GameObject* g : {trigger, near, far})
+        engine::destroyImmediate(g);
     GameObject* rig = GameObject::create("rig");
     rig->transform()->setPosition({10, 0, 0});
-    rig->transform()->setEulerAngles({0, 90, 0});  // +x turns to -z
+    rig->transform()->setEulerAngles({0, 90, 0}); // +x turns to -z
     rig->transform()->setLocalScale({2, 2, 2});
     GameObject* part = GameObject::create("part");
     part->transform()->setParent(rig->transform(), false);

@@ -1,6 +1,6 @@
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/RigidBody.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ TEST_F(PhysicsBodyTest, DefaultsAndCopies) {
     body->velocity = {0, 0, 30};
     box->isTrigger = true;
     box->size = {2, 1, 4};
-    step();  // velocity is stored, never integrated
+    step(); // velocity is stored, never integrated
     EXPECT_EQ(g->transform()->position(), glm::vec3(0.0f));
 
     GameObject* copy = engine::instantiate(*g);

@@ -5,9 +5,9 @@
 #include "support/TestRuntime.h"
 
 #include <functional>
-#include <limits>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,8 +32,12 @@ std::ostream& operator<<(std::ostream& os, const Contact& c) {
     return os << c.receiver << (c.enter ? " enter " : " exit ") << c.other;
 }
 
-Contact entered(std::string receiver, std::string other) { return {std::move(receiver), true, std::move(other)}; }
-Contact exited(std::string receiver, std::string other) { return {std::move(receiver), false, std::move(other)}; }
+Contact entered(std::string receiver, std::string other) {
+    return {std::move(receiver), true, std::move(other)};
+}
+Contact exited(std::string receiver, std::string other) {
+    return {std::move(receiver), false, std::move(other)};
+}
 
 // Records the trigger calls its object receives; optional hooks run after recording.
 class TriggerProbe final : public engine::Component {
@@ -84,8 +88,12 @@ class PhysicsTriggerTest : public testing_support::RuntimeTest {
         g->addComponent<TriggerProbe>(&contacts);
         return g;
     }
-    GameObject* gate(const std::string& name, glm::vec3 position) { return box(name, position, {.trigger = true}); }
-    GameObject* car(const std::string& name, glm::vec3 position) { return box(name, position, {.body = true}); }
+    GameObject* gate(const std::string& name, glm::vec3 position) {
+        return box(name, position, {.trigger = true});
+    }
+    GameObject* car(const std::string& name, glm::vec3 position) {
+        return box(name, position, {.body = true});
+    }
 
     // The calls recorded since the last take().
     std::vector<Contact> take() {
@@ -167,7 +175,7 @@ TEST_F(PhysicsTriggerTest, RigidBodyOnAParentCountsAndPartsOfOneBodyDoNotTouch) 
     step();
     EXPECT_THAT(take(), IsEmpty()) << "the hull and the sensor share one body";
 
-    box("wall", {0, 0, 1.2f}, {});  // static solid, reached by the sensor only
+    box("wall", {0, 0, 1.2f}, {}); // static solid, reached by the sensor only
     step();
     EXPECT_THAT(take(), ElementsAre(entered("sensor", "wall"), entered("wall", "sensor")));
 }
@@ -219,11 +227,12 @@ TEST_F(PhysicsTriggerTest, OnlyEnabledComponentsReceiveInTheirOrder) {
     off->setEnabled(false);
     car("car", {0, 0, 0});
     step();
-    EXPECT_THAT(take(), ElementsAre(entered("gate", "car"), entered("gate second", "car"), entered("car", "gate")));
+    EXPECT_THAT(take(),
+                ElementsAre(entered("gate", "car"), entered("gate second", "car"), entered("car", "gate")));
 }
 
 TEST_F(PhysicsTriggerTest, ExitsComeBeforeEntersAndPairsFollowRegistrationOrder) {
-    GameObject* early = car("early", {0, 0, 10});  // joins the world before the gates
+    GameObject* early = car("early", {0, 0, 10}); // joins the world before the gates
     gate("g1", {0, 0, 0});
     gate("g2", {0, 0, 10});
     GameObject* late = car("late", {0, 0, 0});
@@ -236,16 +245,16 @@ TEST_F(PhysicsTriggerTest, ExitsComeBeforeEntersAndPairsFollowRegistrationOrder)
     early->transform()->setPosition({0, 0, 0});
     late->transform()->setPosition({0, 0, 10});
     step();
-    EXPECT_THAT(take(), ElementsAre(exited("early", "g2"), exited("g2", "early"), exited("g1", "late"), exited("late", "g1"),
-                                    entered("early", "g1"), entered("g1", "early"), entered("g2", "late"),
-                                    entered("late", "g2")));
+    EXPECT_THAT(take(), ElementsAre(exited("early", "g2"), exited("g2", "early"), exited("g1", "late"),
+                                    exited("late", "g1"), entered("early", "g1"), entered("g1", "early"),
+                                    entered("g2", "late"), entered("late", "g2")));
 }
 
 TEST_F(PhysicsTriggerTest, LeavingTheWorldDropsThePairWithoutExit) {
     enum class How { DisableCollider, DeactivateObject, DeactivateParent };
     const struct {
         const char* name;
-        bool onGate;  // act on the gate, else on the car
+        bool onGate; // act on the gate, else on the car
         How how;
     } cases[] = {
         {"car collider disabled", false, How::DisableCollider},
@@ -264,9 +273,15 @@ TEST_F(PhysicsTriggerTest, LeavingTheWorldDropsThePairWithoutExit) {
         auto* collider = target->getComponent<BoxCollider>();
         auto leave = [&](bool inWorld) {
             switch (c.how) {
-            case How::DisableCollider: collider->setEnabled(inWorld); break;
-            case How::DeactivateObject: target->setActive(inWorld); break;
-            case How::DeactivateParent: holder->setActive(inWorld); break;
+            case How::DisableCollider:
+                collider->setEnabled(inWorld);
+                break;
+            case How::DeactivateObject:
+                target->setActive(inWorld);
+                break;
+            case How::DeactivateParent:
+                holder->setActive(inWorld);
+                break;
             }
         };
 
@@ -311,7 +326,9 @@ TEST_F(PhysicsTriggerTest, HandlerDestroyingTheOtherObjectAtOnceIsSafe) {
     GameObject* g = gate("gate", {0, 0, 0});
     car("car1", {0, 0, 0});
     car("car2", {0, 0, 0.2f});
-    g->getComponent<TriggerProbe>()->onEnter = [](Collider* other) { engine::destroyImmediate(other->gameObject()); };
+    g->getComponent<TriggerProbe>()->onEnter = [](Collider* other) {
+        engine::destroyImmediate(other->gameObject());
+    };
     step();
     // Each car is gone before its own call, so only the gate hears of them.
     EXPECT_THAT(take(), ElementsAre(entered("gate", "car1"), entered("gate", "car2")));
@@ -337,10 +354,13 @@ TEST_F(PhysicsTriggerTest, HandlerLeavingTheWorldCancelsItsPendingCalls) {
     gate("gate2", {0, 0, 0.3f});
     // The gate switches its collider off on its first call: its second probe and the car must not
     // hear about that pair, while the car's pair with gate2 is untouched.
-    g->getComponent<TriggerProbe>()->onEnter = [g](Collider*) { g->getComponent<BoxCollider>()->setEnabled(false); };
+    g->getComponent<TriggerProbe>()->onEnter = [g](Collider*) {
+        g->getComponent<BoxCollider>()->setEnabled(false);
+    };
     g->addComponent<TriggerProbe>(&contacts, "gate second");
     step();
-    EXPECT_THAT(take(), ElementsAre(entered("gate", "car"), entered("car", "gate2"), entered("gate2", "car")));
+    EXPECT_THAT(take(),
+                ElementsAre(entered("gate", "car"), entered("car", "gate2"), entered("gate2", "car")));
 
     // A handler destroying its own object at once returns safely; the other side is skipped.
     c->getComponent<TriggerProbe>()->onExit = [c](Collider*) { engine::destroyImmediate(c); };
