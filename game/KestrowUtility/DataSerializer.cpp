@@ -15,7 +15,9 @@ using Assets::Source::DataControl::Components::ProfileDataObject;
 namespace {
 
 // Refuses what would make a file our own reader rejects.
-Result<void> checkSavable(const ProfileDataObject&) { return Result<void>::success(); }
+Result<void> checkSavable(const ProfileDataObject&) {
+    return Result<void>::success();
+}
 
 Result<void> checkSavable(const CarsDataObject& cars) {
     const auto tooLong = [](const char* member, std::size_t size) {
@@ -37,30 +39,36 @@ Result<void> checkSavable(const CarsDataObject& cars) {
         };
         for (const auto& [member, value] : names)
             if (*value && !isValidUtf8(**value))
-                return Result<void>::failure(std::string("vehicleCreationModule.") + member + " is not valid UTF-8");
+                return Result<void>::failure(std::string("vehicleCreationModule.") + member +
+                                             " is not valid UTF-8");
     }
     return Result<void>::success();
 }
 
-const char* recordName(const ProfileDataObject*) { return "ProfileDataObject"; }
-const char* recordName(const CarsDataObject*) { return "CarsDataObject"; }
+const char* recordName(const ProfileDataObject*) {
+    return "ProfileDataObject";
+}
+const char* recordName(const CarsDataObject*) {
+    return "CarsDataObject";
+}
 
-auto decode(const Nrbf::ReadStream& stream, const ProfileDataObject*) { return SaveCodec::decodeProfile(stream); }
-auto decode(const Nrbf::ReadStream& stream, const CarsDataObject*) { return SaveCodec::decodeCars(stream); }
+auto decode(const Nrbf::ReadStream& stream, const ProfileDataObject*) {
+    return SaveCodec::decodeProfile(stream);
+}
+auto decode(const Nrbf::ReadStream& stream, const CarsDataObject*) {
+    return SaveCodec::decodeCars(stream);
+}
 
 } // namespace
 
-template <SaveRecord T>
-std::vector<uint8_t> DataSerializer::serialize(const T& objectToWrite) {
+template <SaveRecord T> std::vector<uint8_t> DataSerializer::serialize(const T& objectToWrite) {
     return SaveCodec::encode(objectToWrite);
 }
 
-template <SaveRecord T>
-Result<std::optional<T>> DataSerializer::deserialize(std::span<const uint8_t> bytes) {
+template <SaveRecord T> Result<std::optional<T>> DataSerializer::deserialize(std::span<const uint8_t> bytes) {
     using R = Result<std::optional<T>>;
     Result<Nrbf::ReadStream> stream = Nrbf::parseStream(bytes);
-    if (!stream)
-        return R::failure("not a valid NRBF stream: " + stream.error());
+    if (!stream) return R::failure("not a valid NRBF stream: " + stream.error());
     R record = decode(*stream, static_cast<const T*>(nullptr));
     if (!record)
         return R::failure(std::string("not a valid ") + recordName(static_cast<const T*>(nullptr)) +
@@ -87,20 +95,19 @@ template <SaveRecord T>
 Result<std::optional<T>> DataSerializer::ReadFromBinaryFile(const std::filesystem::path& filePath) {
     using R = Result<std::optional<T>>;
     Result<std::vector<uint8_t>> bytes = SaveFile::read(filePath, Nrbf::kMaxStreamBytes);
-    if (!bytes)
-        return R::failure(bytes.error());
+    if (!bytes) return R::failure(bytes.error());
     R record = deserialize<T>(*bytes);
-    if (!record)
-        return R::failure("'" + filePath.string() + "' is " + record.error());
+    if (!record) return R::failure("'" + filePath.string() + "' is " + record.error());
     if (!record.warning().empty())
         return R::success(std::move(record).value(), "'" + filePath.string() + "': " + record.warning());
     return record;
 }
 
-#define KESTROW_SAVE_RECORD(T)                                                                                 \
-    template Result<void> DataSerializer::WriteToBinaryFile<T>(const std::filesystem::path&, const T&, bool); \
-    template Result<std::optional<T>> DataSerializer::ReadFromBinaryFile<T>(const std::filesystem::path&);    \
-    template std::vector<uint8_t> DataSerializer::serialize<T>(const T&);                                     \
+#define KESTROW_SAVE_RECORD(T)                                                                               \
+    template Result<void> DataSerializer::WriteToBinaryFile<T>(const std::filesystem::path&, const T&,       \
+                                                               bool);                                        \
+    template Result<std::optional<T>> DataSerializer::ReadFromBinaryFile<T>(const std::filesystem::path&);   \
+    template std::vector<uint8_t> DataSerializer::serialize<T>(const T&);                                    \
     template Result<std::optional<T>> DataSerializer::deserialize<T>(std::span<const uint8_t>);
 
 KESTROW_SAVE_RECORD(ProfileDataObject)

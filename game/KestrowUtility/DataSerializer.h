@@ -23,10 +23,10 @@ namespace KestrowUtility {
 // The records that can be the root of a save file.
 template <typename T>
 concept SaveRecord = std::same_as<T, Assets::Source::DataControl::Components::ProfileDataObject> ||
-                     std::same_as<T, Assets::Source::DataControl::Components::CarsDataObject>;
+    std::same_as<T, Assets::Source::DataControl::Components::CarsDataObject>;
 
 class DataSerializer {
-public:
+  public:
     // Writes objectToWrite as the whole content of filePath. With append false (the normal case)
     // the file is replaced safely: the stream goes to a temporary file in the same folder, which
     // is flushed to disk and renamed over the old file, and the folder is flushed; if anything
@@ -44,11 +44,9 @@ public:
     static Result<std::optional<T>> ReadFromBinaryFile(const std::filesystem::path& filePath);
 
     // The same in memory. serialize() expects names in UTF-8.
-    template <SaveRecord T>
-    static std::vector<uint8_t> serialize(const T& objectToWrite);
+    template <SaveRecord T> static std::vector<uint8_t> serialize(const T& objectToWrite);
 
-    template <SaveRecord T>
-    static Result<std::optional<T>> deserialize(std::span<const uint8_t> bytes);
+    template <SaveRecord T> static Result<std::optional<T>> deserialize(std::span<const uint8_t> bytes);
 };
 
 } // namespace KestrowUtility

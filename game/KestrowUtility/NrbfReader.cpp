@@ -30,22 +30,20 @@ std::string quoted(std::string_view s) {
             out += buffer;
         }
     }
-    if (s.size() > 200)
-        out += "...";
+    if (s.size() > 200) out += "...";
     return out + "'";
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(std::span<const uint8_t> in) : in_(in) {}
 
     Result<ReadStream> run() {
-        if (!parse())
-            return Result<ReadStream>::failure(std::move(error_));
+        if (!parse()) return Result<ReadStream>::failure(std::move(error_));
         return Result<ReadStream>::success(std::move(stream_));
     }
 
-private:
+  private:
     struct Frame {
         uint32_t object;
         uint32_t next; // index of the next value to read
@@ -59,8 +57,7 @@ private:
     // ---- errors ---------------------------------------------------------------------------------
 
     bool fail(std::size_t offset, const std::string& message) {
-        if (error_.empty())
-            error_ = "offset " + hexOffset(offset) + ": " + message;
+        if (error_.empty()) error_ = "offset " + hexOffset(offset) + ": " + message;
         return false;
     }
     bool truncated(const char* what) {
@@ -72,14 +69,12 @@ private:
     // ---- primitive reads --------------------------------------------------------------------------
 
     bool readU8(uint8_t& v, const char* what) {
-        if (remaining() < 1)
-            return truncated(what);
+        if (remaining() < 1) return truncated(what);
         v = in_[pos_++];
         return true;
     }
     bool readLe(uint64_t& v, std::size_t bytes, const char* what) {
-        if (remaining() < bytes)
-            return truncated(what);
+        if (remaining() < bytes) return truncated(what);
         v = 0;
         for (std::size_t i = 0; i < bytes; ++i)
             v |= static_cast<uint64_t>(in_[pos_ + i]) << (8 * i);
@@ -88,8 +83,7 @@ private:
     }
     bool readI32(int32_t& v, const char* what) {
         uint64_t bits;
-        if (!readLe(bits, 4, what))
-            return false;
+        if (!readLe(bits, 4, what)) return false;
         v = static_cast<int32_t>(static_cast<uint32_t>(bits));
         return true;
     }
@@ -100,20 +94,18 @@ private:
         uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
             uint8_t b;
-            if (!readU8(b, what))
-                return false;
+            if (!readU8(b, what)) return false;
             if (shift == 28 && (b & 0xf8) != 0)
                 return fail(start, std::string("the length of ") + what + " is not a valid 31-bit count");
             length |= static_cast<uint32_t>(b & 0x7f) << shift;
-            if ((b & 0x80) == 0)
-                break;
+            if ((b & 0x80) == 0) break;
         }
         if (length > remaining())
-            return fail(start, std::string(what) + " claims " + std::to_string(length) + " bytes but only " +
-                                   std::to_string(remaining()) + " remain");
+            return fail(start, std::string("the stream ends in the middle of ") + what + ": it claims " +
+                                   std::to_string(length) + " bytes, only " + std::to_string(remaining()) +
+                                   " remain");
         out = std::string_view(reinterpret_cast<const char*>(in_.data() + pos_), length);
-        if (!isValidUtf8(out))
-            return fail(start, std::string(what) + " is not valid UTF-8");
+        if (!isValidUtf8(out)) return fail(start, std::string(what) + " is not valid UTF-8");
         pos_ += length;
         return true;
     }
@@ -121,8 +113,7 @@ private:
     // ---- header, libraries -------------------------------------------------------------------------
 
     bool parseHeader() {
-        if (in_.empty())
-            return fail(0, "the stream is empty");
+        if (in_.empty()) return fail(0, "the stream is empty");
         if (in_[0] != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
             return fail(0, "not an NRBF stream: it starts with byte " + hexOffset(in_[0]) +
                                " instead of a SerializedStreamHeader (0x0)");
@@ -132,16 +123,15 @@ private:
             !readI32(major, "the stream header") || !readI32(minor, "the stream header"))
             return false;
         if (major != 1 || minor != 0)
-            return fail(0, "unsupported stream version " + std::to_string(major) + "." + std::to_string(minor) +
-                               " (only 1.0 exists)");
+            return fail(0, "unsupported stream version " + std::to_string(major) + "." +
+                               std::to_string(minor) + " (only 1.0 exists)");
         return true;
     }
 
     bool parseLibrary(std::size_t offset) {
         int32_t id;
         std::string_view name;
-        if (!readI32(id, "a BinaryLibrary record") || !readString(name, "a library name"))
-            return false;
+        if (!readI32(id, "a BinaryLibrary record") || !readString(name, "a library name")) return false;
         if (!libraries_.emplace(id, name).second)
             return fail(offset, "library id " + std::to_string(id) + " is defined twice");
         return true;
@@ -159,8 +149,7 @@ private:
     bool readBinaryType(BinaryType& type) {
         const std::size_t at = pos_;
         uint8_t b;
-        if (!readU8(b, "a member type list"))
-            return false;
+        if (!readU8(b, "a member type list")) return false;
         if (b > static_cast<uint8_t>(BinaryType::PrimitiveArray))
             return fail(at, "invalid BinaryTypeEnum value " + std::to_string(b));
         type = static_cast<BinaryType>(b);
@@ -170,8 +159,7 @@ private:
     bool readPrimitiveType(PrimitiveType& type, bool forArray) {
         const std::size_t at = pos_;
         uint8_t b;
-        if (!readU8(b, "a primitive type"))
-            return false;
+        if (!readU8(b, "a primitive type")) return false;
         const bool valid = b >= 1 && b <= 16 && b != 4;
         // Null and String are primitive type codes for method calls; no member or array has them.
         if (!valid)
@@ -185,8 +173,10 @@ private:
     bool readAdditionalInfo(MemberInfo& m, bool forArray) {
         switch (m.type) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: return readPrimitiveType(m.primitive, forArray);
-        case BinaryType::SystemClass: return readString(m.className, "a system class name");
+        case BinaryType::PrimitiveArray:
+            return readPrimitiveType(m.primitive, forArray);
+        case BinaryType::SystemClass:
+            return readString(m.className, "a system class name");
         case BinaryType::Class: {
             const std::size_t at = pos_;
             int32_t libraryId;
@@ -194,15 +184,15 @@ private:
                 return false;
             return checkLibrary(libraryId, at, m.className);
         }
-        default: return true;
+        default:
+            return true;
         }
     }
 
     // ---- objects --------------------------------------------------------------------------------
 
     bool registerObject(int32_t id, std::size_t offset, uint32_t index) {
-        if (id == 0)
-            return fail(offset, "object id 0 is not valid");
+        if (id == 0) return fail(offset, "object id 0 is not valid");
         auto [it, isNew] = objectById_.try_emplace(id, index);
         if (!isNew)
             return fail(offset, "object id " + std::to_string(id) + " is used twice (first at offset " +
@@ -219,14 +209,13 @@ private:
             return fail(o.offset, "more than " + std::to_string(kMaxValues) + " member values and elements");
         index = static_cast<uint32_t>(stream_.objects.size());
         o.firstValue = static_cast<uint32_t>(stream_.values.size());
-        if (!registerObject(o.id, o.offset, index))
-            return false;
+        if (!registerObject(o.id, o.offset, index)) return false;
         stream_.values.resize(stream_.values.size() + o.valueCount);
         stream_.objects.push_back(o);
         if (o.valueCount > 0) {
             if (stack_.size() >= kMaxNesting)
-                return fail(o.offset, "objects are nested more than " + std::to_string(kMaxNesting) +
-                                          " deep");
+                return fail(o.offset,
+                            "objects are nested more than " + std::to_string(kMaxNesting) + " deep");
             stack_.push_back({index, 0});
         }
         return true;
@@ -241,32 +230,30 @@ private:
         if (!readI32(o.id, "a ClassWithMembersAndTypes record") || !readString(layout.name, "a class name") ||
             !readI32(count, "a member count"))
             return false;
-        // Each member needs at least a name length byte, a type byte and a value byte.
-        if (count < 0 || static_cast<std::size_t>(count) > kMaxMembers ||
-            static_cast<std::size_t>(count) * 3 > remaining())
+        if (count < 0 || static_cast<std::size_t>(count) > kMaxMembers)
             return fail(offset, "class " + quoted(layout.name) + " claims " + std::to_string(count) +
-                                    " members, impossible with " + std::to_string(remaining()) +
-                                    " bytes left (at most " + std::to_string(kMaxMembers) + ")");
+                                    " members (at most " + std::to_string(kMaxMembers) + ")");
+        // Each member needs at least a name length byte, a type byte and a value byte.
+        if (static_cast<std::size_t>(count) * 3 > remaining())
+            return fail(offset, "the stream ends before the " + std::to_string(count) + " members of class " +
+                                    quoted(layout.name) + " (only " + std::to_string(remaining()) +
+                                    " bytes left)");
         classMembers_ += static_cast<std::size_t>(count);
         if (classMembers_ > kMaxClassMembers)
-            return fail(offset, "the classes of the stream declare more than " + std::to_string(kMaxClassMembers) +
-                                    " members in all");
+            return fail(offset, "the classes of the stream declare more than " +
+                                    std::to_string(kMaxClassMembers) + " members in all");
         layout.members.resize(static_cast<std::size_t>(count));
         for (MemberInfo& m : layout.members)
-            if (!readString(m.name, "a member name"))
-                return false;
+            if (!readString(m.name, "a member name")) return false;
         for (MemberInfo& m : layout.members)
-            if (!readBinaryType(m.type))
-                return false;
+            if (!readBinaryType(m.type)) return false;
         for (MemberInfo& m : layout.members)
-            if (!readAdditionalInfo(m, false))
-                return false;
+            if (!readAdditionalInfo(m, false)) return false;
         const std::size_t libraryAt = pos_;
         if (!readI32(layout.libraryId, "a ClassWithMembersAndTypes record") ||
             !checkLibrary(layout.libraryId, libraryAt, layout.name))
             return false;
-        if (remaining() < static_cast<std::size_t>(count))
-            return truncated("the member values");
+        if (remaining() < static_cast<std::size_t>(count)) return truncated("the member values");
         o.layout = static_cast<uint32_t>(stream_.layouts.size());
         o.valueCount = static_cast<uint32_t>(count);
         if (!metadataById_.emplace(o.id, o.layout).second)
@@ -288,8 +275,7 @@ private:
                                     std::to_string(metadataId) + ", which has not been written before");
         o.layout = it->second;
         o.valueCount = static_cast<uint32_t>(stream_.layouts[o.layout].members.size());
-        if (remaining() < o.valueCount)
-            return truncated("the member values");
+        if (remaining() < o.valueCount) return truncated("the member values");
         return addObject(o, index);
     }
 
@@ -297,8 +283,7 @@ private:
         ReadObject o;
         o.kind = ReadObject::Kind::String;
         o.offset = offset;
-        if (!readI32(o.id, "a BinaryObjectString record") || !readString(o.text, "a string"))
-            return false;
+        if (!readI32(o.id, "a BinaryObjectString record") || !readString(o.text, "a string")) return false;
         return addObject(o, index);
     }
 
@@ -321,11 +306,13 @@ private:
         std::size_t elementBytes = 1; // an element record is at least one byte
         if (o.element.type == BinaryType::Primitive && fixedPrimitiveSize(o.element.primitive) != 0)
             elementBytes = fixedPrimitiveSize(o.element.primitive);
-        if (length < 0 || static_cast<std::size_t>(length) > kMaxArrayLength ||
-            static_cast<std::size_t>(length) > remaining() / elementBytes)
-            return fail(offset, "array length " + std::to_string(length) + " is impossible with " +
-                                    std::to_string(remaining()) + " bytes left (at most " +
+        if (length < 0 || static_cast<std::size_t>(length) > kMaxArrayLength)
+            return fail(offset, "array length " + std::to_string(length) + " is out of range (0.." +
                                     std::to_string(kMaxArrayLength) + ")");
+        if (static_cast<std::size_t>(length) > remaining() / elementBytes)
+            return fail(offset, "the stream ends before the " + std::to_string(length) +
+                                    " elements of array id " + std::to_string(o.id) + " (only " +
+                                    std::to_string(remaining()) + " bytes left)");
         o.valueCount = static_cast<uint32_t>(length);
         return addObject(o, index);
     }
@@ -337,11 +324,16 @@ private:
     // Parses an object record whose type byte was just read; returns false for other types.
     bool parseObjectRecord(uint8_t type, std::size_t offset, uint32_t& index) {
         switch (static_cast<RecordType>(type)) {
-        case RecordType::ClassWithMembersAndTypes: return parseClassWithMembersAndTypes(offset, index);
-        case RecordType::ClassWithId: return parseClassWithId(offset, index);
-        case RecordType::BinaryObjectString: return parseString(offset, index);
-        case RecordType::BinaryArray: return parseArray(offset, index);
-        default: return false;
+        case RecordType::ClassWithMembersAndTypes:
+            return parseClassWithMembersAndTypes(offset, index);
+        case RecordType::ClassWithId:
+            return parseClassWithId(offset, index);
+        case RecordType::BinaryObjectString:
+            return parseString(offset, index);
+        case RecordType::BinaryArray:
+            return parseArray(offset, index);
+        default:
+            return false;
         }
     }
     static bool isObjectRecord(uint8_t type) {
@@ -349,8 +341,10 @@ private:
         case RecordType::ClassWithMembersAndTypes:
         case RecordType::ClassWithId:
         case RecordType::BinaryObjectString:
-        case RecordType::BinaryArray: return true;
-        default: return false;
+        case RecordType::BinaryArray:
+            return true;
+        default:
+            return false;
         }
     }
 
@@ -368,16 +362,12 @@ private:
         // Char: one UTF-8 encoded UTF-16 code unit.
         const std::size_t at = pos_;
         uint8_t lead;
-        if (!readU8(lead, "a Char value"))
-            return false;
+        if (!readU8(lead, "a Char value")) return false;
         std::size_t length = lead < 0x80 ? 1 : (lead & 0xe0) == 0xc0 ? 2 : (lead & 0xf0) == 0xe0 ? 3 : 0;
-        if (length == 0)
-            return fail(at, "invalid Char value");
-        if (remaining() < length - 1)
-            return truncated("a Char value");
+        if (length == 0) return fail(at, "invalid Char value");
+        if (remaining() < length - 1) return truncated("a Char value");
         const std::string_view bytes(reinterpret_cast<const char*>(in_.data() + at), length);
-        if (!isValidUtf8(bytes))
-            return fail(at, "invalid Char value");
+        if (!isValidUtf8(bytes)) return fail(at, "invalid Char value");
         pos_ = at + length;
         v.bits = lead;
         return true;
@@ -391,8 +381,9 @@ private:
             stack_.pop_back();
             return true;
         }
-        const MemberInfo& type =
-            owner.kind == ReadObject::Kind::Class ? stream_.layouts[owner.layout].members[frame.next] : owner.element;
+        const MemberInfo& type = owner.kind == ReadObject::Kind::Class
+                                     ? stream_.layouts[owner.layout].members[frame.next]
+                                     : owner.element;
         const uint32_t valueIndex = owner.firstValue + frame.next;
         const uint32_t ownerIndex = frame.object;
         ++frame.next; // `frame` and `owner` may dangle after this point
@@ -401,32 +392,31 @@ private:
         for (;;) {
             const std::size_t offset = pos_;
             uint8_t record;
-            if (!readU8(record, "a member value"))
-                return false;
+            if (!readU8(record, "a member value")) return false;
             switch (static_cast<RecordType>(record)) {
             case RecordType::BinaryLibrary:
-                if (!parseLibrary(offset))
-                    return false;
+                if (!parseLibrary(offset)) return false;
                 continue;
-            case RecordType::ObjectNull: stream_.values[valueIndex] = ReadValue{}; return true;
+            case RecordType::ObjectNull:
+                stream_.values[valueIndex] = ReadValue{};
+                return true;
             case RecordType::MemberReference: {
                 int32_t id;
-                if (!readI32(id, "a MemberReference record"))
-                    return false;
+                if (!readI32(id, "a MemberReference record")) return false;
                 stream_.values[valueIndex].kind = ReadValue::Kind::Object;
                 pending_.push_back({valueIndex, id, offset});
                 return true;
             }
             case RecordType::MessageEnd:
-                return fail(offset, "MessageEnd inside object id " + std::to_string(stream_.objects[ownerIndex].id) +
+                return fail(offset, "MessageEnd inside object id " +
+                                        std::to_string(stream_.objects[ownerIndex].id) +
                                         ", which still has values to come");
-            default: break;
+            default:
+                break;
             }
-            if (!isObjectRecord(record))
-                return unsupportedRecord(offset, record, "as a member value");
+            if (!isObjectRecord(record)) return unsupportedRecord(offset, record, "as a member value");
             uint32_t index;
-            if (!parseObjectRecord(record, offset, index))
-                return false;
+            if (!parseObjectRecord(record, offset, index)) return false;
             stream_.values[valueIndex].kind = ReadValue::Kind::Object;
             stream_.values[valueIndex].object = index;
             return true;
@@ -439,25 +429,20 @@ private:
         if (in_.size() > kMaxStreamBytes)
             return fail(0, "the stream is " + std::to_string(in_.size()) + " bytes, more than the " +
                                std::to_string(kMaxStreamBytes) + " a save stream may have");
-        if (!parseHeader())
-            return false;
+        if (!parseHeader()) return false;
         bool sawObject = false;
         bool nullRoot = false;
         for (;;) {
             if (!stack_.empty()) {
-                if (!readNextValue())
-                    return false;
+                if (!readNextValue()) return false;
                 continue;
             }
             const std::size_t offset = pos_;
             uint8_t record;
-            if (!readU8(record, "the stream (no MessageEnd)"))
-                return false;
-            if (record == static_cast<uint8_t>(RecordType::MessageEnd))
-                break;
+            if (!readU8(record, "the stream (no MessageEnd)")) return false;
+            if (record == static_cast<uint8_t>(RecordType::MessageEnd)) break;
             if (record == static_cast<uint8_t>(RecordType::BinaryLibrary)) {
-                if (!parseLibrary(offset))
-                    return false;
+                if (!parseLibrary(offset)) return false;
                 continue;
             }
             if (record == static_cast<uint8_t>(RecordType::ObjectNull) && !sawObject) {
@@ -465,11 +450,9 @@ private:
                 sawObject = nullRoot = true;
                 continue;
             }
-            if (!isObjectRecord(record))
-                return unsupportedRecord(offset, record, "at the top level");
+            if (!isObjectRecord(record)) return unsupportedRecord(offset, record, "at the top level");
             uint32_t index;
-            if (!parseObjectRecord(record, offset, index))
-                return false;
+            if (!parseObjectRecord(record, offset, index)) return false;
             sawObject = true;
         }
         stream_.trailingBytes = remaining();
@@ -506,6 +489,8 @@ private:
 
 } // namespace
 
-Result<ReadStream> parseStream(std::span<const uint8_t> bytes) { return Parser(bytes).run(); }
+Result<ReadStream> parseStream(std::span<const uint8_t> bytes) {
+    return Parser(bytes).run();
+}
 
 } // namespace KestrowUtility::Nrbf

@@ -63,7 +63,7 @@ struct ReadStream {
     std::vector<ClassLayout> layouts;
     std::vector<ReadObject> objects;
     std::vector<ReadValue> values;
-    std::optional<uint32_t> root; // empty: the root is a null object
+    std::optional<uint32_t> root;  // empty: the root is a null object
     std::size_t trailingBytes = 0; // after MessageEnd
 
     std::span<const ReadValue> valuesOf(const ReadObject& o) const {

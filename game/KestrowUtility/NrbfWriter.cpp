@@ -21,12 +21,14 @@ uint32_t WriteGraph::addClass(const ClassSchema& schema) {
     return add(schema, false, static_cast<uint32_t>(schema.members.size()));
 }
 
-uint32_t WriteGraph::addArray(const ClassSchema& element, uint32_t length) { return add(element, true, length); }
+uint32_t WriteGraph::addArray(const ClassSchema& element, uint32_t length) {
+    return add(element, true, length);
+}
 
 namespace {
 
 class StreamWriter {
-public:
+  public:
     StreamWriter(const WriteGraph& graph, std::string_view libraryName)
         : graph_(graph), libraryName_(libraryName), objectIds_(graph.objects().size(), 0) {}
 
@@ -48,7 +50,7 @@ public:
         return std::move(out_);
     }
 
-private:
+  private:
     void u8(uint8_t v) { out_.push_back(v); }
     void u8(RecordType v) { out_.push_back(static_cast<uint8_t>(v)); }
     void i32(int32_t v) { le(static_cast<uint32_t>(v), 4); }
@@ -68,8 +70,7 @@ private:
     }
 
     void ensureLibrary() {
-        if (libraryId_ != 0)
-            return;
+        if (libraryId_ != 0) return;
         libraryId_ = nextId_++;
         u8(RecordType::BinaryLibrary);
         i32(libraryId_);
@@ -117,13 +118,18 @@ private:
         for (const MemberSchema& m : schema.members) {
             switch (m.type) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: u8(static_cast<uint8_t>(m.primitive)); break;
-            case BinaryType::SystemClass: string(m.className); break;
+            case BinaryType::PrimitiveArray:
+                u8(static_cast<uint8_t>(m.primitive));
+                break;
+            case BinaryType::SystemClass:
+                string(m.className);
+                break;
             case BinaryType::Class:
                 string(m.className);
                 i32(libraryId_);
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         i32(libraryId_);
@@ -136,7 +142,9 @@ private:
             assert(fixedPrimitiveSize(v.primitive) != 0);
             le(v.bits, fixedPrimitiveSize(v.primitive));
             break;
-        case Kind::Null: u8(RecordType::ObjectNull); break;
+        case Kind::Null:
+            u8(RecordType::ObjectNull);
+            break;
         case Kind::String: {
             auto [it, isNew] = strings_.try_emplace(v.text, nextId_);
             if (isNew) {

@@ -41,7 +41,7 @@ struct ClassSchema {
 
 // The graph to write. Objects hold their values in one shared vector; object 0 is the root.
 class WriteGraph {
-public:
+  public:
     struct Value {
         enum class Kind : uint8_t { Primitive, String, Null, Reference, Inline };
         Kind kind = Kind::Null;
@@ -60,7 +60,9 @@ public:
             return v ? string(std::string_view(*v)) : null();
         }
         static Value null() { return {}; }
-        static Value reference(uint32_t object) { return {Kind::Reference, PrimitiveType::None, 0, {}, object}; }
+        static Value reference(uint32_t object) {
+            return {Kind::Reference, PrimitiveType::None, 0, {}, object};
+        }
         static Value inlined(uint32_t object) { return {Kind::Inline, PrimitiveType::None, 0, {}, object}; }
     };
 
@@ -83,7 +85,7 @@ public:
         return std::span<const Value>(values_).subspan(o.firstValue, o.valueCount);
     }
 
-private:
+  private:
     uint32_t add(const ClassSchema& schema, bool isArray, uint32_t count);
     std::vector<Object> objects_;
     std::vector<Value> values_;

@@ -9,9 +9,8 @@ namespace KestrowUtility {
 
 // The outcome of an operation that can fail: either a value (possibly with a warning worth
 // logging, such as ignored trailing bytes) or an error message meant for a log or the player.
-template <typename T>
-class [[nodiscard]] Result {
-public:
+template <typename T> class [[nodiscard]] Result {
+  public:
     static Result success(T value, std::string warning = {}) {
         Result r;
         r.value_.emplace(std::move(value));
@@ -50,7 +49,7 @@ public:
     // Empty unless something unusual but harmless happened.
     const std::string& warning() const noexcept { return warning_; }
 
-private:
+  private:
     Result() = default;
     std::optional<T> value_;
     std::string error_;
@@ -58,9 +57,8 @@ private:
 };
 
 // The outcome of an operation that produces nothing but can fail.
-template <>
-class [[nodiscard]] Result<void> {
-public:
+template <> class [[nodiscard]] Result<void> {
+  public:
     static Result success() { return Result(true, {}); }
     static Result failure(std::string error) { return Result(false, std::move(error)); }
 
@@ -68,7 +66,7 @@ public:
     explicit operator bool() const noexcept { return ok_; }
     const std::string& error() const noexcept { return error_; }
 
-private:
+  private:
     Result(bool ok, std::string error) : ok_(ok), error_(std::move(error)) {}
     bool ok_;
     std::string error_;

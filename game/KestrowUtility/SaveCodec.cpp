@@ -22,19 +22,24 @@ namespace {
 
 // ---- the classes, members in declaration order (the order BinaryFormatter writes them) ------------
 
-constexpr MemberSchema int32(std::string_view name) { return {name, BinaryType::Primitive, PrimitiveType::Int32, {}}; }
+constexpr MemberSchema int32(std::string_view name) {
+    return {name, BinaryType::Primitive, PrimitiveType::Int32, {}};
+}
 constexpr MemberSchema uint16(std::string_view name) {
     return {name, BinaryType::Primitive, PrimitiveType::UInt16, {}};
 }
 constexpr MemberSchema boolean(std::string_view name) {
     return {name, BinaryType::Primitive, PrimitiveType::Boolean, {}};
 }
-constexpr MemberSchema string(std::string_view name) { return {name, BinaryType::String, PrimitiveType::None, {}}; }
+constexpr MemberSchema string(std::string_view name) {
+    return {name, BinaryType::String, PrimitiveType::None, {}};
+}
 constexpr MemberSchema object(std::string_view name, std::string_view className) {
     return {name, BinaryType::Class, PrimitiveType::None, className};
 }
 
-constexpr std::array kProfileMembers{int32("cash"), int32("highestScoreOneWay"), int32("highestScoreTwoWays")};
+constexpr std::array kProfileMembers{int32("cash"), int32("highestScoreOneWay"),
+                                     int32("highestScoreTwoWays")};
 
 constexpr std::string_view kCarSpecificationsArray =
     "Assets.Source.DataControl.CarsData.Components.CarSpecifications[]";
@@ -51,15 +56,22 @@ constexpr std::array kCarsMembers{
 };
 
 constexpr std::array kModuleMembers{
-    string("bodyResourceName"), string("wheelResourceName"), string("paintResourceName"),
-    uint16("speed"),            uint16("handling"),          uint16("braking"),
+    string("bodyResourceName"), string("wheelResourceName"), string("paintResourceName"), uint16("speed"),
+    uint16("handling"),         uint16("braking"),
 };
 
 constexpr std::array kCarMembers{
-    uint16("speed"),         uint16("handling"),           uint16("braking"),
-    boolean("isUnlocked"),   uint16("price"),              uint16("speedDefaultVal"),
-    uint16("speedLimitVal"), uint16("handlingDefaultVal"), uint16("handlingLimitVal"),
-    uint16("brakingDefaultVal"), uint16("brakingLimitVal"),
+    uint16("speed"),
+    uint16("handling"),
+    uint16("braking"),
+    boolean("isUnlocked"),
+    uint16("price"),
+    uint16("speedDefaultVal"),
+    uint16("speedLimitVal"),
+    uint16("handlingDefaultVal"),
+    uint16("handlingLimitVal"),
+    uint16("brakingDefaultVal"),
+    uint16("brakingLimitVal"),
 };
 
 constexpr std::array kShopItemMembers{boolean("isUnlocked"), uint16("price")};
@@ -74,9 +86,9 @@ const ClassSchema kPaintClass{kPaintSpecifications, kShopItemMembers};
 // ---- writing ----------------------------------------------------------------------------------
 
 template <typename Item>
-Value addShopItems(Nrbf::WriteGraph& graph, const ClassSchema& schema, const std::optional<std::vector<Item>>& items) {
-    if (!items)
-        return Value::null();
+Value addShopItems(Nrbf::WriteGraph& graph, const ClassSchema& schema,
+                   const std::optional<std::vector<Item>>& items) {
+    if (!items) return Value::null();
     const uint32_t array = graph.addArray(schema, static_cast<uint32_t>(items->size()));
     for (uint32_t i = 0; i < items->size(); ++i) {
         const Item& item = (*items)[i];
@@ -89,16 +101,22 @@ Value addShopItems(Nrbf::WriteGraph& graph, const ClassSchema& schema, const std
 }
 
 Value addCars(Nrbf::WriteGraph& graph, const std::optional<std::vector<CarSpecifications>>& cars) {
-    if (!cars)
-        return Value::null();
+    if (!cars) return Value::null();
     const uint32_t array = graph.addArray(kCarClass, static_cast<uint32_t>(cars->size()));
     for (uint32_t i = 0; i < cars->size(); ++i) {
         const CarSpecifications& car = (*cars)[i];
         const uint32_t element = graph.addClass(kCarClass);
-        const uint16_t fields[] = {car.speed,           car.handling,         car.braking,
-                                   0,                   car.price,            car.speedDefaultVal,
-                                   car.speedLimitVal,   car.handlingDefaultVal, car.handlingLimitVal,
-                                   car.brakingDefaultVal, car.brakingLimitVal};
+        const uint16_t fields[] = {car.speed,
+                                   car.handling,
+                                   car.braking,
+                                   0,
+                                   car.price,
+                                   car.speedDefaultVal,
+                                   car.speedLimitVal,
+                                   car.handlingDefaultVal,
+                                   car.handlingLimitVal,
+                                   car.brakingDefaultVal,
+                                   car.brakingLimitVal};
         for (uint32_t m = 0; m < kCarMembers.size(); ++m)
             graph.value(element, m) = Value::uint16(fields[m]);
         graph.value(element, 3) = Value::boolean(car.isUnlocked);
@@ -115,9 +133,12 @@ using Nrbf::ReadValue;
 
 const char* kindName(ReadObject::Kind kind) {
     switch (kind) {
-    case ReadObject::Kind::Class: return "a class instance";
-    case ReadObject::Kind::String: return "a string";
-    case ReadObject::Kind::Array: return "an array";
+    case ReadObject::Kind::Class:
+        return "a class instance";
+    case ReadObject::Kind::String:
+        return "a string";
+    case ReadObject::Kind::Array:
+        return "an array";
     }
     return "an object";
 }
@@ -128,15 +149,14 @@ std::string shortName(std::string_view fullName) {
 }
 
 class Decoder {
-public:
+  public:
     explicit Decoder(const ReadStream& stream) : s_(stream), matches_(stream.layouts.size()) {}
 
     const std::string& error() const { return error_; }
 
     bool decode(uint32_t object, ProfileDataObject& out) {
         const ReadValue* v[3];
-        if (!members(object, kProfileClass, v, "the profile"))
-            return false;
+        if (!members(object, kProfileClass, v, "the profile")) return false;
         out.cash = static_cast<int32_t>(static_cast<uint32_t>(v[0]->bits));
         out.highestScoreOneWay = static_cast<int32_t>(static_cast<uint32_t>(v[1]->bits));
         out.highestScoreTwoWays = static_cast<int32_t>(static_cast<uint32_t>(v[2]->bits));
@@ -145,37 +165,35 @@ public:
 
     bool decode(uint32_t object, CarsDataObject& out) {
         const ReadValue* v[4];
-        if (!members(object, kCarsClass, v, "the cars data"))
-            return false;
+        if (!members(object, kCarsClass, v, "the cars data")) return false;
         return module(*v[0], out.vehicleCreationModule) &&
                array(*v[1], kCarClass, "carsSpecifications", out.carsSpecifications) &&
                array(*v[2], kWheelClass, "wheelsSpecifications", out.wheelsSpecifications) &&
                array(*v[3], kPaintClass, "paintsSpecification", out.paintsSpecification);
     }
 
-private:
+  private:
     bool fail(std::string message) {
-        if (error_.empty())
-            error_ = std::move(message);
+        if (error_.empty()) error_ = std::move(message);
         return false;
     }
 
     std::string describe(const ReadObject& o) const {
         std::string text = "object id " + std::to_string(o.id) + " (" + kindName(o.kind);
-        if (o.kind == ReadObject::Kind::Class)
-            text += " of '" + std::string(s_.layoutOf(o).name) + "'";
+        if (o.kind == ReadObject::Kind::Class) text += " of '" + std::string(s_.layoutOf(o).name) + "'";
         return text + ")";
     }
 
     // Checks that `object` is an instance of `schema` with exactly its members, each declared
     // with the expected type, and points out[i] at the value of the schema's member i.
-    bool members(uint32_t objectIndex, const ClassSchema& schema, const ReadValue** out, const std::string& what) {
+    bool members(uint32_t objectIndex, const ClassSchema& schema, const ReadValue** out,
+                 const std::string& what) {
         const ReadObject& o = s_.objects[objectIndex];
         if (o.kind != ReadObject::Kind::Class || s_.layoutOf(o).name != schema.name)
-            return fail(what + " must be a '" + std::string(schema.name) + "', but " + describe(o) + " was found");
+            return fail(what + " must be a '" + std::string(schema.name) + "', but " + describe(o) +
+                        " was found");
         const std::vector<uint32_t>* index = match(o.layout, schema);
-        if (!index)
-            return false;
+        if (!index) return false;
         const std::span<const ReadValue> values = s_.valuesOf(o);
         for (std::size_t i = 0; i < schema.members.size(); ++i)
             out[i] = &values[(*index)[i]];
@@ -186,8 +204,7 @@ private:
     // class (ClassWithId records) reuse the mapping.
     const std::vector<uint32_t>* match(uint32_t layoutIndex, const ClassSchema& schema) {
         Match& m = matches_[layoutIndex];
-        if (m.schema == &schema)
-            return &m.index;
+        if (m.schema == &schema) return &m.index;
         const Nrbf::ClassLayout& layout = s_.layouts[layoutIndex];
         const std::string className = shortName(schema.name);
         std::vector<uint32_t> index(schema.members.size(), UINT32_MAX);
@@ -207,9 +224,10 @@ private:
                 return nullptr;
             }
             const MemberSchema& expected = schema.members[k];
-            const bool sameType = member.type == expected.type &&
-                                  (expected.type != BinaryType::Primitive || member.primitive == expected.primitive) &&
-                                  (expected.type != BinaryType::Class || member.className == expected.className);
+            const bool sameType =
+                member.type == expected.type &&
+                (expected.type != BinaryType::Primitive || member.primitive == expected.primitive) &&
+                (expected.type != BinaryType::Class || member.className == expected.className);
             if (!sameType) {
                 fail("member " + className + "." + std::string(member.name) + " is declared as " +
                      typeName(member.type, member.primitive, member.className) + " instead of " +
@@ -231,14 +249,22 @@ private:
 
     static std::string typeName(BinaryType type, PrimitiveType primitive, std::string_view className) {
         switch (type) {
-        case BinaryType::Primitive: return Nrbf::primitiveTypeName(primitive);
-        case BinaryType::String: return "String";
-        case BinaryType::Object: return "Object";
-        case BinaryType::SystemClass: return "system class '" + std::string(className) + "'";
-        case BinaryType::Class: return "class '" + std::string(className) + "'";
-        case BinaryType::ObjectArray: return "Object[]";
-        case BinaryType::StringArray: return "String[]";
-        case BinaryType::PrimitiveArray: return std::string(Nrbf::primitiveTypeName(primitive)) + "[]";
+        case BinaryType::Primitive:
+            return Nrbf::primitiveTypeName(primitive);
+        case BinaryType::String:
+            return "String";
+        case BinaryType::Object:
+            return "Object";
+        case BinaryType::SystemClass:
+            return "system class '" + std::string(className) + "'";
+        case BinaryType::Class:
+            return "class '" + std::string(className) + "'";
+        case BinaryType::ObjectArray:
+            return "Object[]";
+        case BinaryType::StringArray:
+            return "String[]";
+        case BinaryType::PrimitiveArray:
+            return std::string(Nrbf::primitiveTypeName(primitive)) + "[]";
         }
         return "?";
     }
@@ -250,8 +276,8 @@ private:
         }
         const ReadObject& o = s_.objects[v.object];
         if (v.kind != ReadValue::Kind::Object || o.kind != ReadObject::Kind::String)
-            return fail(std::string("VehicleCreatorModule.") + member + " must be a string, but " + describe(o) +
-                        " was found");
+            return fail(std::string("VehicleCreatorModule.") + member + " must be a string, but " +
+                        describe(o) + " was found");
         out.emplace(o.text);
         return true;
     }
@@ -262,8 +288,7 @@ private:
             return true;
         }
         const ReadValue* m[6];
-        if (!members(v.object, kModuleClass, m, "CarsDataObject.vehicleCreationModule"))
-            return false;
+        if (!members(v.object, kModuleClass, m, "CarsDataObject.vehicleCreationModule")) return false;
         VehicleCreatorModule& module = out.emplace();
         module.speed = static_cast<uint16_t>(m[3]->bits);
         module.handling = static_cast<uint16_t>(m[4]->bits);
@@ -275,24 +300,27 @@ private:
 
     bool element(uint32_t object, const std::string& what, CarSpecifications& car) {
         const ReadValue* m[11];
-        if (!members(object, kCarClass, m, what))
-            return false;
-        uint16_t* fields[] = {&car.speed,           &car.handling,           &car.braking,
-                              nullptr,              &car.price,              &car.speedDefaultVal,
-                              &car.speedLimitVal,   &car.handlingDefaultVal, &car.handlingLimitVal,
-                              &car.brakingDefaultVal, &car.brakingLimitVal};
+        if (!members(object, kCarClass, m, what)) return false;
+        uint16_t* fields[] = {&car.speed,
+                              &car.handling,
+                              &car.braking,
+                              nullptr,
+                              &car.price,
+                              &car.speedDefaultVal,
+                              &car.speedLimitVal,
+                              &car.handlingDefaultVal,
+                              &car.handlingLimitVal,
+                              &car.brakingDefaultVal,
+                              &car.brakingLimitVal};
         for (std::size_t i = 0; i < 11; ++i)
-            if (fields[i])
-                *fields[i] = static_cast<uint16_t>(m[i]->bits);
+            if (fields[i]) *fields[i] = static_cast<uint16_t>(m[i]->bits);
         car.isUnlocked = m[3]->bits != 0;
         return true;
     }
 
-    template <typename Item>
-    bool element(uint32_t object, const std::string& what, Item& item) {
+    template <typename Item> bool element(uint32_t object, const std::string& what, Item& item) {
         const ReadValue* m[2];
-        if (!members(object, schemaOf(item), m, what))
-            return false;
+        if (!members(object, schemaOf(item), m, what)) return false;
         item.isUnlocked = m[0]->bits != 0;
         item.price = static_cast<uint16_t>(m[1]->bits);
         return true;
@@ -312,8 +340,8 @@ private:
         if (a.kind != ReadObject::Kind::Array)
             return fail(where + " must be an array, but " + describe(a) + " was found");
         if (a.element.type != BinaryType::Class || a.element.className != elementClass.name)
-            return fail(where + " must be an array of '" + std::string(elementClass.name) + "', but object id " +
-                        std::to_string(a.id) + " is an array of " +
+            return fail(where + " must be an array of '" + std::string(elementClass.name) +
+                        "', but object id " + std::to_string(a.id) + " is an array of " +
                         typeName(a.element.type, a.element.primitive, a.element.className));
         std::vector<Item>& items = out.emplace();
         items.resize(a.valueCount);
@@ -322,8 +350,7 @@ private:
             const std::string what = where + "[" + std::to_string(i) + "]";
             if (elements[i].kind != ReadValue::Kind::Object)
                 return fail(what + " is null; struct array elements cannot be");
-            if (!element(elements[i].object, what, items[i]))
-                return false;
+            if (!element(elements[i].object, what, items[i])) return false;
         }
         return true;
     }
@@ -338,14 +365,11 @@ private:
     std::string error_;
 };
 
-template <typename T>
-Result<std::optional<T>> decodeRoot(const ReadStream& stream) {
-    if (!stream.root)
-        return Result<std::optional<T>>::success(std::nullopt);
+template <typename T> Result<std::optional<T>> decodeRoot(const ReadStream& stream) {
+    if (!stream.root) return Result<std::optional<T>>::success(std::nullopt);
     Decoder decoder(stream);
     T record;
-    if (!decoder.decode(*stream.root, record))
-        return Result<std::optional<T>>::failure(decoder.error());
+    if (!decoder.decode(*stream.root, record)) return Result<std::optional<T>>::failure(decoder.error());
     return Result<std::optional<T>>::success(std::move(record));
 }
 
@@ -390,8 +414,7 @@ Result<std::optional<CarsDataObject>> decodeCars(const ReadStream& stream) {
 }
 
 std::string_view rootClassName(const ReadStream& stream) {
-    if (!stream.root)
-        return {};
+    if (!stream.root) return {};
     const ReadObject& root = stream.objects[*stream.root];
     return root.kind == ReadObject::Kind::Class ? stream.layoutOf(root).name : std::string_view{};
 }

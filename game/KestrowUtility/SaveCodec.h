@@ -19,12 +19,16 @@
 
 namespace KestrowUtility::SaveCodec {
 
-inline constexpr std::string_view kLibraryName = "GameData, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view kLibraryName =
+    "GameData, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-inline constexpr std::string_view kProfileDataObject = "Assets.Source.DataControl.Components.ProfileDataObject";
+inline constexpr std::string_view kProfileDataObject =
+    "Assets.Source.DataControl.Components.ProfileDataObject";
 inline constexpr std::string_view kCarsDataObject = "Assets.Source.DataControl.Components.CarsDataObject";
-inline constexpr std::string_view kVehicleCreatorModule = "Assets.Source.Vehicles.Components.VehicleCreatorModule";
-inline constexpr std::string_view kCarSpecifications = "Assets.Source.DataControl.CarsData.Components.CarSpecifications";
+inline constexpr std::string_view kVehicleCreatorModule =
+    "Assets.Source.Vehicles.Components.VehicleCreatorModule";
+inline constexpr std::string_view kCarSpecifications =
+    "Assets.Source.DataControl.CarsData.Components.CarSpecifications";
 inline constexpr std::string_view kWheelSpecifications =
     "Assets.Source.DataControl.CarsData.Components.WheelSpecifications";
 inline constexpr std::string_view kPaintSpecifications =

@@ -52,17 +52,14 @@ struct Node {
 };
 
 bool isFlat(const Node& n) {
-    if (n.kind == Node::Kind::Scalar)
-        return true;
+    if (n.kind == Node::Kind::Scalar) return true;
     if (n.kind == Node::Kind::Array) {
         for (const Node& item : n.items)
-            if (item.kind != Node::Kind::Scalar)
-                return false;
+            if (item.kind != Node::Kind::Scalar) return false;
         return true;
     }
     for (const auto& member : n.members)
-        if (member.second.kind != Node::Kind::Scalar)
-            return false;
+        if (member.second.kind != Node::Kind::Scalar) return false;
     return true;
 }
 
@@ -78,8 +75,7 @@ void emit(const Node& n, std::string& out, std::size_t indent) {
     const bool flat = isFlat(n);
     out += isArray ? '[' : '{';
     for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0)
-            out += flat ? ", " : ",";
+        if (i > 0) out += flat ? ", " : ",";
         if (!flat) {
             out += '\n';
             out.append(indent + 2, ' ');
@@ -106,12 +102,12 @@ std::string finish(const Node& root) {
     return out;
 }
 
-Node optionalString(const std::optional<std::string>& s) { return s ? Node::string(*s) : Node::null(); }
+Node optionalString(const std::optional<std::string>& s) {
+    return s ? Node::string(*s) : Node::null();
+}
 
-template <typename T, typename F>
-Node arrayNode(const std::optional<std::vector<T>>& items, F&& itemNode) {
-    if (!items)
-        return Node::null();
+template <typename T, typename F> Node arrayNode(const std::optional<std::vector<T>>& items, F&& itemNode) {
+    if (!items) return Node::null();
     Node n = Node::array();
     n.items.reserve(items->size());
     for (const T& item : *items)
@@ -119,8 +115,7 @@ Node arrayNode(const std::optional<std::vector<T>>& items, F&& itemNode) {
     return n;
 }
 
-template <typename Item>
-Node shopItemNode(std::string_view type, const Item& item) {
+template <typename Item> Node shopItemNode(std::string_view type, const Item& item) {
     Node n = Node::object(type);
     n.add("isUnlocked", Node::boolean(item.isUnlocked)).add("price", Node::number(item.price));
     return n;
@@ -144,33 +139,34 @@ Node carsNode(const CarsDataObject& cars) {
         root.add("vehicleCreationModule", Node::null());
     }
     root.add("carsSpecifications", arrayNode(cars.carsSpecifications, [](const CarSpecifications& c) {
-        Node n = Node::object(SaveCodec::kCarSpecifications);
-        n.add("speed", Node::number(c.speed))
-            .add("handling", Node::number(c.handling))
-            .add("braking", Node::number(c.braking))
-            .add("isUnlocked", Node::boolean(c.isUnlocked))
-            .add("price", Node::number(c.price))
-            .add("speedDefaultVal", Node::number(c.speedDefaultVal))
-            .add("speedLimitVal", Node::number(c.speedLimitVal))
-            .add("handlingDefaultVal", Node::number(c.handlingDefaultVal))
-            .add("handlingLimitVal", Node::number(c.handlingLimitVal))
-            .add("brakingDefaultVal", Node::number(c.brakingDefaultVal))
-            .add("brakingLimitVal", Node::number(c.brakingLimitVal));
-        return n;
-    }));
+                 Node n = Node::object(SaveCodec::kCarSpecifications);
+                 n.add("speed", Node::number(c.speed))
+                     .add("handling", Node::number(c.handling))
+                     .add("braking", Node::number(c.braking))
+                     .add("isUnlocked", Node::boolean(c.isUnlocked))
+                     .add("price", Node::number(c.price))
+                     .add("speedDefaultVal", Node::number(c.speedDefaultVal))
+                     .add("speedLimitVal", Node::number(c.speedLimitVal))
+                     .add("handlingDefaultVal", Node::number(c.handlingDefaultVal))
+                     .add("handlingLimitVal", Node::number(c.handlingLimitVal))
+                     .add("brakingDefaultVal", Node::number(c.brakingDefaultVal))
+                     .add("brakingLimitVal", Node::number(c.brakingLimitVal));
+                 return n;
+             }));
     root.add("wheelsSpecifications", arrayNode(cars.wheelsSpecifications, [](const WheelSpecifications& w) {
-        return shopItemNode(SaveCodec::kWheelSpecifications, w);
-    }));
+                 return shopItemNode(SaveCodec::kWheelSpecifications, w);
+             }));
     root.add("paintsSpecification", arrayNode(cars.paintsSpecification, [](const PaintSpecifications& p) {
-        return shopItemNode(SaveCodec::kPaintSpecifications, p);
-    }));
+                 return shopItemNode(SaveCodec::kPaintSpecifications, p);
+             }));
     return root;
 }
 
 template <typename T>
 Result<std::string> dumpRecord(Result<std::optional<T>> record, const char* className, std::string warning) {
     if (!record)
-        return Result<std::string>::failure(std::string("not a valid ") + className + " stream: " + record.error());
+        return Result<std::string>::failure(std::string("not a valid ") + className +
+                                            " stream: " + record.error());
     const std::optional<T>& value = *record;
     return Result<std::string>::success(value ? dumpJson(*value) : std::string("null\n"), std::move(warning));
 }
@@ -185,17 +181,17 @@ std::string dumpJson(const ProfileDataObject& profile) {
     return finish(root);
 }
 
-std::string dumpJson(const CarsDataObject& cars) { return finish(carsNode(cars)); }
+std::string dumpJson(const CarsDataObject& cars) {
+    return finish(carsNode(cars));
+}
 
 Result<std::string> dumpSaveData(std::span<const uint8_t> bytes) {
     Result<Nrbf::ReadStream> stream = Nrbf::parseStream(bytes);
-    if (!stream)
-        return Result<std::string>::failure("not a valid NRBF stream: " + stream.error());
+    if (!stream) return Result<std::string>::failure("not a valid NRBF stream: " + stream.error());
     std::string warning;
     if (stream->trailingBytes > 0)
         warning = std::to_string(stream->trailingBytes) + " byte(s) after the end of the stream (ignored)";
-    if (!stream->root)
-        return Result<std::string>::success("null\n", std::move(warning));
+    if (!stream->root) return Result<std::string>::success("null\n", std::move(warning));
     const std::string_view root = SaveCodec::rootClassName(*stream);
     if (root == SaveCodec::kProfileDataObject)
         return dumpRecord(SaveCodec::decodeProfile(*stream), "ProfileDataObject", std::move(warning));
@@ -209,13 +205,12 @@ Result<std::string> dumpSaveData(std::span<const uint8_t> bytes) {
 
 Result<std::string> dumpSaveFile(const std::filesystem::path& path) {
     Result<std::vector<uint8_t>> bytes = SaveFile::read(path, Nrbf::kMaxStreamBytes);
-    if (!bytes)
-        return Result<std::string>::failure(bytes.error());
+    if (!bytes) return Result<std::string>::failure(bytes.error());
     Result<std::string> dump = dumpSaveData(*bytes);
-    if (!dump)
-        return Result<std::string>::failure("'" + path.string() + "' is " + dump.error());
+    if (!dump) return Result<std::string>::failure("'" + path.string() + "' is " + dump.error());
     if (!dump.warning().empty())
-        return Result<std::string>::success(std::move(dump).value(), "'" + path.string() + "': " + dump.warning());
+        return Result<std::string>::success(std::move(dump).value(),
+                                            "'" + path.string() + "': " + dump.warning());
     return dump;
 }
 

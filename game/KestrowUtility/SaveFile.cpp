@@ -14,9 +14,13 @@ namespace KestrowUtility::SaveFile {
 
 namespace {
 
-std::string reason(int error) { return std::strerror(error); }
+std::string reason(int error) {
+    return std::strerror(error);
+}
 
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
 
 Result<void> saveError(const std::filesystem::path& path, const std::string& why) {
     return Result<void>::failure("cannot save " + quoted(path) + ": " + why);
@@ -28,8 +32,7 @@ int writeAll(int fd, std::span<const uint8_t> bytes) {
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return errno;
         }
         done += static_cast<std::size_t>(n);
@@ -39,8 +42,7 @@ int writeAll(int fd, std::span<const uint8_t> bytes) {
 
 int syncFd(int fd) {
     while (::fsync(fd) != 0) {
-        if (errno != EINTR)
-            return errno;
+        if (errno != EINTR) return errno;
     }
     return 0;
 }
@@ -52,8 +54,7 @@ Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t>
     if (name.empty() || name == "." || name == "..")
         return saveError(path, "the path names a folder, not a file");
     std::filesystem::path folder = path.parent_path();
-    if (folder.empty())
-        folder = ".";
+    if (folder.empty()) folder = ".";
 
     // A name of our own in the same folder, so that the rename stays on one file system.
     static std::atomic<unsigned> counter{0};
@@ -64,14 +65,13 @@ Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t>
                               std::to_string(counter.fetch_add(1)));
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
-            return saveError(path, "cannot create a temporary file in " + quoted(folder) + ": " + reason(errno));
+            return saveError(path,
+                             "cannot create a temporary file in " + quoted(folder) + ": " + reason(errno));
     }
-    if (fd < 0)
-        return saveError(path, "cannot find a free temporary file name in " + quoted(folder));
+    if (fd < 0) return saveError(path, "cannot find a free temporary file name in " + quoted(folder));
 
     const auto abandon = [&](const std::string& what, int error) {
-        if (fd >= 0)
-            ::close(fd);
+        if (fd >= 0) ::close(fd);
         ::unlink(temporary.c_str());
         return saveError(path, what + ": " + reason(error));
     };
@@ -81,15 +81,15 @@ Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t>
         return abandon("flushing " + quoted(temporary) + " to disk failed", error);
     const int closed = ::close(fd);
     fd = -1;
-    if (closed != 0)
-        return abandon("closing " + quoted(temporary) + " failed", errno);
+    if (closed != 0) return abandon("closing " + quoted(temporary) + " failed", errno);
     if (::rename(temporary.c_str(), path.c_str()) != 0)
         return abandon("renaming " + quoted(temporary) + " over it failed", errno);
 
     // Make the rename itself durable.
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0)
-        return saveError(path, "the file was replaced, but opening its folder to flush it failed: " + reason(errno));
+        return saveError(path, "the file was replaced, but opening its folder to flush it failed: " +
+                                   reason(errno));
     const int synced = syncFd(folderFd);
     ::close(folderFd);
     if (synced != 0)
@@ -99,8 +99,7 @@ Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t>
 
 Result<void> append(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return saveError(path, "cannot open it for appending: " + reason(errno));
+    if (fd < 0) return saveError(path, "cannot open it for appending: " + reason(errno));
     int error = writeAll(fd, bytes);
     std::string what = "appending failed";
     if (error == 0) {
@@ -111,16 +110,14 @@ Result<void> append(const std::filesystem::path& path, std::span<const uint8_t> 
         error = errno;
         what = "closing it failed";
     }
-    if (error != 0)
-        return saveError(path, what + ": " + reason(error));
+    if (error != 0) return saveError(path, what + ": " + reason(error));
     return Result<void>::success();
 }
 
 Result<std::vector<uint8_t>> read(const std::filesystem::path& path, std::size_t maxBytes) {
     using R = Result<std::vector<uint8_t>>;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return R::failure("cannot open " + quoted(path) + ": " + reason(errno));
+    if (fd < 0) return R::failure("cannot open " + quoted(path) + ": " + reason(errno));
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
@@ -132,8 +129,8 @@ Result<std::vector<uint8_t>> read(const std::filesystem::path& path, std::size_t
         return R::failure("cannot read " + quoted(path) + ": it is not a regular file");
     }
     const auto tooLarge = [&] {
-        return R::failure("cannot read " + quoted(path) + ": it is larger than the " + std::to_string(maxBytes) +
-                          " bytes a save file may have");
+        return R::failure("cannot read " + quoted(path) + ": it is larger than the " +
+                          std::to_string(maxBytes) + " bytes a save file may have");
     };
     if (static_cast<uint64_t>(info.st_size) > maxBytes) {
         ::close(fd);
@@ -144,25 +141,21 @@ Result<std::vector<uint8_t>> read(const std::filesystem::path& path, std::size_t
     std::size_t done = 0;
     for (;;) {
         if (done == bytes.size()) {
-            if (bytes.size() > maxBytes)
-                break;
+            if (bytes.size() > maxBytes) break;
             bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
         }
         const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             const int error = errno;
             ::close(fd);
             return R::failure("cannot read " + quoted(path) + ": " + reason(error));
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         done += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    if (done > maxBytes)
-        return tooLarge();
+    if (done > maxBytes) return tooLarge();
     bytes.resize(done);
     return R::success(std::move(bytes));
 }

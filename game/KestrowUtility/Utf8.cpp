@@ -31,16 +31,13 @@ std::size_t decode(std::string_view text, std::size_t i, uint32_t& codePoint) {
     } else {
         return 0;
     }
-    if (text.size() - i < length)
-        return 0;
+    if (text.size() - i < length) return 0;
     for (std::size_t k = 1; k < length; ++k) {
         const uint8_t continuation = byte(i + k);
-        if ((continuation & 0xc0) != 0x80)
-            return 0;
+        if ((continuation & 0xc0) != 0x80) return 0;
         codePoint = (codePoint << 6) | (continuation & 0x3fu);
     }
-    if (codePoint < minimum || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff))
-        return 0;
+    if (codePoint < minimum || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff)) return 0;
     return length;
 }
 
@@ -59,8 +56,7 @@ bool isValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         uint32_t codePoint;
         const std::size_t length = decode(text, i, codePoint);
-        if (length == 0)
-            return false;
+        if (length == 0) return false;
         i += length;
     }
     return true;

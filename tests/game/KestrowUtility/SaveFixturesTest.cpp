@@ -14,7 +14,9 @@ using Assets::Source::DataControl::Components::ProfileDataObject;
 using KestrowUtility::DataSerializer;
 using SaveTest::fixturesDir;
 
-bool isProfile(const std::string& name) { return name.rfind("profile_", 0) == 0; }
+bool isProfile(const std::string& name) {
+    return name.rfind("profile_", 0) == 0;
+}
 
 class SaveFixture : public testing::TestWithParam<std::string> {};
 
@@ -57,7 +59,8 @@ TEST(SaveFixtures, AllElevenArePresent) {
 }
 
 TEST(SaveFixtures, ProfileExtremesHoldTheInt32Limits) {
-    const auto profile = DataSerializer::ReadFromBinaryFile<ProfileDataObject>(fixturesDir() / "profile_extremes.dat");
+    const auto profile =
+        DataSerializer::ReadFromBinaryFile<ProfileDataObject>(fixturesDir() / "profile_extremes.dat");
     ASSERT_TRUE(profile.ok()) << profile.error();
     EXPECT_EQ(**profile, ProfileDataObject(-500, 2147483647, -2147483648));
 }
@@ -67,7 +70,9 @@ TEST(SaveFixtures, CarsStringsKeepUnicodeAndTheEmptyName) {
     ASSERT_TRUE(cars.ok()) << cars.error();
     const auto& module = (*cars)->vehicleCreationModule;
     ASSERT_TRUE(module.has_value());
-    EXPECT_EQ(module->bodyResourceName, "\xc3\x9cn\xc3\xaf" "c\xc3\xb8" "d\xc3\xa9-\xe8\xbb\x8a"); // Ünïcødé-車
+    EXPECT_EQ(module->bodyResourceName, "\xc3\x9cn\xc3\xaf"
+                                        "c\xc3\xb8"
+                                        "d\xc3\xa9-\xe8\xbb\x8a"); // Ünïcødé-車
     EXPECT_EQ(module->wheelResourceName, std::string());
     ASSERT_TRUE(module->paintResourceName.has_value());
     EXPECT_EQ(module->paintResourceName->size(), 142u);
@@ -75,21 +80,24 @@ TEST(SaveFixtures, CarsStringsKeepUnicodeAndTheEmptyName) {
 }
 
 TEST(SaveFixtures, NullMembersStayNullAndEmptyArraysStayEmpty) {
-    const auto nulls = DataSerializer::ReadFromBinaryFile<CarsDataObject>(fixturesDir() / "cars_null_arrays.dat");
+    const auto nulls =
+        DataSerializer::ReadFromBinaryFile<CarsDataObject>(fixturesDir() / "cars_null_arrays.dat");
     ASSERT_TRUE(nulls.ok()) << nulls.error();
     EXPECT_TRUE((*nulls)->vehicleCreationModule.has_value());
     EXPECT_FALSE((*nulls)->carsSpecifications.has_value());
     EXPECT_FALSE((*nulls)->wheelsSpecifications.has_value());
     EXPECT_FALSE((*nulls)->paintsSpecification.has_value());
 
-    const auto empty = DataSerializer::ReadFromBinaryFile<CarsDataObject>(fixturesDir() / "cars_empty_arrays.dat");
+    const auto empty =
+        DataSerializer::ReadFromBinaryFile<CarsDataObject>(fixturesDir() / "cars_empty_arrays.dat");
     ASSERT_TRUE(empty.ok()) << empty.error();
     ASSERT_TRUE((*empty)->carsSpecifications.has_value());
     EXPECT_TRUE((*empty)->carsSpecifications->empty());
     ASSERT_TRUE((*empty)->paintsSpecification.has_value());
     EXPECT_TRUE((*empty)->paintsSpecification->empty());
 
-    const auto noCreator = DataSerializer::ReadFromBinaryFile<CarsDataObject>(fixturesDir() / "cars_null_creator.dat");
+    const auto noCreator =
+        DataSerializer::ReadFromBinaryFile<CarsDataObject>(fixturesDir() / "cars_null_creator.dat");
     ASSERT_TRUE(noCreator.ok()) << noCreator.error();
     EXPECT_FALSE((*noCreator)->vehicleCreationModule.has_value());
     ASSERT_TRUE((*noCreator)->carsSpecifications.has_value());

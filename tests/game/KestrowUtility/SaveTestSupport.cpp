@@ -23,22 +23,24 @@ namespace SaveTest {
 
 namespace fs = std::filesystem;
 
-fs::path peerSourceDir() { return fs::path(LANEWEAVER_SHARED_DIR) / "tools" / "nrbf-peer"; }
-fs::path fixturesDir() { return peerSourceDir() / "fixtures"; }
+fs::path peerSourceDir() {
+    return fs::path(LANEWEAVER_SHARED_DIR) / "tools" / "nrbf-peer";
+}
+fs::path fixturesDir() {
+    return peerSourceDir() / "fixtures";
+}
 
 std::vector<std::string> fixtureNames() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(fixturesDir()))
-        if (entry.path().extension() == ".dat")
-            names.push_back(entry.path().filename().string());
+        if (entry.path().extension() == ".dat") names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
 std::vector<uint8_t> readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
+    if (!in) throw std::runtime_error("cannot read " + path.string());
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -50,8 +52,7 @@ std::string readText(const fs::path& path) {
 void writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + path.string());
+    if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
 void writeText(const fs::path& path, std::string_view text) {
@@ -87,10 +88,15 @@ StreamBuilder& StreamBuilder::u8(uint8_t v) {
     bytes.push_back(v);
     return *this;
 }
-StreamBuilder& StreamBuilder::u16(uint16_t v) { return u8(static_cast<uint8_t>(v)).u8(static_cast<uint8_t>(v >> 8)); }
+StreamBuilder& StreamBuilder::u16(uint16_t v) {
+    return u8(static_cast<uint8_t>(v)).u8(static_cast<uint8_t>(v >> 8));
+}
 StreamBuilder& StreamBuilder::i32(int32_t v) {
     const auto u = static_cast<uint32_t>(v);
-    return u8(static_cast<uint8_t>(u)).u8(static_cast<uint8_t>(u >> 8)).u8(static_cast<uint8_t>(u >> 16)).u8(static_cast<uint8_t>(u >> 24));
+    return u8(static_cast<uint8_t>(u))
+        .u8(static_cast<uint8_t>(u >> 8))
+        .u8(static_cast<uint8_t>(u >> 16))
+        .u8(static_cast<uint8_t>(u >> 24));
 }
 StreamBuilder& StreamBuilder::str(std::string_view s) {
     std::size_t n = s.size();
@@ -109,9 +115,11 @@ StreamBuilder& StreamBuilder::raw(const std::vector<uint8_t>& b) {
 StreamBuilder& StreamBuilder::header(int32_t rootId, int32_t major, int32_t minor) {
     return u8(0).i32(rootId).i32(-1).i32(major).i32(minor);
 }
-StreamBuilder& StreamBuilder::library(int32_t id, std::string_view name) { return u8(12).i32(id).str(name); }
-StreamBuilder& StreamBuilder::classRecord(int32_t id, std::string_view name, const std::vector<Member>& members,
-                                          int32_t libraryId) {
+StreamBuilder& StreamBuilder::library(int32_t id, std::string_view name) {
+    return u8(12).i32(id).str(name);
+}
+StreamBuilder& StreamBuilder::classRecord(int32_t id, std::string_view name,
+                                          const std::vector<Member>& members, int32_t libraryId) {
     u8(5).i32(id).str(name).i32(static_cast<int32_t>(members.size()));
     for (const Member& m : members)
         str(m.name);
@@ -127,15 +135,25 @@ StreamBuilder& StreamBuilder::classRecord(int32_t id, std::string_view name, con
     }
     return i32(libraryId);
 }
-StreamBuilder& StreamBuilder::classWithId(int32_t id, int32_t metadataId) { return u8(1).i32(id).i32(metadataId); }
-StreamBuilder& StreamBuilder::string(int32_t id, std::string_view text) { return u8(6).i32(id).str(text); }
-StreamBuilder& StreamBuilder::reference(int32_t id) { return u8(9).i32(id); }
-StreamBuilder& StreamBuilder::null() { return u8(10); }
+StreamBuilder& StreamBuilder::classWithId(int32_t id, int32_t metadataId) {
+    return u8(1).i32(id).i32(metadataId);
+}
+StreamBuilder& StreamBuilder::string(int32_t id, std::string_view text) {
+    return u8(6).i32(id).str(text);
+}
+StreamBuilder& StreamBuilder::reference(int32_t id) {
+    return u8(9).i32(id);
+}
+StreamBuilder& StreamBuilder::null() {
+    return u8(10);
+}
 StreamBuilder& StreamBuilder::structArray(int32_t id, int32_t length, std::string_view elementClass,
                                           int32_t libraryId) {
     return u8(7).i32(id).u8(0).i32(1).i32(length).u8(4).str(elementClass).i32(libraryId);
 }
-StreamBuilder& StreamBuilder::end() { return u8(11); }
+StreamBuilder& StreamBuilder::end() {
+    return u8(11);
+}
 
 StreamBuilder& StreamBuilder::profileClass(int32_t id) {
     return classRecord(id, "Assets.Source.DataControl.Components.ProfileDataObject",
@@ -167,13 +185,16 @@ bool onPath(const char* tool) {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-int exitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+int exitCodeOf(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 } // namespace
 
 Peer::Peer() {
     if (!onPath("mcs") || !onPath("mono") || !onPath("make")) {
-        reason_ = "Mono not installed: the peer needs mcs, mono and make (apt-get install mono-mcs mono-runtime)";
+        reason_ =
+            "Mono not installed: the peer needs mcs, mono and make (apt-get install mono-mcs mono-runtime)";
         return;
     }
     // Build a copy under the build tree: the shared folder is read-only. Test processes run in
@@ -183,14 +204,13 @@ Peer::Peer() {
     const int lock = ::open((dir / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
         reason_ = "cannot lock " + (dir / ".lock").string();
-        if (lock >= 0)
-            ::close(lock);
+        if (lock >= 0) ::close(lock);
         return;
     }
     exe_ = dir / "peer.exe";
     const fs::path source = peerSourceDir() / "peer.cs";
-    const bool fresh = fs::exists(exe_) && fs::exists(dir / "peer.cs") &&
-                       readBytes(dir / "peer.cs") == readBytes(source);
+    const bool fresh =
+        fs::exists(exe_) && fs::exists(dir / "peer.cs") && readBytes(dir / "peer.cs") == readBytes(source);
     if (!fresh) {
         fs::remove(exe_);
         for (const char* file : {"peer.cs", "Makefile"})

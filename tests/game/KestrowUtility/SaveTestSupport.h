@@ -12,8 +12,8 @@
 
 namespace SaveTest {
 
-std::filesystem::path peerSourceDir();  // shared/tools/nrbf-peer
-std::filesystem::path fixturesDir();    // shared/tools/nrbf-peer/fixtures
+std::filesystem::path peerSourceDir();   // shared/tools/nrbf-peer
+std::filesystem::path fixturesDir();     // shared/tools/nrbf-peer/fixtures
 std::vector<std::string> fixtureNames(); // every NAME.dat in fixtures/, sorted
 
 std::vector<uint8_t> readBytes(const std::filesystem::path& path);
@@ -23,7 +23,7 @@ void writeText(const std::filesystem::path& path, std::string_view text);
 
 // A fresh folder, removed again with everything in it.
 class ScratchDir {
-public:
+  public:
     ScratchDir();
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;
@@ -32,19 +32,19 @@ public:
     std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
     std::vector<std::string> entries() const; // names in the folder, sorted
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // Appends NRBF building blocks; enough to write any stream by hand, well formed or not.
 class StreamBuilder {
-public:
+  public:
     struct Member {
         std::string name;
-        uint8_t binaryType;          // 0 Primitive, 1 String, 4 Class, ...
-        uint8_t primitive = 0;       // for Primitive: 1 Boolean, 8 Int32, 14 UInt16, ...
+        uint8_t binaryType;         // 0 Primitive, 1 String, 4 Class, ...
+        uint8_t primitive = 0;      // for Primitive: 1 Boolean, 8 Int32, 14 UInt16, ...
         std::string className = {}; // for Class
-        int32_t libraryId = 2;       // for Class
+        int32_t libraryId = 2;      // for Class
     };
 
     StreamBuilder& u8(uint8_t v);
@@ -61,7 +61,8 @@ public:
     StreamBuilder& string(int32_t id, std::string_view text);
     StreamBuilder& reference(int32_t id);
     StreamBuilder& null();
-    StreamBuilder& structArray(int32_t id, int32_t length, std::string_view elementClass, int32_t libraryId = 2);
+    StreamBuilder& structArray(int32_t id, int32_t length, std::string_view elementClass,
+                               int32_t libraryId = 2);
     StreamBuilder& end();
 
     // The ProfileDataObject class record, values to follow.
@@ -71,7 +72,8 @@ public:
 
     std::vector<uint8_t> bytes;
 
-    static constexpr std::string_view kGameData = "GameData, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr std::string_view kGameData =
+        "GameData, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 };
 
 struct CommandResult {
@@ -83,13 +85,13 @@ struct CommandResult {
 // The BinaryFormatter peer. available() is false when Mono is not installed or the peer does not
 // build; reason() then says why.
 class Peer {
-public:
+  public:
     static const Peer& get();
     bool available() const { return available_; }
     const std::string& reason() const { return reason_; }
     CommandResult run(const std::vector<std::string>& args) const;
 
-private:
+  private:
     Peer();
     bool available_ = false;
     std::string reason_;
@@ -98,8 +100,7 @@ private:
 
 #define REQUIRE_PEER()                                                                                       \
     do {                                                                                                     \
-        if (!::SaveTest::Peer::get().available())                                                            \
-            GTEST_SKIP() << ::SaveTest::Peer::get().reason();                                                \
+        if (!::SaveTest::Peer::get().available()) GTEST_SKIP() << ::SaveTest::Peer::get().reason();          \
     } while (0)
 
 } // namespace SaveTest
