@@ -1,0 +1,49 @@
+#pragma once
+// The player profile: cash and the best score of each road kind, saved to "ProfileData.dat".
+// The cash also has a mirror in the preference store ("UserEarningPreff") that every change of
+// cash adjusts; it is not part of the file and the profile never resets it.
+#include "game/Assets/Source/DataControl/Base/BaseDataContainer.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Assets::Source::DataControl::Profile {
+
+class ProfileDataContainer : public Base::BaseDataContainer {
+  public:
+    // The one profile, set by initializeContainer (the last one initialised wins).
+    static inline ProfileDataContainer* instance = nullptr;
+
+    static constexpr int32_t START_CASH = 500;
+
+    int32_t userCash = START_CASH;
+    int32_t highestScoreOneWay = 0;
+    int32_t highestScoreTwoWays = 0;
+
+    int32_t getUserCash() const { return userCash; }
+    // Adds to the mirror, then to the cash (both saturate at the 32-bit limits).
+    void addUserCash(int32_t amount);
+    // Takes from the cash and from the mirror; the mirror may go negative, the cash stops at 0.
+    void subtractCash(uint16_t amount);
+    // Keep the score only when it beats the stored best of that road kind.
+    void setHighestScoreOneWay(int32_t score);
+    void setHighestScoreTwoWays(int32_t score);
+
+    void initializeContainer() override { instance = this; }
+    // Writes the three values to the file and logs the save report; a failed write logs an error.
+    void saveContainer() override;
+    // Reads the file and applies it; on any failure, createContainerData.
+    void loadContainer() override;
+    // Writes the current values to the file, logs the create report, then resets.
+    void createContainerData() override;
+    // 500 cash and no best scores. The mirror is left alone.
+    void resetContainer() override;
+
+    // The full path of "ProfileData.dat".
+    static std::string filePath();
+
+  private:
+    bool writeFile(const std::string& path) const;
+};
+
+} // namespace Assets::Source::DataControl::Profile

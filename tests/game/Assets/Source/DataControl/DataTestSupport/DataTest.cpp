@@ -1,0 +1,70 @@
+#include "DataTest.h"
+
+#include "content/DataScene.h"
+
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Prefs.h"
+
+#include <string_view>
+
+namespace data_test {
+
+void DataTest::SetUp() {
+    engine::Application::resetForTests();
+    ASSERT_TRUE(engine::Application::setDataDir(tempDir.path()).ok());
+    ASSERT_TRUE(engine::Prefs::open(tempDir.path()).ok());
+    engine::Random::setSeed(20240611);
+    const engine::Status loaded = content::loadContainerAssets(content::contentDataDir());
+    ASSERT_TRUE(loaded.ok()) << loaded.message();
+}
+
+void DataTest::TearDown() {
+    engine::Prefs::close();
+    engine::Application::resetForTests();
+}
+
+void DataTest::launch(const std::function<void()>& during) {
+    engine::Prefs::close();
+    ASSERT_TRUE(engine::Prefs::open(tempDir.path()).ok());
+    engine::Runtime app{engine::Runtime::Options{frameTime}};
+    const engine::Status loaded = content::loadContainerAssets(content::contentDataDir());
+    ASSERT_TRUE(loaded.ok()) << loaded.message();
+    content::addDataMaster();
+    app.step();
+    if (during) during();
+}
+
+Assets::Source::DataControl::Master::DataMaster* DataTest::startDataMaster() {
+    auto* master = content::addDataMaster();
+    step();
+    return master;
+}
+
+long DataTest::indexOf(engine::LogLevel level, const std::string& message, std::size_t from) const {
+    const auto& lines = log.lines();
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].level == level && lines[i].message == message) return static_cast<long>(i);
+    return -1;
+}
+
+std::string DataTest::profilePath() const { return tempDir.path().string() + "/ProfileData.dat"; }
+std::string DataTest::carsPath() const { return tempDir.path().string() + "/CarsData.dat"; }
+
+namespace {
+
+std::string report(const char* kind, std::string_view what, const std::string& path) {
+    const std::string_view k(kind);
+    if (k == "save") return "<color=green>[Save report] saved " + std::string(what) + "</color>\npath: " + path;
+    if (k == "load") return "<color=orange>[Load report] loaded " + std::string(what) + "</color>\npath: " + path;
+    return "<color=red>[Create report] created " + std::string(what) + "</color>\npath: " + path;
+}
+
+} // namespace
+
+std::string profileReport(const char* kind, const std::string& path) {
+    return report(kind, "<b>profile</b> data", path);
+}
+std::string carsReport(const char* kind, const std::string& path) { return report(kind, "<b>cars</b> resources", path); }
+
+} // namespace data_test

@@ -1,0 +1,239 @@
+// The data master's start, load, save and recovery path, played as whole application runs over
+// one data folder.
+#include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
+
+#include "game/Assets/Source/DataControl/Components/CarsDataObject.h"
+#include "game/Assets/Source/DataControl/Components/ProfileDataObject.h"
+#include "game/KestrowUtility/DataSerializer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Prefs.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace data_test {
+namespace {
+
+using Assets::Source::DataControl::Components::CarsDataObject;
+using Assets::Source::DataControl::Components::ProfileDataObject;
+using Assets::Source::DataControl::Master::DataMaster;
+using engine::LogLevel;
+using KestrowUtility::DataSerializer;
+
+constexpr const char* FIRST_LAUNCH = "First launch. Resetting all data containers.";
+constexpr const char* LATER_LAUNCH = "Data will be loaded from disk.";
+
+ProfileDataObject readProfile(const std::string& path) {
+    const auto read = DataSerializer::ReadFromBinaryFile<ProfileDataObject>(path);
+    EXPECT_TRUE(read.ok()) << read.error();
+    return read.ok() && read->has_value() ? **read : ProfileDataObject(-1, -1, -1);
+}
+
+CarsDataObject readCars(const std::string& path) {
+    const auto read = DataSerializer::ReadFromBinaryFile<CarsDataObject>(path);
+    EXPECT_TRUE(read.ok()) << read.error();
+    return read.ok() && read->has_value() ? **read : CarsDataObject{};
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+using DataMasterTest = DataTest;
+
+TEST_F(DataMasterTest, FirstLaunchResetsThenCreatesBothFilesFromTheResetState) {
+    launch([&] { EXPECT_EQ(containers().profile.getUserCash(), 500); });
+
+    const long first = indexOf(LogLevel::Info, FIRST_LAUNCH);
+    const long profileCreated = indexOf(LogLevel::Info, profileReport("create", profilePath()));
+    const long carsCreated = indexOf(LogLevel::Info, carsReport("create", carsPath()));
+    ASSERT_GE(first, 0);
+    EXPECT_GT(profileCreated, first);
+    EXPECT_GT(carsCreated, profileCreated);
+    EXPECT_FALSE(log.has(LogLevel::Info, LATER_LAUNCH));
+    EXPECT_EQ(log.countContaining(LogLevel::Info, "[Load report]"), 0u);
+    EXPECT_EQ(engine::Prefs::getString("run0"), "check");
+
+    EXPECT_EQ(readProfile(profilePath()), ProfileDataObject(500, 0, 0));
+    const CarsDataObject cars = readCars(carsPath());
+    ASSERT_TRUE(cars.carsSpecifications && cars.wheelsSpecifications && cars.paintsSpecification);
+    ASSERT_EQ(cars.carsSpecifications->size(), 6u);
+    for (std::size_t i = 0; i < cars.carsSpecifications->size(); ++i)
+        EXPECT_EQ((*cars.carsSpecifications)[i].isUnlocked, i == 0) << "car " << i;
+    for (std::size_t i = 0; i < cars.wheelsSpecifications->size(); ++i) {
+        EXPECT_EQ((*cars.wheelsSpecifications)[i].price, 500 * i) << "wheel " << i;
+        EXPECT_EQ((*cars.wheelsSpecifications)[i].isUnlocked, i == 0) << "wheel " << i;
+    }
+    ASSERT_TRUE(cars.vehicleCreationModule);
+    EXPECT_EQ(cars.vehicleCreationModule->bodyResourceName, "Car_Sparrow");
+}
+
+TEST_F(DataMasterTest, SecondLaunchLoadsWhatTheFirstSaved) {
+    launch([&] {
+        containers().profile.userCash = 1234;
+        containers().profile.highestScoreTwoWays = 777;
+        containers().cars.carsDataSlots[2].carSpecs.isUnlocked = true;
+    });
+    EXPECT_TRUE(log.has(LogLevel::Info, profileReport("save", profilePath())));
+    EXPECT_TRUE(log.has(LogLevel::Info, carsReport("save", carsPath())));
+    log.clear();
+
+    launch([&] {
+        EXPECT_EQ(containers().profile.userCash, 1234);
+        EXPECT_EQ(containers().profile.highestScoreTwoWays, 777);
+        EXPECT_TRUE(containers().cars.carsDataSlots[2].carSpecs.isUnlocked);
+        // The next frame's pass makes the owned car free.
+        EXPECT_EQ(containers().cars.carsDataSlots[2].carSpecs.price, 0);
+    });
+
+    const long later = indexOf(LogLevel::Info, LATER_LAUNCH);
+    ASSERT_GE(later, 0);
+    EXPECT_GT(indexOf(LogLevel::Info, profileReport("load", profilePath())), later);
+    EXPECT_GT(indexOf(LogLevel::Info, carsReport("load", carsPath())), later);
+    EXPECT_FALSE(log.has(LogLevel::Info, FIRST_LAUNCH));
+    EXPECT_EQ(log.countContaining(LogLevel::Info, "[Create report]"), 0u);
+}
+
+TEST_F(DataMasterTest, ClearedPreferencesMakeAFirstLaunchThatStillLoadsTheFiles) {
+    launch([&] { containers().profile.userCash = 4321; });
+    engine::Prefs::deleteAll();
+    log.clear();
+
+    launch([&] { EXPECT_EQ(containers().profile.userCash, 4321); });
+    EXPECT_TRUE(log.has(LogLevel::Info, FIRST_LAUNCH));
+    EXPECT_TRUE(log.has(LogLevel::Info, profileReport("load", profilePath())));
+}
+
+// A broken "ProfileData.dat" takes the recovery path for the profile only.
+struct BrokenProfile {
+    const char* name;
+    std::function<void(const std::string& profilePath, const std::string& carsPath)> breakFile;
+};
+
+class BrokenProfileTest : public DataTest, public ::testing::WithParamInterface<BrokenProfile> {};
+
+TEST_P(BrokenProfileTest, ResetsOnlyTheProfileAndRewritesItsFile) {
+    launch([&] {
+        containers().profile.userCash = 9000;
+        containers().cars.carsDataSlots[3].carSpecs.isUnlocked = true;
+    });
+    GetParam().breakFile(profilePath(), carsPath());
+    log.clear();
+
+    launch([&] {
+        EXPECT_EQ(containers().profile.userCash, 500);
+        EXPECT_TRUE(containers().cars.carsDataSlots[3].carSpecs.isUnlocked);
+        // Rewritten by the recovery path already, before any save.
+        EXPECT_EQ(readProfile(profilePath()), ProfileDataObject(500, 0, 0));
+    });
+    EXPECT_TRUE(log.has(LogLevel::Info, profileReport("create", profilePath())));
+    EXPECT_FALSE(log.has(LogLevel::Info, profileReport("load", profilePath())));
+    EXPECT_TRUE(log.has(LogLevel::Info, carsReport("load", carsPath())));
+    EXPECT_FALSE(log.has(LogLevel::Info, carsReport("create", carsPath())));
+    EXPECT_EQ(log.countContaining(LogLevel::Warning, "Profile data could not be loaded"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataMaster, BrokenProfileTest,
+    ::testing::Values(
+        BrokenProfile{"AnotherRecord", [](const std::string& profile,
+                                          const std::string& cars) { writeBytes(profile, readBytes(cars)); }},
+        BrokenProfile{"CutShort",
+                      [](const std::string& profile, const std::string&) {
+                          const std::string bytes = readBytes(profile);
+                          writeBytes(profile, bytes.substr(0, bytes.size() / 2));
+                      }},
+        BrokenProfile{"Empty", [](const std::string& profile, const std::string&) { writeBytes(profile, ""); }},
+        BrokenProfile{"NotAStream",
+                      [](const std::string& profile, const std::string&) { writeBytes(profile, "cash=1000000"); }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(DataMasterTest, DeletedCarsFileResetsOnlyTheCatalogue) {
+    launch([&] {
+        containers().profile.userCash = 2500;
+        containers().profile.highestScoreOneWay = 640;
+        containers().cars.carsDataSlots[4].carSpecs.isUnlocked = true;
+        containers().cars.wheelsDataSlots[2].wheelSpecs.isUnlocked = true;
+    });
+    std::filesystem::remove(carsPath());
+    log.clear();
+
+    launch([&] {
+        EXPECT_EQ(containers().profile.userCash, 2500);
+        EXPECT_EQ(containers().profile.highestScoreOneWay, 640);
+        EXPECT_FALSE(containers().cars.carsDataSlots[4].carSpecs.isUnlocked);
+        EXPECT_FALSE(containers().cars.wheelsDataSlots[2].wheelSpecs.isUnlocked);
+        EXPECT_EQ(containers().cars.wheelsDataSlots[2].wheelSpecs.price, 1000);
+    });
+    EXPECT_TRUE(log.has(LogLevel::Info, profileReport("load", profilePath())));
+    EXPECT_TRUE(log.has(LogLevel::Info, carsReport("create", carsPath())));
+    EXPECT_FALSE(log.has(LogLevel::Info, carsReport("load", carsPath())));
+    // A missing file is an ordinary first state: no warning about it.
+    EXPECT_EQ(log.countContaining(LogLevel::Warning, "could not be loaded"), 0u);
+    EXPECT_TRUE(std::filesystem::exists(carsPath()));
+}
+
+TEST_F(DataMasterTest, AFileThatCannotBeWrittenIsReportedAndTheOtherContainerIsStillSaved) {
+    // A folder in the way of the profile's file: it can be neither read nor replaced.
+    std::filesystem::create_directory(profilePath());
+
+    launch([&] {
+        EXPECT_EQ(containers().profile.getUserCash(), 500);  // reset all the same
+        containers().profile.userCash = 800;
+        containers().cars.carsDataSlots[1].carSpecs.isUnlocked = true;
+    });
+
+    // Once for the recovery path, once for the save at exit; each names the path.
+    EXPECT_EQ(log.countContaining(LogLevel::Error, "Could not write profile data to " + profilePath() + ": "), 2u);
+    EXPECT_EQ(log.countContaining(LogLevel::Info, "<b>profile</b>"), 0u);
+    EXPECT_TRUE(log.has(LogLevel::Info, carsReport("create", carsPath())));
+    EXPECT_TRUE(log.has(LogLevel::Info, carsReport("save", carsPath())));
+    const CarsDataObject cars = readCars(carsPath());
+    ASSERT_TRUE(cars.carsSpecifications);
+    EXPECT_TRUE((*cars.carsSpecifications)[1].isUnlocked);
+}
+
+TEST_F(DataMasterTest, SavesWhenItsSceneObjectIsDisabledAndLoadsWhenEnabledAgain) {
+    DataMaster* master = startDataMaster();
+    containers().profile.userCash = 3100;
+    log.clear();
+
+    master->gameObject()->setActive(false);
+    EXPECT_TRUE(log.has(LogLevel::Info, profileReport("save", profilePath())));
+    EXPECT_EQ(readProfile(profilePath()).cash, 3100);
+
+    containers().profile.userCash = 1;  // not saved: the next enable loads the file over it
+    master->gameObject()->setActive(true);
+    EXPECT_EQ(containers().profile.userCash, 3100);
+    EXPECT_TRUE(log.has(LogLevel::Info, profileReport("load", profilePath())));
+}
+
+TEST_F(DataMasterTest, AnEmptyContainerListIsReportedAndTheStartGoesOn) {
+    engine::GameObject::create("DataMaster")->addComponent<DataMaster>();
+    step();
+
+    EXPECT_EQ(log.count(LogLevel::Error, "Data containers array is null"), 1u);
+    EXPECT_TRUE(log.has(LogLevel::Info, FIRST_LAUNCH));
+    EXPECT_FALSE(std::filesystem::exists(profilePath()));
+}
+
+TEST_F(DataMasterTest, InitialisesEveryContainerBeforeTheFirstFrame) {
+    Assets::Source::DataControl::GameData::GameDataContainer::instance = nullptr;
+    Assets::Source::DataControl::VehiclesData::CarsResourcesContainer::instance = nullptr;
+    startDataMaster();
+    EXPECT_EQ(Assets::Source::DataControl::GameData::GameDataContainer::instance, &containers().gameData);
+    EXPECT_EQ(Assets::Source::DataControl::VehiclesData::CarsResourcesContainer::instance, &containers().cars);
+    EXPECT_EQ(log.countContaining(LogLevel::Error, ""), 0u);
+}
+
+} // namespace
+} // namespace data_test
