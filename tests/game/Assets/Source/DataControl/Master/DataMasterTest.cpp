@@ -119,6 +119,8 @@ struct BrokenProfile {
     std::function<void(const std::string& profilePath, const std::string& carsPath)> breakFile;
 };
 
+void PrintTo(const BrokenProfile& c, std::ostream* os) { *os << c.name; }
+
 class BrokenProfileTest : public DataTest, public ::testing::WithParamInterface<BrokenProfile> {};
 
 TEST_P(BrokenProfileTest, ResetsOnlyTheProfileAndRewritesItsFile) {

@@ -39,6 +39,8 @@ struct CashCase {
     int32_t expectedMirror;
 };
 
+void PrintTo(const CashCase& c, std::ostream* os) { *os << c.name; }
+
 class CashTest : public ProfileTest, public ::testing::WithParamInterface<CashCase> {};
 
 TEST_P(CashTest, ChangesTheCashAndItsMirror) {
@@ -75,6 +77,8 @@ struct ScoreCase {
     int32_t score;
     int32_t expected;
 };
+
+void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
 
 class BestScoreTest : public ProfileTest, public ::testing::WithParamInterface<ScoreCase> {};
 
