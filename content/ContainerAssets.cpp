@@ -140,7 +140,7 @@ std::optional<std::string> toEnum(const json& value, E& out, const char* typeNam
             out = n.value;
             return std::nullopt;
         }
-    return show(value) + " is not a " + typeName + " (expected one of " + members + ")";
+    return show(value) + " names no " + typeName + " (expected one of " + members + ")";
 }
 
 std::optional<std::string> toTemplate(const json& value, Handle& out, TEMPLATE_KIND kind) {
