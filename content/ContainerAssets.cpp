@@ -50,13 +50,20 @@ std::string show(const json& value) {
 
 std::string kindOf(const json& value) {
     switch (value.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::object: return "an object";
-    case json::value_t::array: return "an array";
-    case json::value_t::string: return "a string";
-    case json::value_t::boolean: return "a boolean";
-    case json::value_t::number_float: return "a fractional number";
-    default: return "a number";
+    case json::value_t::null:
+        return "null";
+    case json::value_t::object:
+        return "an object";
+    case json::value_t::array:
+        return "an array";
+    case json::value_t::string:
+        return "a string";
+    case json::value_t::boolean:
+        return "a boolean";
+    case json::value_t::number_float:
+        return "a fractional number";
+    default:
+        return "a number";
     }
 }
 
@@ -76,8 +83,12 @@ std::string indexPath(const std::string& base, std::size_t index) {
 // Conversions of single values; each returns the fault, or nothing when the value is good.
 
 template <class T> constexpr const char* integerDescription();
-template <> constexpr const char* integerDescription<uint8_t>() { return "an 8-bit unsigned value (0..255)"; }
-template <> constexpr const char* integerDescription<uint16_t>() { return "a 16-bit unsigned value (0..65535)"; }
+template <> constexpr const char* integerDescription<uint8_t>() {
+    return "an 8-bit unsigned value (0..255)";
+}
+template <> constexpr const char* integerDescription<uint16_t>() {
+    return "a 16-bit unsigned value (0..65535)";
+}
 template <> constexpr const char* integerDescription<int32_t>() {
     return "a 32-bit signed value (-2147483648..2147483647)";
 }
@@ -101,7 +112,7 @@ template <class T> std::optional<std::string> toInteger(const json& value, T& ou
 struct FloatRange {
     float min;
     float max;
-    const char* what;  // "a volume"
+    const char* what; // "a volume"
 };
 
 std::optional<std::string> toFloat(const json& value, float& out, const std::optional<FloatRange>& range) {
@@ -131,9 +142,11 @@ template <class E> struct EnumName {
 };
 
 template <class E>
-std::optional<std::string> toEnum(const json& value, E& out, const char* typeName, std::span<const EnumName<E>> names) {
+std::optional<std::string> toEnum(const json& value, E& out, const char* typeName,
+                                  std::span<const EnumName<E>> names) {
     std::string members;
-    for (const auto& n : names) members += (members.empty() ? "" : ", ") + std::string(n.name);
+    for (const auto& n : names)
+        members += (members.empty() ? "" : ", ") + std::string(n.name);
     if (!value.is_string()) return wrongType(value, std::string("one of ") + members);
     for (const auto& n : names)
         if (value.get_ref<const std::string&>() == n.name) {
@@ -162,9 +175,8 @@ constexpr EnumName<GD::WORLD_TYPE> WORLD_TYPES[] = {{"WORLD_A", GD::WORLD_TYPE::
                                                     {"WORLD_C", GD::WORLD_TYPE::WORLD_C}};
 constexpr EnumName<SD::INPUT_TYPE> INPUT_TYPES[] = {{"TILT", SD::INPUT_TYPE::TILT},
                                                     {"BUTTONS", SD::INPUT_TYPE::BUTTONS}};
-constexpr EnumName<SD::QUALITY_LEVEL> QUALITY_LEVELS[] = {{"LOW", SD::QUALITY_LEVEL::LOW},
-                                                          {"MID", SD::QUALITY_LEVEL::MID},
-                                                          {"HIGH", SD::QUALITY_LEVEL::HIGH}};
+constexpr EnumName<SD::QUALITY_LEVEL> QUALITY_LEVELS[] = {
+    {"LOW", SD::QUALITY_LEVEL::LOW}, {"MID", SD::QUALITY_LEVEL::MID}, {"HIGH", SD::QUALITY_LEVEL::HIGH}};
 
 constexpr FloatRange VOLUME{0.0f, 1.0f, "a volume"};
 
@@ -194,10 +206,18 @@ class DoubledFieldWatch {
     json::parser_callback_t callback() {
         return [this](int, json::parse_event_t event, json& parsed) {
             switch (event) {
-            case json::parse_event_t::object_start: openFrame(false); break;
-            case json::parse_event_t::array_start: openFrame(true); break;
-            case json::parse_event_t::key: onKey(parsed.get<std::string>()); break;
-            case json::parse_event_t::value: elementDone(); break;
+            case json::parse_event_t::object_start:
+                openFrame(false);
+                break;
+            case json::parse_event_t::array_start:
+                openFrame(true);
+                break;
+            case json::parse_event_t::key:
+                onKey(parsed.get<std::string>());
+                break;
+            case json::parse_event_t::value:
+                elementDone();
+                break;
             case json::parse_event_t::object_end:
             case json::parse_event_t::array_end:
                 if (!_frames.empty()) _frames.pop_back();
@@ -212,8 +232,8 @@ class DoubledFieldWatch {
   private:
     struct Frame {
         bool isArray = false;
-        std::size_t count = 0;  // arrays: index of the element being read
-        std::string key;        // objects: the field being read
+        std::size_t count = 0; // arrays: index of the element being read
+        std::string key;       // objects: the field being read
         std::vector<std::string> keys;
     };
 
@@ -231,7 +251,8 @@ class DoubledFieldWatch {
         if (!_doubledPath && std::find(frame.keys.begin(), frame.keys.end(), key) != frame.keys.end()) {
             std::string path;
             for (std::size_t i = 0; i + 1 < _frames.size(); ++i)
-                path = _frames[i].isArray ? indexPath(path, _frames[i].count) : joinPath(path, _frames[i].key);
+                path =
+                    _frames[i].isArray ? indexPath(path, _frames[i].count) : joinPath(path, _frames[i].key);
             _doubledPath = joinPath(path, key);
         }
         frame.keys.push_back(key);
@@ -257,7 +278,8 @@ std::optional<json> readJson(AssetFile& file, const std::filesystem::path& path)
         parsed = json::parse(text.str(), watch.callback());
     } catch (const json::exception& e) {
         std::string what = e.what();
-        if (const auto end = what.find("] "); what.rfind("[json.exception.", 0) == 0 && end != std::string::npos)
+        if (const auto end = what.find("] ");
+            what.rfind("[json.exception.", 0) == 0 && end != std::string::npos)
             what = what.substr(end + 2);
         file.fail("", what);
         return std::nullopt;
@@ -307,7 +329,8 @@ class ObjectReader {
         if (const json* v = take(key, need)) check(joinPath(_path, key), toName(*v, out));
     }
     template <class E, std::size_t N>
-    void enumeration(const char* key, E& out, NEED need, const char* typeName, const EnumName<E> (&names)[N]) {
+    void enumeration(const char* key, E& out, NEED need, const char* typeName,
+                     const EnumName<E> (&names)[N]) {
         if (const json* v = take(key, need))
             check(joinPath(_path, key), toEnum(*v, out, typeName, std::span<const EnumName<E>>(names)));
     }
@@ -328,7 +351,8 @@ class ObjectReader {
         const std::string path = joinPath(_path, key);
         if (!v->is_array()) return check(path, wrongType(*v, "a list"));
         if (v->size() < minCount) return check(path, show(*v) + " is empty, at least one entry is needed");
-        for (std::size_t i = 0; i < v->size() && !blocked(); ++i) check(indexPath(path, i), element((*v)[i], i));
+        for (std::size_t i = 0; i < v->size() && !blocked(); ++i)
+            check(indexPath(path, i), element((*v)[i], i));
     }
     void templateList(const char* key, std::vector<Handle>& out, TEMPLATE_KIND kind) {
         out.clear();
@@ -357,8 +381,8 @@ class ObjectReader {
         if (!v->is_array()) return check(path, wrongType(*v, "a list"));
         if (v->empty()) return check(path, "[] is empty, at least one entry is needed");
         if (v->size() > maxCount)
-            return check(path, std::to_string(v->size()) + " entries are more than the " + std::to_string(maxCount) +
-                                   " this list may hold");
+            return check(path, std::to_string(v->size()) + " entries are more than the " +
+                                   std::to_string(maxCount) + " this list may hold");
         for (std::size_t i = 0; i < v->size() && !blocked(); ++i) {
             const std::string elementPath = indexPath(path, i);
             if (!(*v)[i].is_object()) return check(elementPath, wrongType((*v)[i], "an object"));
@@ -484,7 +508,8 @@ void readGamePrefs(ObjectReader& r, GamePrefsContainer& c) {
     r.number("oppositeDirectionRatio", c.oppositeDirectionRatio, NEED::OPTIONAL);
     r.boolean("useCollisionToTriggerTileSpawn", c.useCollisionToTriggerTileSpawn, NEED::OPTIONAL);
     // The upgrade price steps divide by the upgrade step.
-    if (c.upgradePercentage == 0) r.fail("upgradePercentage", "0 is not an upgrade step (it must be above 0)");
+    if (c.upgradePercentage == 0)
+        r.fail("upgradePercentage", "0 is not an upgrade step (it must be above 0)");
 }
 
 void readAudio(ObjectReader& r, AudioDataContainer& c) {
@@ -516,8 +541,8 @@ void readUi(ObjectReader& r, UiDataContainer& c) {
 
 // Each template may back one slot only: the race finds cars and wheels by their template's name.
 template <class Slot, class Get>
-void checkTemplatesUnique(ObjectReader& r, const std::vector<Slot>& slots, const char* list, const char* field,
-                          Get templateOf) {
+void checkTemplatesUnique(ObjectReader& r, const std::vector<Slot>& slots, const char* list,
+                          const char* field, Get templateOf) {
     for (std::size_t i = 0; i < slots.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (templateOf(slots[i]) == templateOf(slots[j]).get()) {
@@ -595,7 +620,9 @@ void readCatalogue(ObjectReader& r, VD::CarsResourcesContainer& c) {
     });
     if (r.blocked()) return;
 
-    const auto carTemplate = [](const VD::CarDataSlot& s) -> const Handle& { return s.carObject.garageCarPrefab; };
+    const auto carTemplate = [](const VD::CarDataSlot& s) -> const Handle& {
+        return s.carObject.garageCarPrefab;
+    };
     const auto wheelTemplate = [](const VD::WheelDataSlot& s) -> const Handle& {
         return s.wheelObject.garageWheelPrefab;
     };
@@ -606,12 +633,14 @@ void readCatalogue(ObjectReader& r, VD::CarsResourcesContainer& c) {
     checkTemplatesUnique(r, c.wheelsDataSlots, "wheels", "garageWheelPrefab", wheelTemplate);
     checkTemplatesUnique(r, c.paintDataSlots, "paints", "garagePaintPrefab", paintTemplate);
     if (!namesTemplateOf(c.carsDataSlots, creator.bodyResourceName, carTemplate))
-        r.fail("vehicleCreator.bodyResourceName", show(*creator.bodyResourceName) + " is the template of no car");
+        r.fail("vehicleCreator.bodyResourceName",
+               show(*creator.bodyResourceName) + " is the template of no car");
     if (!namesTemplateOf(c.wheelsDataSlots, creator.wheelResourceName, wheelTemplate))
         r.fail("vehicleCreator.wheelResourceName",
                show(*creator.wheelResourceName) + " is the template of no wheel pack");
     if (!namesTemplateOf(c.paintDataSlots, creator.paintResourceName, paintTemplate))
-        r.fail("vehicleCreator.paintResourceName", show(*creator.paintResourceName) + " is the template of no paint");
+        r.fail("vehicleCreator.paintResourceName",
+               show(*creator.paintResourceName) + " is the template of no paint");
 }
 
 // Reads one asset file into `container` with `read`; false (and the fault in `error`) on failure.
@@ -636,7 +665,9 @@ DataContainers& dataContainers() {
     return containers;
 }
 
-std::filesystem::path contentDataDir() { return std::filesystem::path(LANEWEAVER_CONTENT_DIR) / "data"; }
+std::filesystem::path contentDataDir() {
+    return std::filesystem::path(LANEWEAVER_CONTENT_DIR) / "data";
+}
 
 engine::Status loadContainerAssets(const std::filesystem::path& dataDir) {
     if (!engine::Runtime::exists()) return engine::Status::failure("container assets need a running engine");

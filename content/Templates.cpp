@@ -87,17 +87,26 @@ std::array<engine::Handle<engine::GameObject>, TEMPLATE_COUNT>& liveTemplates() 
 engine::GameObject* makeTemplate(const TemplateInfo& info) {
     engine::GameObject* object = engine::GameObject::createTemplate(info.name);
     switch (info.kind) {
-    case TEMPLATE_KIND::GARAGE_CAR: object->addComponent<GarageCar>(); break;
-    case TEMPLATE_KIND::GARAGE_WHEEL: object->addComponent<GarageWheel>(); break;
-    case TEMPLATE_KIND::GARAGE_PAINT: object->addComponent<GaragePaint>()->paintColor = info.paintColor; break;
-    default: break;
+    case TEMPLATE_KIND::GARAGE_CAR:
+        object->addComponent<GarageCar>();
+        break;
+    case TEMPLATE_KIND::GARAGE_WHEEL:
+        object->addComponent<GarageWheel>();
+        break;
+    case TEMPLATE_KIND::GARAGE_PAINT:
+        object->addComponent<GaragePaint>()->paintColor = info.paintColor;
+        break;
+    default:
+        break;
     }
     return object;
 }
 
 } // namespace
 
-std::span<const TemplateInfo> templateTable() { return TEMPLATES; }
+std::span<const TemplateInfo> templateTable() {
+    return TEMPLATES;
+}
 
 const TemplateInfo* templateInfo(std::string_view name) {
     for (const TemplateInfo& info : TEMPLATES)
@@ -107,13 +116,20 @@ const TemplateInfo* templateInfo(std::string_view name) {
 
 const char* describe(TEMPLATE_KIND kind) {
     switch (kind) {
-    case TEMPLATE_KIND::ROAD_TILE: return "road tile template";
-    case TEMPLATE_KIND::TRAFFIC_CAR: return "traffic car template";
-    case TEMPLATE_KIND::GARAGE_CAR: return "garage car template";
-    case TEMPLATE_KIND::GARAGE_WHEEL: return "garage wheel template";
-    case TEMPLATE_KIND::GARAGE_PAINT: return "garage paint template";
-    case TEMPLATE_KIND::CONTROL_SET: return "control set template";
-    case TEMPLATE_KIND::INTERFACE: return "interface template";
+    case TEMPLATE_KIND::ROAD_TILE:
+        return "road tile template";
+    case TEMPLATE_KIND::TRAFFIC_CAR:
+        return "traffic car template";
+    case TEMPLATE_KIND::GARAGE_CAR:
+        return "garage car template";
+    case TEMPLATE_KIND::GARAGE_WHEEL:
+        return "garage wheel template";
+    case TEMPLATE_KIND::GARAGE_PAINT:
+        return "garage paint template";
+    case TEMPLATE_KIND::CONTROL_SET:
+        return "control set template";
+    case TEMPLATE_KIND::INTERFACE:
+        return "interface template";
     }
     return "template";
 }

@@ -14,12 +14,20 @@
 
 namespace content {
 
-enum class TEMPLATE_KIND { ROAD_TILE, TRAFFIC_CAR, GARAGE_CAR, GARAGE_WHEEL, GARAGE_PAINT, CONTROL_SET, INTERFACE };
+enum class TEMPLATE_KIND {
+    ROAD_TILE,
+    TRAFFIC_CAR,
+    GARAGE_CAR,
+    GARAGE_WHEEL,
+    GARAGE_PAINT,
+    CONTROL_SET,
+    INTERFACE
+};
 
 struct TemplateInfo {
     const char* name;
     TEMPLATE_KIND kind;
-    glm::vec4 paintColor;  // RGBA of a paint template; unused by the other kinds
+    glm::vec4 paintColor; // RGBA of a paint template; unused by the other kinds
 };
 
 // Every template of the content, in creation order.

@@ -53,9 +53,11 @@ TEST_F(AssetsTest, TheShippedAssetsLoadIntoASoundGame) {
 
     const auto& game = containers().gameData;
     EXPECT_EQ(game.gearsRatios.size(), 6u);
-    for (const auto* world : {&game.tilesWorldA_Prefabs, &game.tilesWorldB_Prefabs, &game.tilesWorldC_Prefabs}) {
+    for (const auto* world :
+         {&game.tilesWorldA_Prefabs, &game.tilesWorldB_Prefabs, &game.tilesWorldC_Prefabs}) {
         ASSERT_FALSE(world->empty());
-        for (const auto& tile : *world) EXPECT_TRUE(tile);
+        for (const auto& tile : *world)
+            EXPECT_TRUE(tile);
     }
     EXPECT_FALSE(containers().traffic.trafficCars.empty());
     EXPECT_FALSE(containers().audio.crashSounds.empty());
@@ -135,13 +137,15 @@ TEST_F(AssetsTest, FieldsLeftOutTakeTheirDefaults) {
 struct BrokenAsset {
     const char* name;
     const char* file;
-    std::function<void(json&)> edit;  // or, when empty, `text` replaces the file
+    std::function<void(json&)> edit; // or, when empty, `text` replaces the file
     const char* text;
-    const char* expected;  // the message after "<file>: "
-    bool wholeMessage = true;  // false: `expected` starts the message
+    const char* expected;     // the message after "<file>: "
+    bool wholeMessage = true; // false: `expected` starts the message
 };
 
-void PrintTo(const BrokenAsset& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenAsset& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BrokenAssetTest : public AssetsTest, public ::testing::WithParamInterface<BrokenAsset> {};
 
@@ -186,49 +190,59 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAsset{"FractionForAWholeNumber", content::GAME_PREFS_ASSET,
                     [](json& j) { j["startUpgradePrice"] = 12.5; }, nullptr,
                     "startUpgradePrice: 12.5 is a fractional number, expected a whole number"},
-        BrokenAsset{"BooleanOfTheWrongType", CAT, [](json& j) { j["wheels"][1]["isUnlocked"] = "yes"; }, nullptr,
-                    "wheels[1].isUnlocked: \"yes\" is a string, expected true or false"},
+        BrokenAsset{"BooleanOfTheWrongType", CAT, [](json& j) { j["wheels"][1]["isUnlocked"] = "yes"; },
+                    nullptr, "wheels[1].isUnlocked: \"yes\" is a string, expected true or false"},
         BrokenAsset{"PriceOutOfRange", CAT, [](json& j) { j["cars"][2]["price"] = 70000; }, nullptr,
                     "cars[2].price: 70000 is out of range for a 16-bit unsigned value (0..65535)"},
         BrokenAsset{"RatingOutOfRange", CAT, [](json& j) { j["cars"][0]["speedLimitVal"] = 65536; }, nullptr,
                     "cars[0].speedLimitVal: 65536 is out of range for a 16-bit unsigned value (0..65535)"},
-        BrokenAsset{"NegativeUnsigned", content::GAME_PREFS_ASSET, [](json& j) { j["upgradePercentage"] = -5; },
-                    nullptr, "upgradePercentage: -5 is out of range for a 16-bit unsigned value (0..65535)"},
+        BrokenAsset{"NegativeUnsigned", content::GAME_PREFS_ASSET,
+                    [](json& j) { j["upgradePercentage"] = -5; }, nullptr,
+                    "upgradePercentage: -5 is out of range for a 16-bit unsigned value (0..65535)"},
         BrokenAsset{"EightBitOutOfRange", GAME, [](json& j) { j["tilesPoolSize"] = 256; }, nullptr,
                     "tilesPoolSize: 256 is out of range for an 8-bit unsigned value (0..255)"},
         BrokenAsset{"SignedOutOfRange", GAME, [](json& j) { j["trafficPoolSize"] = 3000000000LL; }, nullptr,
                     "trafficPoolSize: 3000000000 is out of range for a 32-bit signed value "
                     "(-2147483648..2147483647)"},
-        BrokenAsset{"VolumeOutOfRange", content::SETTINGS_ASSET, [](json& j) { j["musicVolume"] = 1.5; }, nullptr,
-                    "musicVolume: 1.5 is out of range for a volume (0..1)"},
+        BrokenAsset{"VolumeOutOfRange", content::SETTINGS_ASSET, [](json& j) { j["musicVolume"] = 1.5; },
+                    nullptr, "musicVolume: 1.5 is out of range for a volume (0..1)"},
         BrokenAsset{"UnknownEnumName", content::SETTINGS_ASSET, [](json& j) { j["inputType"] = "JOYSTICK"; },
                     nullptr, "inputType: \"JOYSTICK\" names no INPUT_TYPE (expected one of TILT, BUTTONS)"},
         BrokenAsset{"EnumAsNumber", GAME, [](json& j) { j["worldType"] = 1; }, nullptr,
                     "worldType: 1 is a number, expected one of WORLD_A, WORLD_B, WORLD_C"},
-        BrokenAsset{"UnknownTemplate", GAME, [](json& j) { j["tilesWorldB_Prefabs"][1] = "Tile_Moon"; }, nullptr,
-                    "tilesWorldB_Prefabs[1]: \"Tile_Moon\" names no template"},
-        BrokenAsset{"TemplateOfAnotherKind", CAT, [](json& j) { j["cars"][0]["garageCarPrefab"] = "Traffic_Bus"; },
-                    nullptr,
-                    "cars[0].garageCarPrefab: \"Traffic_Bus\" is a traffic car template, expected a garage car "
-                    "template"},
-        BrokenAsset{"TemplateUsedByTwoSlots", CAT, [](json& j) { j["cars"][4]["garageCarPrefab"] = "Car_Marlin"; },
-                    nullptr, "cars[4].garageCarPrefab: \"Car_Marlin\" is already used by cars[1]"},
+        BrokenAsset{"UnknownTemplate", GAME, [](json& j) { j["tilesWorldB_Prefabs"][1] = "Tile_Moon"; },
+                    nullptr, "tilesWorldB_Prefabs[1]: \"Tile_Moon\" names no template"},
+        BrokenAsset{
+            "TemplateOfAnotherKind", CAT, [](json& j) { j["cars"][0]["garageCarPrefab"] = "Traffic_Bus"; },
+            nullptr,
+            "cars[0].garageCarPrefab: \"Traffic_Bus\" is a traffic car template, expected a garage car "
+            "template"},
+        BrokenAsset{"TemplateUsedByTwoSlots", CAT,
+                    [](json& j) { j["cars"][4]["garageCarPrefab"] = "Car_Marlin"; }, nullptr,
+                    "cars[4].garageCarPrefab: \"Car_Marlin\" is already used by cars[1]"},
         BrokenAsset{"CompositionNamesNoCar", CAT,
                     [](json& j) { j["vehicleCreator"]["bodyResourceName"] = "Car_Phantom"; }, nullptr,
                     "vehicleCreator.bodyResourceName: \"Car_Phantom\" is the template of no car"},
         BrokenAsset{"EmptyName", CAT, [](json& j) { j["paints"][2]["slotName"] = ""; }, nullptr,
                     "paints[2].slotName: \"\" is empty, expected a name"},
-        BrokenAsset{"EmptyList", content::AUDIO_ASSET, [](json& j) { j["crashSounds"] = json::array(); }, nullptr,
-                    "crashSounds: [] is empty, at least one entry is needed"},
+        BrokenAsset{"EmptyList", content::AUDIO_ASSET, [](json& j) { j["crashSounds"] = json::array(); },
+                    nullptr, "crashSounds: [] is empty, at least one entry is needed"},
         BrokenAsset{"MoreThan255CatalogueEntries", CAT,
                     [](json& j) {
                         const json first = j["paints"][0];
-                        while (j["paints"].size() < 256) j["paints"].push_back(first);
+                        while (j["paints"].size() < 256)
+                            j["paints"].push_back(first);
                     },
                     nullptr, "paints: 256 entries are more than the 255 this list may hold"},
-        BrokenAsset{"SyntaxError", content::TRAFFIC_ASSET, {}, "{ \"trafficCars\": [\"Traffic_Bus\", ] }",
-                    "parse error at line 1, column 34: syntax error while parsing value", false},
-        BrokenAsset{"DoubledField", content::UI_ASSET, {},
+        BrokenAsset{"SyntaxError",
+                    content::TRAFFIC_ASSET,
+                    {},
+                    "{ \"trafficCars\": [\"Traffic_Bus\", ] }",
+                    "parse error at line 1, column 34: syntax error while parsing value",
+                    false},
+        BrokenAsset{"DoubledField",
+                    content::UI_ASSET,
+                    {},
                     "{ \"paintSlotButton\": \"Ui_PaintSlotButton\",\n"
                     "  \"wheelSlotButton\": \"Ui_WheelSlotButton\",\n"
                     "  \"upgradeButton\": \"Ui_UpgradeButton\",\n"
@@ -236,12 +250,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "  \"brakingUpgradeSprite\": \"c\", \"popUpAddCashPanel\": \"Ui_PopUpAddCash\",\n"
                     "  \"upgradeButton\": \"Ui_PaintSlotButton\" }",
                     "upgradeButton: field appears twice"},
-        BrokenAsset{"DoubledFieldInAListEntry", CAT,
+        BrokenAsset{"DoubledFieldInAListEntry",
+                    CAT,
                     {},
                     "{\"cars\": [{\"slotName\": \"A\"}, {\"slotName\": \"B\", \"price\": 1, \"price\": 2}]}",
                     "cars[1].price: field appears twice"},
         BrokenAsset{"NotAnObject", GAME, {}, "[1, 2]", "[1,2] is an array, expected an object"},
-        BrokenAsset{"MissingFile", content::GAME_PREFS_ASSET, {}, nullptr,
+        BrokenAsset{"MissingFile",
+                    content::GAME_PREFS_ASSET,
+                    {},
+                    nullptr,
                     "cannot be read (No such file or directory)"}),
     [](const auto& param) { return std::string(param.param.name); });
 

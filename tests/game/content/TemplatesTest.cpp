@@ -34,8 +34,10 @@ TEST_F(TemplatesTest, EveryTemplateIsMadeOnceWithTheComponentOfItsKind) {
         ASSERT_NE(t, nullptr) << info.name;
         EXPECT_TRUE(t->isTemplate()) << info.name;
         EXPECT_EQ(t->name(), info.name);
-        EXPECT_EQ(t->getComponent<GarageCar>() != nullptr, info.kind == TEMPLATE_KIND::GARAGE_CAR) << info.name;
-        EXPECT_EQ(t->getComponent<GarageWheel>() != nullptr, info.kind == TEMPLATE_KIND::GARAGE_WHEEL) << info.name;
+        EXPECT_EQ(t->getComponent<GarageCar>() != nullptr, info.kind == TEMPLATE_KIND::GARAGE_CAR)
+            << info.name;
+        EXPECT_EQ(t->getComponent<GarageWheel>() != nullptr, info.kind == TEMPLATE_KIND::GARAGE_WHEEL)
+            << info.name;
         const auto* paint = t->getComponent<GaragePaint>();
         EXPECT_EQ(paint != nullptr, info.kind == TEMPLATE_KIND::GARAGE_PAINT) << info.name;
         if (paint) {
@@ -67,7 +69,7 @@ TEST_F(TemplatesTest, TheDataMasterIsWiredToTheEightContainersBeforeItWakes) {
 
     Master::DataMaster* master = nullptr;
     {
-        engine::Runtime::Batch builder(runtime);  // as inside a scene builder
+        engine::Runtime::Batch builder(runtime); // as inside a scene builder
         master = content::addDataMaster();
     }
 

@@ -5,15 +5,24 @@
 
 namespace Assets::Source::DataControl::GameData {
 
-void GameDataContainer::initializeContainer() { instance = this; }
+void GameDataContainer::initializeContainer() {
+    instance = this;
+}
 
 engine::GameObject* GameDataContainer::getTile() const {
     const std::vector<engine::Handle<engine::GameObject>>* tiles = nullptr;
     switch (worldType) {
-    case WORLD_TYPE::WORLD_A: tiles = &tilesWorldA_Prefabs; break;
-    case WORLD_TYPE::WORLD_B: tiles = &tilesWorldB_Prefabs; break;
-    case WORLD_TYPE::WORLD_C: tiles = &tilesWorldC_Prefabs; break;
-    default: return nullptr;
+    case WORLD_TYPE::WORLD_A:
+        tiles = &tilesWorldA_Prefabs;
+        break;
+    case WORLD_TYPE::WORLD_B:
+        tiles = &tilesWorldB_Prefabs;
+        break;
+    case WORLD_TYPE::WORLD_C:
+        tiles = &tilesWorldC_Prefabs;
+        break;
+    default:
+        return nullptr;
     }
     if (tiles->empty()) {
         engine::Log::error("No road tiles for the current world");

@@ -41,7 +41,7 @@ class GameDataContainer : public Base::BaseDataContainer {
     float minBrakingMappedApplyVal = 0.5f;
     float maxBrakingMappedApplyVal = 1.5f;
     float brakingAmplifierValue = 1.0f;
-    std::vector<float> gearsRatios;  // one per gear
+    std::vector<float> gearsRatios; // one per gear
     uint8_t tilesPoolSize = 3;
     std::vector<engine::Handle<engine::GameObject>> tilesWorldA_Prefabs;
     std::vector<engine::Handle<engine::GameObject>> tilesWorldB_Prefabs;

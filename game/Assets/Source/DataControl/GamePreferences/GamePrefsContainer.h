@@ -12,8 +12,8 @@ class GamePrefsContainer : public Base::BaseDataContainer {
     // The one tunables container, set by initializeContainer (the last one initialised wins).
     static inline GamePrefsContainer* instance = nullptr;
 
-    uint16_t upgradePercentage = 5;    // rating points per upgrade, and divisor of the price steps
-    uint16_t startUpgradePrice = 500;  // price of the first upgrade step
+    uint16_t upgradePercentage = 5;   // rating points per upgrade, and divisor of the price steps
+    uint16_t startUpgradePrice = 500; // price of the first upgrade step
     int32_t cutOvertakeScore = 200;
     int32_t requiredSpeedForBonus = 75;
     int32_t requiredSpeedOtherDirection = 60;

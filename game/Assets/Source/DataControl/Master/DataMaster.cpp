@@ -14,11 +14,17 @@ void DataMaster::awake() {
     if (IsFirstRun()) globalReset();
 }
 
-void DataMaster::onEnable() { loadData(); }
+void DataMaster::onEnable() {
+    loadData();
+}
 
-void DataMaster::update() { updateContainers(); }
+void DataMaster::update() {
+    updateContainers();
+}
 
-void DataMaster::onDisable() { saveData(); }
+void DataMaster::onDisable() {
+    saveData();
+}
 
 void DataMaster::initializeContainers() {
     if (dataContainers.empty()) engine::Log::error("Data containers array is null");

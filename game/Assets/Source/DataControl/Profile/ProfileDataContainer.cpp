@@ -21,18 +21,21 @@ namespace {
 
 constexpr const char* SAVE_REPORT = "<color=green>[Save report] saved <b>profile</b> data</color>\npath: ";
 constexpr const char* LOAD_REPORT = "<color=orange>[Load report] loaded <b>profile</b> data</color>\npath: ";
-constexpr const char* CREATE_REPORT = "<color=red>[Create report] created <b>profile</b> data</color>\npath: ";
+constexpr const char* CREATE_REPORT =
+    "<color=red>[Create report] created <b>profile</b> data</color>\npath: ";
 
 // Cash is a 32-bit amount; sums that would leave its range stop at the limit.
 int32_t saturatingAdd(int32_t a, int64_t b) {
     const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace
 
-std::string ProfileDataContainer::filePath() { return persistentFilePath(Constants::PPATH_PROFILE_DATA); }
+std::string ProfileDataContainer::filePath() {
+    return persistentFilePath(Constants::PPATH_PROFILE_DATA);
+}
 
 void ProfileDataContainer::addUserCash(int32_t amount) {
     const int32_t mirror = engine::Prefs::getInt(Constants::PREF_USER_EARNING, 0);

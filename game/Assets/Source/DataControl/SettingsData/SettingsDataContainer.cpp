@@ -26,9 +26,15 @@ void SettingsDataContainer::QualityLevel(QUALITY_LEVEL value) {
 void SettingsDataContainer::applyQuality(QUALITY_LEVEL level) {
     int index = 0;
     switch (level) {
-    case QUALITY_LEVEL::LOW: index = 0; break;
-    case QUALITY_LEVEL::MID: index = 2; break;
-    case QUALITY_LEVEL::HIGH: index = 5; break;
+    case QUALITY_LEVEL::LOW:
+        index = 0;
+        break;
+    case QUALITY_LEVEL::MID:
+        index = 2;
+        break;
+    case QUALITY_LEVEL::HIGH:
+        index = 5;
+        break;
     default:
         engine::Log::warning("Unknown quality level " + std::to_string(static_cast<int32_t>(level)));
         return;

@@ -25,8 +25,8 @@ class SettingsDataContainer : public Base::BaseDataContainer {
     INPUT_TYPE inputType = INPUT_TYPE::TILT;
     float buttonsSensitivity = 1.0f;
     float tiltDelay = 0.05f;
-    engine::Handle<engine::GameObject> accelerometerControls;  // control set used with tilt steering
-    engine::Handle<engine::GameObject> buttonsControls;        // control set used with button steering
+    engine::Handle<engine::GameObject> accelerometerControls; // control set used with tilt steering
+    engine::Handle<engine::GameObject> buttonsControls;       // control set used with button steering
     float soundEffectsVolume = 0.5f;
     float musicVolume = 0.5f;
 

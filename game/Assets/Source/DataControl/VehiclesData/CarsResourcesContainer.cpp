@@ -22,8 +22,10 @@ using Utilities::Constants;
 namespace {
 
 constexpr const char* SAVE_REPORT = "<color=green>[Save report] saved <b>cars</b> resources</color>\npath: ";
-constexpr const char* LOAD_REPORT = "<color=orange>[Load report] loaded <b>cars</b> resources</color>\npath: ";
-constexpr const char* CREATE_REPORT = "<color=red>[Create report] created <b>cars</b> resources</color>\npath: ";
+constexpr const char* LOAD_REPORT =
+    "<color=orange>[Load report] loaded <b>cars</b> resources</color>\npath: ";
+constexpr const char* CREATE_REPORT =
+    "<color=red>[Create report] created <b>cars</b> resources</color>\npath: ";
 
 // 500 x index, held at the top of the 16-bit price range for very long lists.
 uint16_t resetPrice(std::size_t index) {
@@ -34,12 +36,15 @@ uint16_t resetPrice(std::size_t index) {
 template <class Slot, class Saved, class Member>
 void replaceShared(std::vector<Slot>& slots, const std::vector<Saved>& saved, Member member) {
     const std::size_t shared = std::min(slots.size(), saved.size());
-    for (std::size_t i = 0; i < shared; ++i) slots[i].*member = saved[i];
+    for (std::size_t i = 0; i < shared; ++i)
+        slots[i].*member = saved[i];
 }
 
 } // namespace
 
-std::string CarsResourcesContainer::filePath() { return persistentFilePath(Constants::PPATH_CARS_DATA); }
+std::string CarsResourcesContainer::filePath() {
+    return persistentFilePath(Constants::PPATH_CARS_DATA);
+}
 
 void CarsResourcesContainer::initializeContainer() {
     instance = this;
@@ -62,7 +67,8 @@ void CarsResourcesContainer::updateColorSlots() {
         if (!paintTemplate || !paintTemplate->getComponent<GaragePaint>()) return;
     }
     for (PaintDataSlot& slot : paintDataSlots)
-        slot.paintObject.garagePaintColor = slot.paintObject.garagePaintPrefab->getComponent<GaragePaint>()->paintColor;
+        slot.paintObject.garagePaintColor =
+            slot.paintObject.garagePaintPrefab->getComponent<GaragePaint>()->paintColor;
 }
 
 void CarsResourcesContainer::checkUnlockedItemsPrices() {
@@ -129,7 +135,8 @@ void CarsResourcesContainer::recreatePaintsDataSlots(const std::vector<PaintSpec
 }
 
 bool CarsResourcesContainer::applyRecord(const Components::CarsDataObject& record) {
-    if (!record.carsSpecifications || !record.wheelsSpecifications || !record.paintsSpecification) return false;
+    if (!record.carsSpecifications || !record.wheelsSpecifications || !record.paintsSpecification)
+        return false;
     recreateCarsDataSlots(*record.carsSpecifications);
     recreateWheelsDataSlots(*record.wheelsSpecifications);
     recreatePaintsDataSlots(*record.paintsSpecification);

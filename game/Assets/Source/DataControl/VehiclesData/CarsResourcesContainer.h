@@ -28,9 +28,9 @@ class CarsResourcesContainer : public Base::BaseDataContainer {
     // Catalogue indices are 8-bit throughout the garage.
     static constexpr std::size_t MAX_ENTRIES = 255;
 
-    std::vector<CarDataSlot> carsDataSlots;      // showroom order; 0 is the default car
-    std::vector<WheelDataSlot> wheelsDataSlots;  // 0 is the default wheel pack
-    std::vector<PaintDataSlot> paintDataSlots;   // 0 is the default paint
+    std::vector<CarDataSlot> carsDataSlots;     // showroom order; 0 is the default car
+    std::vector<WheelDataSlot> wheelsDataSlots; // 0 is the default wheel pack
+    std::vector<PaintDataSlot> paintDataSlots;  // 0 is the default paint
     Vehicles::Components::VehicleCreatorModule vehicleCreator;
 
     // Publishes the instance; logs an error when any of the three slot lists is empty.

@@ -22,7 +22,7 @@ struct CarObject {
 struct WheelObjects {
     // The wheel pack's template (it carries a GarageWheel); its name identifies the wheels.
     engine::Handle<engine::GameObject> garageWheelPrefab;
-    engine::ui::Sprite wheelIconSprite;  // icon of the wheel button
+    engine::ui::Sprite wheelIconSprite; // icon of the wheel button
 };
 
 struct PaintObject {

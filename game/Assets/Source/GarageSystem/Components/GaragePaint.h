@@ -12,7 +12,7 @@ class GaragePaint : public engine::Component {
     LW_COMPONENT(GaragePaint)
 
   public:
-    glm::vec4 paintColor{1.0f, 1.0f, 1.0f, 1.0f};  // RGBA
+    glm::vec4 paintColor{1.0f, 1.0f, 1.0f, 1.0f}; // RGBA
     bool isUnlocked = false;
     uint16_t price = 0;
 };

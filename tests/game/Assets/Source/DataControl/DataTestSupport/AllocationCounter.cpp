@@ -23,6 +23,10 @@ extern "C" void* malloc(std::size_t size) {
 #endif
 
 namespace data_test {
-bool allocationsCounted() { return DATA_TEST_COUNTS_ALLOCATIONS != 0; }
-std::size_t allocationCount() { return mallocCalls.load(std::memory_order_relaxed); }
+bool allocationsCounted() {
+    return DATA_TEST_COUNTS_ALLOCATIONS != 0;
+}
+std::size_t allocationCount() {
+    return mallocCalls.load(std::memory_order_relaxed);
+}
 } // namespace data_test

@@ -48,15 +48,21 @@ long DataTest::indexOf(engine::LogLevel level, const std::string& message, std::
     return -1;
 }
 
-std::string DataTest::profilePath() const { return tempDir.path().string() + "/ProfileData.dat"; }
-std::string DataTest::carsPath() const { return tempDir.path().string() + "/CarsData.dat"; }
+std::string DataTest::profilePath() const {
+    return tempDir.path().string() + "/ProfileData.dat";
+}
+std::string DataTest::carsPath() const {
+    return tempDir.path().string() + "/CarsData.dat";
+}
 
 namespace {
 
 std::string report(const char* kind, std::string_view what, const std::string& path) {
     const std::string_view k(kind);
-    if (k == "save") return "<color=green>[Save report] saved " + std::string(what) + "</color>\npath: " + path;
-    if (k == "load") return "<color=orange>[Load report] loaded " + std::string(what) + "</color>\npath: " + path;
+    if (k == "save")
+        return "<color=green>[Save report] saved " + std::string(what) + "</color>\npath: " + path;
+    if (k == "load")
+        return "<color=orange>[Load report] loaded " + std::string(what) + "</color>\npath: " + path;
     return "<color=red>[Create report] created " + std::string(what) + "</color>\npath: " + path;
 }
 
@@ -65,6 +71,8 @@ std::string report(const char* kind, std::string_view what, const std::string& p
 std::string profileReport(const char* kind, const std::string& path) {
     return report(kind, "<b>profile</b> data", path);
 }
-std::string carsReport(const char* kind, const std::string& path) { return report(kind, "<b>cars</b> resources", path); }
+std::string carsReport(const char* kind, const std::string& path) {
+    return report(kind, "<b>cars</b> resources", path);
+}
 
 } // namespace data_test

@@ -37,7 +37,7 @@ class DataTest : public testing_support::RuntimeTest {
 };
 
 // The three log reports of each persistent container, each followed by its file path.
-std::string profileReport(const char* kind, const std::string& path);  // kind: "save", "load", "create"
+std::string profileReport(const char* kind, const std::string& path); // kind: "save", "load", "create"
 std::string carsReport(const char* kind, const std::string& path);
 
 } // namespace data_test

@@ -35,7 +35,8 @@ TEST_F(DrawTest, GetTileNeverDrawsTheLastTileOfTheWorld) {
     game().worldType = WORLD_TYPE::WORLD_C;
 
     std::map<engine::GameObject*, int> drawn;
-    for (int i = 0; i < DRAWS; ++i) ++drawn[game().getTile()];
+    for (int i = 0; i < DRAWS; ++i)
+        ++drawn[game().getTile()];
 
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_NEAR(drawn[tiles[0].get()], DRAWS / 2, DRAWS / 20);
@@ -49,11 +50,13 @@ TEST_F(DrawTest, GetTileFollowsTheWorldAndReturnsTheOnlyTileOfAOneTileWorld) {
     game().tilesWorldB_Prefabs = {tiles[2]};
     game().tilesWorldC_Prefabs = {tiles[3]};
 
-    const std::pair<WORLD_TYPE, engine::GameObject*> cases[] = {
-        {WORLD_TYPE::WORLD_A, tiles[0].get()}, {WORLD_TYPE::WORLD_B, tiles[2].get()}, {WORLD_TYPE::WORLD_C, tiles[3].get()}};
+    const std::pair<WORLD_TYPE, engine::GameObject*> cases[] = {{WORLD_TYPE::WORLD_A, tiles[0].get()},
+                                                                {WORLD_TYPE::WORLD_B, tiles[2].get()},
+                                                                {WORLD_TYPE::WORLD_C, tiles[3].get()}};
     for (const auto& [world, expected] : cases) {
         game().worldType = world;
-        for (int i = 0; i < 50; ++i) ASSERT_EQ(game().getTile(), expected) << static_cast<int>(world);
+        for (int i = 0; i < 50; ++i)
+            ASSERT_EQ(game().getTile(), expected) << static_cast<int>(world);
     }
 }
 
@@ -81,7 +84,8 @@ TEST_F(DrawTest, CrashSoundsFollowTheTileRule) {
     auto& audio = containers().audio;
     audio.crashSounds = {{"crash_a"}, {"crash_b"}, {"crash_c"}};
     std::map<std::string, int> drawn;
-    for (int i = 0; i < DRAWS; ++i) ++drawn[audio.getCrashSound()->name];
+    for (int i = 0; i < DRAWS; ++i)
+        ++drawn[audio.getCrashSound()->name];
     EXPECT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn.count("crash_c"), 0u);
     EXPECT_NEAR(drawn["crash_a"], DRAWS / 2, DRAWS / 20);
@@ -99,9 +103,11 @@ TEST_F(DrawTest, TrafficCarsAreDrawnFromTheWholeList) {
     const std::vector<Handle> cars = makeTemplates(3);
     traffic.trafficCars = cars;
     std::map<engine::GameObject*, int> drawn;
-    for (int i = 0; i < DRAWS; ++i) ++drawn[traffic.getRandomTrafficCar()];
+    for (int i = 0; i < DRAWS; ++i)
+        ++drawn[traffic.getRandomTrafficCar()];
     ASSERT_EQ(drawn.size(), 3u);
-    for (const Handle& car : cars) EXPECT_NEAR(drawn[car.get()], DRAWS / 3, DRAWS / 20);
+    for (const Handle& car : cars)
+        EXPECT_NEAR(drawn[car.get()], DRAWS / 3, DRAWS / 20);
 }
 
 TEST_F(DrawTest, TrafficDrawCountsTheListInEightBits) {
@@ -110,7 +116,8 @@ TEST_F(DrawTest, TrafficDrawCountsTheListInEightBits) {
     // 256 templates count as none: only the first is ever drawn.
     traffic.trafficCars.assign(256, cars[1]);
     traffic.trafficCars[0] = cars[0];
-    for (int i = 0; i < 200; ++i) ASSERT_EQ(traffic.getRandomTrafficCar(), cars[0].get());
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(traffic.getRandomTrafficCar(), cars[0].get());
 
     traffic.trafficCars.clear();
     EXPECT_EQ(traffic.getRandomTrafficCar(), nullptr);

@@ -119,7 +119,9 @@ struct BrokenProfile {
     std::function<void(const std::string& profilePath, const std::string& carsPath)> breakFile;
 };
 
-void PrintTo(const BrokenProfile& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenProfile& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BrokenProfileTest : public DataTest, public ::testing::WithParamInterface<BrokenProfile> {};
 
@@ -154,9 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
                           const std::string bytes = readBytes(profile);
                           writeBytes(profile, bytes.substr(0, bytes.size() / 2));
                       }},
-        BrokenProfile{"Empty", [](const std::string& profile, const std::string&) { writeBytes(profile, ""); }},
-        BrokenProfile{"NotAStream",
-                      [](const std::string& profile, const std::string&) { writeBytes(profile, "cash=1000000"); }}),
+        BrokenProfile{"Empty",
+                      [](const std::string& profile, const std::string&) { writeBytes(profile, ""); }},
+        BrokenProfile{"NotAStream", [](const std::string& profile,
+                                       const std::string&) { writeBytes(profile, "cash=1000000"); }}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DataMasterTest, DeletedCarsFileResetsOnlyTheCatalogue) {
@@ -189,13 +192,14 @@ TEST_F(DataMasterTest, AFileThatCannotBeWrittenIsReportedAndTheOtherContainerIsS
     std::filesystem::create_directory(profilePath());
 
     launch([&] {
-        EXPECT_EQ(containers().profile.getUserCash(), 500);  // reset all the same
+        EXPECT_EQ(containers().profile.getUserCash(), 500); // reset all the same
         containers().profile.userCash = 800;
         containers().cars.carsDataSlots[1].carSpecs.isUnlocked = true;
     });
 
     // Once for the recovery path, once for the save at exit; each names the path.
-    EXPECT_EQ(log.countContaining(LogLevel::Error, "Could not write profile data to " + profilePath() + ": "), 2u);
+    EXPECT_EQ(log.countContaining(LogLevel::Error, "Could not write profile data to " + profilePath() + ": "),
+              2u);
     EXPECT_EQ(log.countContaining(LogLevel::Info, "<b>profile</b>"), 0u);
     EXPECT_TRUE(log.has(LogLevel::Info, carsReport("create", carsPath())));
     EXPECT_TRUE(log.has(LogLevel::Info, carsReport("save", carsPath())));
@@ -213,7 +217,7 @@ TEST_F(DataMasterTest, SavesWhenItsSceneObjectIsDisabledAndLoadsWhenEnabledAgain
     EXPECT_TRUE(log.has(LogLevel::Info, profileReport("save", profilePath())));
     EXPECT_EQ(readProfile(profilePath()).cash, 3100);
 
-    containers().profile.userCash = 1;  // not saved: the next enable loads the file over it
+    containers().profile.userCash = 1; // not saved: the next enable loads the file over it
     master->gameObject()->setActive(true);
     EXPECT_EQ(containers().profile.userCash, 3100);
     EXPECT_TRUE(log.has(LogLevel::Info, profileReport("load", profilePath())));
@@ -233,7 +237,8 @@ TEST_F(DataMasterTest, InitialisesEveryContainerBeforeTheFirstFrame) {
     Assets::Source::DataControl::VehiclesData::CarsResourcesContainer::instance = nullptr;
     startDataMaster();
     EXPECT_EQ(Assets::Source::DataControl::GameData::GameDataContainer::instance, &containers().gameData);
-    EXPECT_EQ(Assets::Source::DataControl::VehiclesData::CarsResourcesContainer::instance, &containers().cars);
+    EXPECT_EQ(Assets::Source::DataControl::VehiclesData::CarsResourcesContainer::instance,
+              &containers().cars);
     EXPECT_EQ(log.countContaining(LogLevel::Error, ""), 0u);
 }
 

@@ -32,14 +32,16 @@ TEST_F(ProfileTest, AFreshInstallationShows500AndHasNoMirrorUntilCashChanges) {
 struct CashCase {
     const char* name;
     int32_t cash;
-    std::optional<int32_t> mirror;  // absent: no key yet
-    bool add;                       // addUserCash, else subtractCash
+    std::optional<int32_t> mirror; // absent: no key yet
+    bool add;                      // addUserCash, else subtractCash
     int32_t amount;
     int32_t expectedCash;
     int32_t expectedMirror;
 };
 
-void PrintTo(const CashCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CashCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CashTest : public ProfileTest, public ::testing::WithParamInterface<CashCase> {};
 
@@ -58,18 +60,18 @@ TEST_P(CashTest, ChangesTheCashAndItsMirror) {
     EXPECT_EQ(engine::Prefs::getInt(MIRROR), c.expectedMirror);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Profile, CashTest,
-    ::testing::Values(
-        // The display keeps showing 0: the mirror is not positive.
-        CashCase{"BuyingAll500OnAFreshInstall", 500, std::nullopt, false, 500, 0, -500},
-        CashCase{"RaceRewardWithTheMirrorInStep", 200, 200, true, 1000, 1200, 1200},
-        // The game-over screen then writes the full cash into the mirror.
-        CashCase{"RaceRewardBeforeAnyMirror", 200, std::nullopt, true, 1000, 1200, 1000},
-        CashCase{"SpendingMoreThanTheCashStopsAtZero", 300, 300, false, 500, 0, -200},
-        CashCase{"LargestPrice", 70000, 70000, false, 65535, 4465, 4465},
-        CashCase{"RewardsStopAtTheTopOfTheRange", INT_MAX32 - 10, INT_MAX32 - 10, true, 100, INT_MAX32, INT_MAX32}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Profile, CashTest,
+                         ::testing::Values(
+                             // The display keeps showing 0: the mirror is not positive.
+                             CashCase{"BuyingAll500OnAFreshInstall", 500, std::nullopt, false, 500, 0, -500},
+                             CashCase{"RaceRewardWithTheMirrorInStep", 200, 200, true, 1000, 1200, 1200},
+                             // The game-over screen then writes the full cash into the mirror.
+                             CashCase{"RaceRewardBeforeAnyMirror", 200, std::nullopt, true, 1000, 1200, 1000},
+                             CashCase{"SpendingMoreThanTheCashStopsAtZero", 300, 300, false, 500, 0, -200},
+                             CashCase{"LargestPrice", 70000, 70000, false, 65535, 4465, 4465},
+                             CashCase{"RewardsStopAtTheTopOfTheRange", INT_MAX32 - 10, INT_MAX32 - 10, true,
+                                      100, INT_MAX32, INT_MAX32}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 struct ScoreCase {
     const char* name;
@@ -78,7 +80,9 @@ struct ScoreCase {
     int32_t expected;
 };
 
-void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BestScoreTest : public ProfileTest, public ::testing::WithParamInterface<ScoreCase> {};
 
@@ -98,8 +102,10 @@ TEST_P(BestScoreTest, KeepsOnlyABetterScoreOfTheSameRoadKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Profile, BestScoreTest,
-                         ::testing::Values(ScoreCase{"Higher", 1500, 1501, 1501}, ScoreCase{"Equal", 1500, 1500, 1500},
-                                           ScoreCase{"Lower", 1500, 20, 1500}, ScoreCase{"FirstScore", 0, 35, 35}),
+                         ::testing::Values(ScoreCase{"Higher", 1500, 1501, 1501},
+                                           ScoreCase{"Equal", 1500, 1500, 1500},
+                                           ScoreCase{"Lower", 1500, 20, 1500},
+                                           ScoreCase{"FirstScore", 0, 35, 35}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ProfileTest, ResetRestoresTheStartValuesAndLeavesTheMirrorAlone) {

@@ -16,7 +16,7 @@ TEST_F(UiTest, ReportsEachMissingSlotButtonTemplateInOrder) {
     ui.paintSlotButton.reset();
     ui.wheelSlotButton.reset();
     ui.upgradeButton.reset();
-    ui.popUpAddCashPanel.reset();  // not one of the checked templates
+    ui.popUpAddCashPanel.reset(); // not one of the checked templates
 
     ui.initializeContainer();
 
@@ -24,7 +24,8 @@ TEST_F(UiTest, ReportsEachMissingSlotButtonTemplateInOrder) {
     std::vector<std::string> errors;
     for (const auto& line : log.lines())
         if (line.level == LogLevel::Error) errors.push_back(line.message);
-    EXPECT_EQ(errors, (std::vector<std::string>{"Paint slot button prefab is null", "Wheel slot button prefab is null",
+    EXPECT_EQ(errors, (std::vector<std::string>{"Paint slot button prefab is null",
+                                                "Wheel slot button prefab is null",
                                                 "Upgrade slot button prefab is null"}));
 }
 

@@ -33,7 +33,8 @@ class CatalogueTest : public DataTest {
         record.carsSpecifications->clear();
         for (std::size_t i = 0; i < carCount; ++i) {
             const auto v = static_cast<uint16_t>(10 + i);
-            record.carsSpecifications->emplace_back(v, 90, v, v, 90, v, v, 90, v, true, static_cast<uint16_t>(100 * i));
+            record.carsSpecifications->emplace_back(v, 90, v, v, 90, v, v, 90, v, true,
+                                                    static_cast<uint16_t>(100 * i));
         }
         ASSERT_TRUE(DataSerializer::WriteToBinaryFile(carsPath(), record, false).ok());
     }
@@ -42,8 +43,10 @@ class CatalogueTest : public DataTest {
 TEST_F(CatalogueTest, ResetRelocksAndRepricesEverythingButTheFirstItems) {
     cars().wheelsDataSlots.resize(4);
     cars().paintDataSlots.resize(4);
-    for (auto& w : cars().wheelsDataSlots) w.wheelSpecs = WheelSpecifications(true, 7);
-    for (auto& p : cars().paintDataSlots) p.paintSpecs = PaintSpecifications(true, 7);
+    for (auto& w : cars().wheelsDataSlots)
+        w.wheelSpecs = WheelSpecifications(true, 7);
+    for (auto& p : cars().paintDataSlots)
+        p.paintSpecs = PaintSpecifications(true, 7);
     cars().wheelsDataSlots[0].wheelSpecs.price = 0;
     cars().paintDataSlots[0].paintSpecs.price = 0;
     for (auto& c : cars().carsDataSlots) {
@@ -56,8 +59,10 @@ TEST_F(CatalogueTest, ResetRelocksAndRepricesEverythingButTheFirstItems) {
     cars().resetContainer();
 
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(cars().wheelsDataSlots[i].wheelSpecs, WheelSpecifications(i == 0, static_cast<uint16_t>(500 * i)));
-        EXPECT_EQ(cars().paintDataSlots[i].paintSpecs, PaintSpecifications(i == 0, static_cast<uint16_t>(500 * i)));
+        EXPECT_EQ(cars().wheelsDataSlots[i].wheelSpecs,
+                  WheelSpecifications(i == 0, static_cast<uint16_t>(500 * i)));
+        EXPECT_EQ(cars().paintDataSlots[i].paintSpecs,
+                  PaintSpecifications(i == 0, static_cast<uint16_t>(500 * i)));
     }
     for (std::size_t i = 0; i < cars().carsDataSlots.size(); ++i) {
         const CarSpecifications& s = cars().carsDataSlots[i].carSpecs;
@@ -82,7 +87,7 @@ TEST_F(CatalogueTest, ThePassesMendTheCatalogueOnTheNextFrame) {
     auto& car3 = cars().carsDataSlots[3].carSpecs;
     car2.isUnlocked = true;
     car2.price = 2000;
-    car3.price = 2000;  // locked: keeps its price
+    car3.price = 2000; // locked: keeps its price
     car3.speedLimitVal = 120;
     car3.handlingLimitVal = 100;
     car3.brakingLimitVal = 65535;
@@ -126,27 +131,34 @@ TEST_F(CatalogueTest, ColourPassCopiesNothingWhenAnyPaintSlotLacksItsPaint) {
     cars().updateEditor();
     EXPECT_EQ(cars().paintDataSlots[2].paintObject.garagePaintColor, shown);
 
-    cars().paintDataSlots[5].paintObject.garagePaintPrefab = engine::GameObject::createTemplate("Paint_Plain");
+    cars().paintDataSlots[5].paintObject.garagePaintPrefab =
+        engine::GameObject::createTemplate("Paint_Plain");
     cars().updateEditor();
     EXPECT_EQ(cars().paintDataSlots[2].paintObject.garagePaintColor, shown);
 }
 
+// The data master's per-frame pass over all eight containers, with the catalogue's passes at work.
 TEST_F(CatalogueTest, ThePerFramePassesAllocateNothing) {
     if (!allocationsCounted()) GTEST_SKIP() << "allocations are not counted in sanitizer builds";
     {
         AllocationScope probe;
-        static char* volatile held = nullptr;  // escapes, so the allocation cannot be left out
+        static char* volatile held = nullptr; // escapes, so the allocation cannot be left out
         held = new char[64];
         delete[] held;
         ASSERT_GT(probe.allocations(), 0u) << "the allocation count does not see operator new";
     }
+    auto* master = startDataMaster();
+    // Work for every pass: a limit to lower, an owned item to make free, a first item to reopen, a
+    // colour to copy.
     cars().carsDataSlots[1].carSpecs = CarSpecifications(10, 150, 10, 10, 120, 10, 10, 101, 10, true, 900);
     cars().wheelsDataSlots[4].wheelSpecs = WheelSpecifications(true, 2000);
     cars().carsDataSlots[0].carSpecs.isUnlocked = false;
-    cars().paintDataSlots[1].paintObject.garagePaintPrefab->getComponent<GaragePaint>()->paintColor = {1, 0, 1, 1};
+    cars().paintDataSlots[1].paintObject.garagePaintPrefab->getComponent<GaragePaint>()->paintColor = {1, 0,
+                                                                                                       1, 1};
 
     AllocationScope scope;
-    for (int frame = 0; frame < 10; ++frame) cars().updateEditor();
+    for (int frame = 0; frame < 10; ++frame)
+        master->updateContainers();
     EXPECT_EQ(scope.allocations(), 0u);
 
     // The passes did their work within the counted frames.
@@ -172,7 +184,7 @@ TEST_F(CatalogueTest, SaveBringsEachRatingWithinItsDefaultAndLimit) {
     EXPECT_EQ(saved.speed, inMemory.speedDefaultVal);
     EXPECT_EQ(saved.handling, inMemory.handlingLimitVal);
     EXPECT_EQ(saved.braking, inMemory.braking);
-    EXPECT_EQ(s, inMemory);  // the catalogue itself is not changed by saving
+    EXPECT_EQ(s, inMemory); // the catalogue itself is not changed by saving
 }
 
 TEST_F(CatalogueTest, AFileWithFewerCarsRestoresThoseAndLeavesTheRest) {
@@ -218,7 +230,7 @@ TEST_F(CatalogueTest, LoadTakesTheSavedComposition) {
 
 TEST_F(CatalogueTest, AFileWithoutTheCatalogueListsTakesTheRecoveryPath) {
     CarsDataObject record;
-    record.carsSpecifications.emplace();  // the wheel and paint lists are missing (null)
+    record.carsSpecifications.emplace(); // the wheel and paint lists are missing (null)
     ASSERT_TRUE(DataSerializer::WriteToBinaryFile(carsPath(), record, false).ok());
     cars().carsDataSlots[2].carSpecs.isUnlocked = true;
 
