@@ -97,9 +97,9 @@ Result<std::optional<T>> DataSerializer::ReadFromBinaryFile(const std::filesyste
     Result<std::vector<uint8_t>> bytes = SaveFile::read(filePath, Nrbf::kMaxStreamBytes);
     if (!bytes) return R::failure(bytes.error());
     R record = deserialize<T>(*bytes);
-    if (!record) return R::failure("'" + filePath.string() + "' is " + record.error());
+    if (!record) return R::failure(SaveFile::quoted(filePath) + " is " + record.error());
     if (!record.warning().empty())
-        return R::success(std::move(record).value(), "'" + filePath.string() + "': " + record.warning());
+        return R::success(std::move(record).value(), SaveFile::quoted(filePath) + ": " + record.warning());
     return record;
 }
 

@@ -1,5 +1,6 @@
 #include "game/KestrowUtility/NrbfReader.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -50,7 +51,7 @@ class Parser {
     };
     struct PendingReference {
         uint32_t value;
-        int32_t id;
+        int32_t id = 0;
         std::size_t offset;
     };
 
@@ -82,7 +83,7 @@ class Parser {
         return true;
     }
     bool readI32(int32_t& v, const char* what) {
-        uint64_t bits;
+        uint64_t bits = 0;
         if (!readLe(bits, 4, what)) return false;
         v = static_cast<int32_t>(static_cast<uint32_t>(bits));
         return true;
@@ -93,7 +94,7 @@ class Parser {
         const std::size_t start = pos_;
         uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
-            uint8_t b;
+            uint8_t b = 0;
             if (!readU8(b, what)) return false;
             if (shift == 28 && (b & 0xf8) != 0)
                 return fail(start, std::string("the length of ") + what + " is not a valid 31-bit count");
@@ -118,7 +119,7 @@ class Parser {
             return fail(0, "not an NRBF stream: it starts with byte " + hexOffset(in_[0]) +
                                " instead of a SerializedStreamHeader (0x0)");
         pos_ = 1;
-        int32_t headerId, major, minor;
+        int32_t headerId = 0, major = 0, minor = 0;
         if (!readI32(rootId_, "the stream header") || !readI32(headerId, "the stream header") ||
             !readI32(major, "the stream header") || !readI32(minor, "the stream header"))
             return false;
@@ -129,7 +130,7 @@ class Parser {
     }
 
     bool parseLibrary(std::size_t offset) {
-        int32_t id;
+        int32_t id = 0;
         std::string_view name;
         if (!readI32(id, "a BinaryLibrary record") || !readString(name, "a library name")) return false;
         if (!libraries_.emplace(id, name).second)
@@ -148,7 +149,7 @@ class Parser {
 
     bool readBinaryType(BinaryType& type) {
         const std::size_t at = pos_;
-        uint8_t b;
+        uint8_t b = 0;
         if (!readU8(b, "a member type list")) return false;
         if (b > static_cast<uint8_t>(BinaryType::PrimitiveArray))
             return fail(at, "invalid BinaryTypeEnum value " + std::to_string(b));
@@ -158,7 +159,7 @@ class Parser {
 
     bool readPrimitiveType(PrimitiveType& type, bool forArray) {
         const std::size_t at = pos_;
-        uint8_t b;
+        uint8_t b = 0;
         if (!readU8(b, "a primitive type")) return false;
         const bool valid = b >= 1 && b <= 16 && b != 4;
         // Null and String are primitive type codes for method calls; no member or array has them.
@@ -179,7 +180,7 @@ class Parser {
             return readString(m.className, "a system class name");
         case BinaryType::Class: {
             const std::size_t at = pos_;
-            int32_t libraryId;
+            int32_t libraryId = 0;
             if (!readString(m.className, "a class name") || !readI32(libraryId, "a ClassTypeInfo"))
                 return false;
             return checkLibrary(libraryId, at, m.className);
@@ -226,7 +227,7 @@ class Parser {
         o.kind = ReadObject::Kind::Class;
         o.offset = offset;
         ClassLayout layout;
-        int32_t count;
+        int32_t count = 0;
         if (!readI32(o.id, "a ClassWithMembersAndTypes record") || !readString(layout.name, "a class name") ||
             !readI32(count, "a member count"))
             return false;
@@ -266,7 +267,7 @@ class Parser {
         ReadObject o;
         o.kind = ReadObject::Kind::Class;
         o.offset = offset;
-        int32_t metadataId;
+        int32_t metadataId = 0;
         if (!readI32(o.id, "a ClassWithId record") || !readI32(metadataId, "a ClassWithId record"))
             return false;
         const auto it = metadataById_.find(metadataId);
@@ -291,8 +292,8 @@ class Parser {
         ReadObject o;
         o.kind = ReadObject::Kind::Array;
         o.offset = offset;
-        uint8_t arrayType;
-        int32_t rank, length;
+        uint8_t arrayType = 0;
+        int32_t rank = 0, length = 0;
         if (!readI32(o.id, "a BinaryArray record") || !readU8(arrayType, "a BinaryArray record") ||
             !readI32(rank, "a BinaryArray record"))
             return false;
@@ -361,7 +362,7 @@ class Parser {
         }
         // Char: one UTF-8 encoded UTF-16 code unit.
         const std::size_t at = pos_;
-        uint8_t lead;
+        uint8_t lead = 0;
         if (!readU8(lead, "a Char value")) return false;
         std::size_t length = lead < 0x80 ? 1 : (lead & 0xe0) == 0xc0 ? 2 : (lead & 0xf0) == 0xe0 ? 3 : 0;
         if (length == 0) return fail(at, "invalid Char value");
@@ -369,7 +370,6 @@ class Parser {
         const std::string_view bytes(reinterpret_cast<const char*>(in_.data() + at), length);
         if (!isValidUtf8(bytes)) return fail(at, "invalid Char value");
         pos_ = at + length;
-        v.bits = lead;
         return true;
     }
 
@@ -391,7 +391,7 @@ class Parser {
             return readPrimitiveValue(stream_.values[valueIndex], type.primitive);
         for (;;) {
             const std::size_t offset = pos_;
-            uint8_t record;
+            uint8_t record = 0;
             if (!readU8(record, "a member value")) return false;
             switch (static_cast<RecordType>(record)) {
             case RecordType::BinaryLibrary:
@@ -401,7 +401,7 @@ class Parser {
                 stream_.values[valueIndex] = ReadValue{};
                 return true;
             case RecordType::MemberReference: {
-                int32_t id;
+                int32_t id = 0;
                 if (!readI32(id, "a MemberReference record")) return false;
                 stream_.values[valueIndex].kind = ReadValue::Kind::Object;
                 pending_.push_back({valueIndex, id, offset});
@@ -415,7 +415,7 @@ class Parser {
                 break;
             }
             if (!isObjectRecord(record)) return unsupportedRecord(offset, record, "as a member value");
-            uint32_t index;
+            uint32_t index = 0;
             if (!parseObjectRecord(record, offset, index)) return false;
             stream_.values[valueIndex].kind = ReadValue::Kind::Object;
             stream_.values[valueIndex].object = index;
@@ -430,6 +430,11 @@ class Parser {
             return fail(0, "the stream is " + std::to_string(in_.size()) + " bytes, more than the " +
                                std::to_string(kMaxStreamBytes) + " a save stream may have");
         if (!parseHeader()) return false;
+        // Room for a typical save at once; the vectors still grow for larger streams.
+        const std::size_t expected = std::min<std::size_t>(in_.size(), 1u << 16);
+        stream_.objects.reserve(expected / 24);
+        stream_.values.reserve(expected / 4);
+        objectById_.reserve(expected / 24);
         bool sawObject = false;
         bool nullRoot = false;
         for (;;) {
@@ -438,7 +443,7 @@ class Parser {
                 continue;
             }
             const std::size_t offset = pos_;
-            uint8_t record;
+            uint8_t record = 0;
             if (!readU8(record, "the stream (no MessageEnd)")) return false;
             if (record == static_cast<uint8_t>(RecordType::MessageEnd)) break;
             if (record == static_cast<uint8_t>(RecordType::BinaryLibrary)) {
@@ -451,7 +456,7 @@ class Parser {
                 continue;
             }
             if (!isObjectRecord(record)) return unsupportedRecord(offset, record, "at the top level");
-            uint32_t index;
+            uint32_t index = 0;
             if (!parseObjectRecord(record, offset, index)) return false;
             sawObject = true;
         }

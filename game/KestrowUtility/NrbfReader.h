@@ -42,7 +42,8 @@ struct ReadValue {
     Kind kind = Kind::Null;
     PrimitiveType primitive = PrimitiveType::None;
     uint32_t object = 0; // Object: index into ReadStream::objects (references already resolved)
-    uint64_t bits = 0;   // Primitive: little-endian value, zero-extended (Char: the code point)
+    uint64_t bits = 0;   // Primitive: little-endian value, zero-extended (0 for Char and Decimal,
+                         // which are checked but not kept: no save member has those types)
 };
 
 struct ReadObject {

@@ -33,7 +33,10 @@ class StreamWriter {
         : graph_(graph), libraryName_(libraryName), objectIds_(graph.objects().size(), 0) {}
 
     std::vector<uint8_t> run() {
-        out_.reserve(256 + 32 * graph_.objects().size());
+        std::size_t values = 0;
+        for (const WriteGraph::Object& o : graph_.objects())
+            values += o.valueCount;
+        out_.reserve(512 + 32 * graph_.objects().size() + 4 * values); // enough for most graphs
         objectIds_[0] = nextId_++;
         u8(RecordType::SerializedStreamHeader);
         i32(objectIds_[0]); // root id
@@ -55,8 +58,10 @@ class StreamWriter {
     void u8(RecordType v) { out_.push_back(static_cast<uint8_t>(v)); }
     void i32(int32_t v) { le(static_cast<uint32_t>(v), 4); }
     void le(uint64_t v, std::size_t bytes) {
+        uint8_t buffer[8];
         for (std::size_t i = 0; i < bytes; ++i)
-            out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+            buffer[i] = static_cast<uint8_t>(v >> (8 * i));
+        out_.insert(out_.end(), buffer, buffer + bytes);
     }
     // A LengthPrefixedString: the UTF-8 byte count as a 7-bit variable-length integer, then the bytes.
     void string(std::string_view s) {

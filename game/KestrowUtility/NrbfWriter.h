@@ -78,6 +78,12 @@ class WriteGraph {
     // Adds an array of `length` elements, each of them an inline struct of class `element`.
     uint32_t addArray(const ClassSchema& element, uint32_t length);
 
+    // Room for `objects` objects holding `values` values in all, to spare reallocations.
+    void reserve(std::size_t objects, std::size_t values) {
+        objects_.reserve(objects);
+        values_.reserve(values);
+    }
+
     Value& value(uint32_t object, uint32_t index) { return values_[objects_[object].firstValue + index]; }
 
     const std::vector<Object>& objects() const { return objects_; }

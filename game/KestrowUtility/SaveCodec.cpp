@@ -148,6 +148,22 @@ std::string shortName(std::string_view fullName) {
     return std::string(dot == std::string_view::npos ? fullName : fullName.substr(dot + 1));
 }
 
+// Names the object being decoded in messages, e.g. "CarsDataObject.carsSpecifications[3]";
+// the text is only put together when there is an error to report.
+struct Where {
+    std::string_view path;
+    std::size_t index = std::string::npos;
+    std::string text() const {
+        std::string t(path);
+        if (index != std::string::npos) {
+            t += '[';
+            t += std::to_string(index);
+            t += ']';
+        }
+        return t;
+    }
+};
+
 class Decoder {
   public:
     explicit Decoder(const ReadStream& stream) : s_(stream), matches_(stream.layouts.size()) {}
@@ -156,7 +172,7 @@ class Decoder {
 
     bool decode(uint32_t object, ProfileDataObject& out) {
         const ReadValue* v[3];
-        if (!members(object, kProfileClass, v, "the profile")) return false;
+        if (!members(object, kProfileClass, v, Where{"the profile"})) return false;
         out.cash = static_cast<int32_t>(static_cast<uint32_t>(v[0]->bits));
         out.highestScoreOneWay = static_cast<int32_t>(static_cast<uint32_t>(v[1]->bits));
         out.highestScoreTwoWays = static_cast<int32_t>(static_cast<uint32_t>(v[2]->bits));
@@ -165,7 +181,7 @@ class Decoder {
 
     bool decode(uint32_t object, CarsDataObject& out) {
         const ReadValue* v[4];
-        if (!members(object, kCarsClass, v, "the cars data")) return false;
+        if (!members(object, kCarsClass, v, Where{"the cars data"})) return false;
         return module(*v[0], out.vehicleCreationModule) &&
                array(*v[1], kCarClass, "carsSpecifications", out.carsSpecifications) &&
                array(*v[2], kWheelClass, "wheelsSpecifications", out.wheelsSpecifications) &&
@@ -186,11 +202,10 @@ class Decoder {
 
     // Checks that `object` is an instance of `schema` with exactly its members, each declared
     // with the expected type, and points out[i] at the value of the schema's member i.
-    bool members(uint32_t objectIndex, const ClassSchema& schema, const ReadValue** out,
-                 const std::string& what) {
+    bool members(uint32_t objectIndex, const ClassSchema& schema, const ReadValue** out, const Where& what) {
         const ReadObject& o = s_.objects[objectIndex];
         if (o.kind != ReadObject::Kind::Class || s_.layoutOf(o).name != schema.name)
-            return fail(what + " must be a '" + std::string(schema.name) + "', but " + describe(o) +
+            return fail(what.text() + " must be a '" + std::string(schema.name) + "', but " + describe(o) +
                         " was found");
         const std::vector<uint32_t>* index = match(o.layout, schema);
         if (!index) return false;
@@ -288,7 +303,7 @@ class Decoder {
             return true;
         }
         const ReadValue* m[6];
-        if (!members(v.object, kModuleClass, m, "CarsDataObject.vehicleCreationModule")) return false;
+        if (!members(v.object, kModuleClass, m, Where{"CarsDataObject.vehicleCreationModule"})) return false;
         VehicleCreatorModule& module = out.emplace();
         module.speed = static_cast<uint16_t>(m[3]->bits);
         module.handling = static_cast<uint16_t>(m[4]->bits);
@@ -298,7 +313,7 @@ class Decoder {
                text(*m[2], "paintResourceName", module.paintResourceName);
     }
 
-    bool element(uint32_t object, const std::string& what, CarSpecifications& car) {
+    bool element(uint32_t object, const Where& what, CarSpecifications& car) {
         const ReadValue* m[11];
         if (!members(object, kCarClass, m, what)) return false;
         uint16_t* fields[] = {&car.speed,
@@ -318,7 +333,7 @@ class Decoder {
         return true;
     }
 
-    template <typename Item> bool element(uint32_t object, const std::string& what, Item& item) {
+    template <typename Item> bool element(uint32_t object, const Where& what, Item& item) {
         const ReadValue* m[2];
         if (!members(object, schemaOf(item), m, what)) return false;
         item.isUnlocked = m[0]->bits != 0;
@@ -347,9 +362,9 @@ class Decoder {
         items.resize(a.valueCount);
         const std::span<const ReadValue> elements = s_.valuesOf(a);
         for (std::size_t i = 0; i < elements.size(); ++i) {
-            const std::string what = where + "[" + std::to_string(i) + "]";
+            const Where what{where, i};
             if (elements[i].kind != ReadValue::Kind::Object)
-                return fail(what + " is null; struct array elements cannot be");
+                return fail(what.text() + " is null; struct array elements cannot be");
             if (!element(elements[i].object, what, items[i])) return false;
         }
         return true;
@@ -386,6 +401,10 @@ std::vector<uint8_t> encode(const ProfileDataObject& profile) {
 
 std::vector<uint8_t> encode(const CarsDataObject& cars) {
     Nrbf::WriteGraph graph;
+    const std::size_t carCount = cars.carsSpecifications ? cars.carsSpecifications->size() : 0;
+    const std::size_t itemCount = (cars.wheelsSpecifications ? cars.wheelsSpecifications->size() : 0) +
+                                  (cars.paintsSpecification ? cars.paintsSpecification->size() : 0);
+    graph.reserve(5 + carCount + itemCount, 10 + 12 * carCount + 3 * itemCount);
     const uint32_t root = graph.addClass(kCarsClass);
     Value module = Value::null();
     if (const auto& m = cars.vehicleCreationModule) {

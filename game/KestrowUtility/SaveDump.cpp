@@ -16,24 +16,23 @@ using Assets::Source::DataControl::Components::ProfileDataObject;
 
 namespace {
 
-// A JSON value: a finished scalar, an object (members) or an array (items).
+// A JSON value: a finished scalar, an object (keys, each with its item) or an array (items).
 struct Node {
     enum class Kind { Scalar, Object, Array };
     Kind kind = Kind::Scalar;
     std::string scalar;
-    std::vector<std::pair<std::string, Node>> members;
+    std::vector<std::string> keys;
     std::vector<Node> items;
 
-    static Node text(std::string s) { return Node{Kind::Scalar, std::move(s), {}, {}}; }
+    static Node text(std::string s) {
+        Node n;
+        n.scalar = std::move(s);
+        return n;
+    }
     static Node null() { return text("null"); }
     static Node boolean(bool v) { return text(v ? "true" : "false"); }
     static Node number(long long v) { return text(std::to_string(v)); }
-    static Node string(std::string_view utf8) {
-        std::string s = "\"";
-        appendEscapedUtf16(s, utf8);
-        s += '"';
-        return text(std::move(s));
-    }
+    static Node string(std::string_view utf8) { return text(quote(utf8)); }
     static Node object(std::string_view type) {
         Node n;
         n.kind = Kind::Object;
@@ -46,20 +45,21 @@ struct Node {
         return n;
     }
     Node& add(std::string key, Node value) {
-        members.emplace_back(std::move(key), std::move(value));
+        keys.push_back(std::move(key));
+        items.push_back(std::move(value));
         return *this;
+    }
+    static std::string quote(std::string_view utf8) {
+        std::string s = "\"";
+        appendEscapedUtf16(s, utf8);
+        s += '"';
+        return s;
     }
 };
 
 bool isFlat(const Node& n) {
-    if (n.kind == Node::Kind::Scalar) return true;
-    if (n.kind == Node::Kind::Array) {
-        for (const Node& item : n.items)
-            if (item.kind != Node::Kind::Scalar) return false;
-        return true;
-    }
-    for (const auto& member : n.members)
-        if (member.second.kind != Node::Kind::Scalar) return false;
+    for (const Node& item : n.items)
+        if (item.kind != Node::Kind::Scalar) return false;
     return true;
 }
 
@@ -71,24 +71,21 @@ void emit(const Node& n, std::string& out, std::size_t indent) {
         return;
     }
     const bool isArray = n.kind == Node::Kind::Array;
-    const std::size_t count = isArray ? n.items.size() : n.members.size();
     const bool flat = isFlat(n);
     out += isArray ? '[' : '{';
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < n.items.size(); ++i) {
         if (i > 0) out += flat ? ", " : ",";
         if (!flat) {
             out += '\n';
             out.append(indent + 2, ' ');
         }
-        if (isArray) {
-            emit(n.items[i], out, indent + 2);
-        } else {
-            out += Node::string(n.members[i].first).scalar;
+        if (!isArray) {
+            out += Node::quote(n.keys[i]);
             out += ": ";
-            emit(n.members[i].second, out, indent + 2);
         }
+        emit(n.items[i], out, indent + 2);
     }
-    if (!flat && count > 0) {
+    if (!flat && !n.items.empty()) {
         out += '\n';
         out.append(indent, ' ');
     }
@@ -207,10 +204,10 @@ Result<std::string> dumpSaveFile(const std::filesystem::path& path) {
     Result<std::vector<uint8_t>> bytes = SaveFile::read(path, Nrbf::kMaxStreamBytes);
     if (!bytes) return Result<std::string>::failure(bytes.error());
     Result<std::string> dump = dumpSaveData(*bytes);
-    if (!dump) return Result<std::string>::failure("'" + path.string() + "' is " + dump.error());
+    if (!dump) return Result<std::string>::failure(SaveFile::quoted(path) + " is " + dump.error());
     if (!dump.warning().empty())
         return Result<std::string>::success(std::move(dump).value(),
-                                            "'" + path.string() + "': " + dump.warning());
+                                            SaveFile::quoted(path) + ": " + dump.warning());
     return dump;
 }
 

@@ -18,10 +18,6 @@ std::string reason(int error) {
     return std::strerror(error);
 }
 
-std::string quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
-}
-
 Result<void> saveError(const std::filesystem::path& path, const std::string& why) {
     return Result<void>::failure("cannot save " + quoted(path) + ": " + why);
 }
@@ -49,6 +45,13 @@ int syncFd(int fd) {
 
 } // namespace
 
+std::string quoted(const std::filesystem::path& path) {
+    std::string text = "'";
+    text += path.string();
+    text += '\'';
+    return text;
+}
+
 Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     const std::filesystem::path name = path.filename();
     if (name.empty() || name == "." || name == "..")
@@ -61,8 +64,10 @@ Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t>
     std::filesystem::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = folder / ("." + name.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                              std::to_string(counter.fetch_add(1)));
+        std::string temporaryName = ".";
+        temporaryName += name.string();
+        temporaryName += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+        temporary = folder / temporaryName;
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return saveError(path,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "game/KestrowUtility/Result.h"
@@ -20,6 +21,9 @@ Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t>
 
 // Appends `bytes` to `path` (creating it) and flushes it to disk.
 Result<void> append(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+// The path in single quotes, for messages.
+std::string quoted(const std::filesystem::path& path);
 
 // Reads the whole regular file `path`, refusing files larger than maxBytes.
 Result<std::vector<uint8_t>> read(const std::filesystem::path& path, std::size_t maxBytes);
