@@ -8,6 +8,8 @@
 
 namespace engine {
 
+Scene::~Scene() = default;
+
 std::vector<GameObject*> Scene::rootObjects() const {
     std::vector<GameObject*> out;
     out.reserve(roots_.size());

@@ -7,6 +7,8 @@
 // its progress reaches 0.9 and stays there while activation is held back
 // (allowSceneActivation false); once allowed, the switch happens at the end of that frame and the
 // operation is done. Objects marked with dontDestroyOnLoad() survive every switch.
+#include "engine/core/GameObject.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,12 +17,13 @@
 
 namespace engine {
 
-class GameObject;
-
 class Scene {
   public:
     explicit Scene(std::string name, bool holdsTemplates = false)
         : name_(std::move(name)), holdsTemplates_(holdsTemplates) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
     const std::string& name() const { return name_; }
     bool holdsTemplates() const { return holdsTemplates_; }
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }

@@ -22,7 +22,7 @@ class LifecycleRecorder : public engine::Component {
     LW_COMPONENT(LifecycleRecorder)
   public:
     LifecycleRecorder() = default;
-    LifecycleRecorder(Journal* journal, std::string label) : journal(journal), label(std::move(label)) {}
+    LifecycleRecorder(Journal* j, std::string name) : journal(j), label(std::move(name)) {}
     Journal* journal = nullptr;
     std::string label;
 

@@ -1,0 +1,30 @@
+#pragma once
+// The command line of the laneweaver executable.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace laneweaver {
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    std::optional<double> fixedDt;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> dataDir;
+    std::string scene;
+    bool summaryJson = false;
+    std::optional<std::filesystem::path> dumpSave;
+};
+
+struct ParseOutcome {
+    std::optional<CommandLine> options;  // empty: exit with `exitCode` after printing `output`
+    int exitCode = 0;
+    std::string output;   // help or version text (standard output)
+    std::string error;    // one clear message (standard error)
+};
+
+ParseOutcome parseCommandLine(int argc, const char* const* argv);
+
+} // namespace laneweaver

@@ -1,0 +1,35 @@
+#include "app/Summary.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
+#include "game/Assets/Source/DataControl/Profile/ProfileDataContainer.h"
+
+#include <variant>
+
+namespace laneweaver {
+
+RunSummary RunSummary::capture() {
+    RunSummary s;
+    s.json["frames"] = engine::Time::frameCount();
+    s.json["gameSeconds"] = engine::Time::timeAsDouble();
+    s.json["scene"] = engine::SceneManager::activeSceneName();
+    return s;
+}
+
+void RunSummary::captureProfileAndPrefs() {
+    using Assets::Source::DataControl::Profile::ProfileDataContainer;
+    nlohmann::ordered_json profile = nlohmann::ordered_json::object();
+    if (ProfileDataContainer* p = ProfileDataContainer::instance) {
+        profile["cash"] = p->userCash;
+        profile["highestScoreOneWay"] = p->highestScoreOneWay;
+        profile["highestScoreTwoWays"] = p->highestScoreTwoWays;
+    }
+    json["profile"] = profile;
+    nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
+    for (const auto& entry : engine::Prefs::entries())
+        std::visit([&](const auto& v) { prefs[entry.key] = v; }, entry.value);
+    json["prefs"] = prefs;
+}
+
+} // namespace laneweaver

@@ -1,0 +1,51 @@
+// Raising a static event with two listeners: the time per raise, and the allocations per raise
+// (which must stay at zero: events are raised on per-frame paths).
+#include "game/Assets/Source/Utilities/Event.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::size_t allocations = 0;
+}
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Assets::Source::Utilities::Event;
+using Assets::Source::Utilities::NoListeners;
+
+struct Owner;
+struct Listener {
+    int hits = 0;
+    void onScore(int score) { hits += score; }
+};
+
+struct Owner {
+    static inline Event<Owner, int> onOvertakeTrigger{"onOvertakeTrigger", NoListeners::Level::WARNING};
+    static void send(int score) { onOvertakeTrigger.raise(score); }
+};
+
+void BM_RaiseEventTwoListeners(benchmark::State& state) {
+    Listener a, b;
+    Owner::onOvertakeTrigger.subscribe<&Listener::onScore>(&a);
+    Owner::onOvertakeTrigger.subscribe<&Listener::onScore>(&b);
+    std::size_t before = allocations;
+    for (auto _ : state) Owner::send(1);
+    std::size_t during = allocations - before;
+    state.counters["allocs_per_raise"] = double(during) / double(state.iterations());
+    benchmark::DoNotOptimize(a.hits + b.hits);
+    Owner::onOvertakeTrigger.unsubscribe<&Listener::onScore>(&a);
+    Owner::onOvertakeTrigger.unsubscribe<&Listener::onScore>(&b);
+}
+BENCHMARK(BM_RaiseEventTwoListeners);
+
+} // namespace

@@ -1,0 +1,103 @@
+// Runs the real executable as a player or a script would and checks what it prints and returns.
+#include "support/TestRuntime.h"
+
+#include <nlohmann/json.hpp>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+Outcome launch(const std::string& args, const std::filesystem::path& scratch) {
+    std::filesystem::path errFile = scratch / "stderr.txt";
+    std::string cmd = std::string(LANEWEAVER_EXE) + " " + args + " 2>" + errFile.string();
+    Outcome r;
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf{};
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream e(errFile);
+    r.err.assign(std::istreambuf_iterator<char>(e), {});
+    return r;
+}
+
+std::string lastLine(const std::string& text) {
+    std::size_t end = text.find_last_not_of('\n');
+    std::size_t start = text.rfind('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+class Executable : public ::testing::Test {
+  protected:
+    testing_support::TempDir dir;
+    std::string dataArg() const { return "--data-dir " + (dir.path() / "data").string(); }
+};
+
+TEST_F(Executable, HeadlessRunExitsCleanlyWithASummary) {
+    Outcome r = launch("--headless --frames 5 --fixed-dt 0.02 --seed 3 --summary-json " + dataArg(), dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto summary = nlohmann::json::parse(lastLine(r.out));
+    EXPECT_EQ(summary["frames"], 5);
+    EXPECT_NEAR(summary["gameSeconds"].get<double>(), 0.1, 1e-9);
+    EXPECT_EQ(summary["scene"], "menu");
+    EXPECT_EQ(summary["profile"]["cash"], 500);
+    EXPECT_EQ(summary["prefs"]["run0"], "check");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "prefs.sqlite3"));
+}
+
+TEST_F(Executable, HelpAndVersion) {
+    Outcome help = launch("--help", dir.path());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.out, testing::HasSubstr("--headless"));
+    Outcome version = launch("--version", dir.path());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_THAT(version.out, testing::StartsWith("laneweaver "));
+}
+
+TEST_F(Executable, BadInputGivesOneClearMessageAndNonZeroExit) {
+    std::filesystem::path file = dir.path() / "plain-file";
+    std::ofstream(file) << "x";
+    struct Case {
+        std::string args, message;
+    };
+    const Case cases[] = {
+        {"--headless --frames 3 --scene nowhere", "unknown scene 'nowhere'"},
+        {"--headless --frames -4", "--frames"},
+        {"--headless --frames many", "--frames"},
+        {"--headless", "--headless needs --frames"},
+        {"--headless --frames 1 --data-dir " + (file / "sub").string(), "cannot create data folder"},
+        {"--no-such-option", "no-such-option"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        std::string args = c.args.find("--data-dir") == std::string::npos ? c.args + " " + dataArg() : c.args;
+        Outcome r = launch(args, dir.path());
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_THAT(r.err, testing::HasSubstr(c.message));
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST_F(Executable, DumpSavePrintsJsonOrFailsClearly) {
+    ASSERT_EQ(launch("--headless --frames 1 " + dataArg(), dir.path()).exitCode, 0);
+    Outcome ok = launch("--dump-save " + (dir.path() / "data" / "ProfileData.dat").string(), dir.path());
+    ASSERT_EQ(ok.exitCode, 0) << ok.err;
+    EXPECT_EQ(nlohmann::json::parse(ok.out)["cash"], 500);
+
+    std::filesystem::path junk = dir.path() / "junk.dat";
+    std::ofstream(junk) << "not a stream";
+    Outcome bad = launch("--dump-save " + junk.string(), dir.path());
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_THAT(bad.err, testing::HasSubstr("junk.dat"));
+}
+
+} // namespace
