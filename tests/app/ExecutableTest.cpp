@@ -87,6 +87,24 @@ TEST_F(Executable, BadInputGivesOneClearMessageAndNonZeroExit) {
     }
 }
 
+TEST_F(Executable, APreferenceFileThatIsNotADatabaseIsMovedAsideAndTheGameGoesOn) {
+    std::filesystem::create_directories(dir.path() / "data");
+    std::ofstream(dir.path() / "data" / "prefs.sqlite3") << "this is not a database, just some text";
+    Outcome r = launch("--headless --frames 2 --summary-json " + dataArg(), dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_THAT(r.out, testing::HasSubstr("prefs.sqlite3"));
+    int keptAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "data"))
+        if (entry.path().filename().string().starts_with("prefs.sqlite3.broken-")) {
+            ++keptAside;
+            std::ifstream kept(entry.path());
+            std::string content(std::istreambuf_iterator<char>(kept), {});
+            EXPECT_EQ(content, "this is not a database, just some text");
+        }
+    EXPECT_EQ(keptAside, 1);
+    EXPECT_EQ(nlohmann::json::parse(lastLine(r.out))["prefs"]["run0"], "check");
+}
+
 TEST_F(Executable, DumpSavePrintsJsonOrFailsClearly) {
     ASSERT_EQ(launch("--headless --frames 1 " + dataArg(), dir.path()).exitCode, 0);
     Outcome ok = launch("--dump-save " + (dir.path() / "data" / "ProfileData.dat").string(), dir.path());

@@ -1,0 +1,31 @@
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Log, RichTextIsStrippedForFilesAndColouredForTerminals) {
+    const std::string report = "<color=green>[Save report] saved <b>profile</b> data</color>\npath: /x/y";
+    EXPECT_EQ(engine::stripRichText(report), "[Save report] saved profile data\npath: /x/y");
+    EXPECT_EQ(engine::richTextToAnsi(report),
+              "\x1b[32m[Save report] saved \x1b[1mprofile\x1b[22m data\x1b[39m\npath: /x/y");
+    // Text that only looks like a tag is kept.
+    EXPECT_EQ(engine::stripRichText("a < b and <unknown> stay"), "a < b and <unknown> stay");
+}
+
+TEST(Log, CapturesSeeEveryLineWithItsLevelAndKeepTheTags) {
+    engine::Log::setConsoleEnabled(false);
+    engine::LogCapture outer;
+    {
+        engine::LogCapture inner;
+        engine::Log::warning("No listeners found for event 'onTouchEnable'");
+        EXPECT_TRUE(inner.has(engine::LogLevel::Warning, "No listeners found for event 'onTouchEnable'"));
+        EXPECT_FALSE(inner.has(engine::LogLevel::Info, "No listeners found for event 'onTouchEnable'"));
+    }
+    engine::Log::info("<color=red>red</color>");
+    EXPECT_EQ(outer.lines().size(), 2u);
+    EXPECT_EQ(outer.lines()[1].message, "<color=red>red</color>");
+    EXPECT_EQ(outer.countContaining(engine::LogLevel::Info, "red"), 1u);
+}
+
+} // namespace
