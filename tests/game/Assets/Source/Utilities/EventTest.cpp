@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "support/AllocationCounter.h"
 #include "support/TestRuntime.h"
 
 #include <cstdint>
@@ -15,74 +16,12 @@
 
 #include <gtest/gtest.h>
 
-// Counts heap allocations while `countAllocations` is set (this replaces the global allocator of
-// the whole test program, but only counts inside the scoped checks below).
-namespace {
-bool countAllocations = false;
-std::size_t allocations = 0;
-} // namespace
-
-// Every unaligned form is replaced, so that each allocation and its release go through the same
-// pair (malloc/free); the aligned forms stay the library's, as a pair.
-namespace {
-void* countedAllocation(std::size_t size) noexcept {
-    if (countAllocations) ++allocations;
-    return std::malloc(size ? size : 1);
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = countedAllocation(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = countedAllocation(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return countedAllocation(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return countedAllocation(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-
 namespace {
 
 using Assets::Source::Utilities::Event;
 using Assets::Source::Utilities::IMessaging;
 using Assets::Source::Utilities::NoListeners;
 using engine::LogLevel;
-
-class AllocationCount {
-  public:
-    AllocationCount() {
-        allocations = 0;
-        countAllocations = true;
-    }
-    ~AllocationCount() { countAllocations = false; }
-    std::size_t stop() {
-        countAllocations = false;
-        return allocations;
-    }
-};
 
 // The owner of the events under test: the only class allowed to raise them.
 struct Station {
@@ -254,10 +193,10 @@ TEST_F(EventTest, AHandlerRemovedDuringARaiseIsStillCalledByThatRaise) {
 TEST_F(EventTest, RaisingWithListenersAllocatesNothing) {
     {
         // The counter sees allocations: subscribing builds a new list.
-        AllocationCount count;
+        testing_support::AllocationScope count;
         onScore.subscribe<&Recorder::onScore>(&a);
         onScore.subscribe<&Recorder::onOther>(&b);
-        EXPECT_GT(count.stop(), 0u);
+        EXPECT_GT(count.allocations(), 0u);
     }
     Event<Station, std::int32_t> quiet{"quiet", NoListeners::Level::WARNING};
     struct Counter {
@@ -266,10 +205,10 @@ TEST_F(EventTest, RaisingWithListenersAllocatesNothing) {
     } first, second;
     quiet.subscribe<&Counter::onScore>(&first);
     quiet.subscribe<&Counter::onScore>(&second);
-    AllocationCount count;
+    testing_support::AllocationScope count;
     Station::raise(quiet, 2);
     Station::raise(quiet, 3);
-    EXPECT_EQ(count.stop(), 0u);
+    EXPECT_EQ(count.allocations(), 0u);
     EXPECT_EQ(first.hits, 5);
     EXPECT_EQ(second.hits, 5);
 }

@@ -1,5 +1,5 @@
 // The car catalogue: reset, the per-frame consistency passes, and what its file saves and restores.
-#include "game/Assets/Source/DataControl/DataTestSupport/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 
 #include "game/Assets/Source/DataControl/VehiclesData/CarsDataObjectBuilder.h"
@@ -139,9 +139,8 @@ TEST_F(CatalogueTest, ColourPassCopiesNothingWhenAnyPaintSlotLacksItsPaint) {
 
 // The data master's per-frame pass over all eight containers, with the catalogue's passes at work.
 TEST_F(CatalogueTest, ThePerFramePassesAllocateNothing) {
-    if (!allocationsCounted()) GTEST_SKIP() << "allocations are not counted in sanitizer builds";
     {
-        AllocationScope probe;
+        testing_support::AllocationScope probe;
         static char* volatile held = nullptr; // escapes, so the allocation cannot be left out
         held = new char[64];
         delete[] held;
@@ -156,7 +155,7 @@ TEST_F(CatalogueTest, ThePerFramePassesAllocateNothing) {
     cars().paintDataSlots[1].paintObject.garagePaintPrefab->getComponent<GaragePaint>()->paintColor = {1, 0,
                                                                                                        1, 1};
 
-    AllocationScope scope;
+    testing_support::AllocationScope scope;
     for (int frame = 0; frame < 10; ++frame)
         master->updateContainers();
     EXPECT_EQ(scope.allocations(), 0u);

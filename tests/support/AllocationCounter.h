@@ -1,0 +1,21 @@
+#pragma once
+// Counts heap allocations made through operator new, so a test can check that a per-frame path
+// allocates nothing. The test programs replace the global operator new for this (support/
+// AllocationCounter.cpp); it works in sanitizer builds too.
+#include <cstddef>
+
+namespace testing_support {
+
+std::size_t allocationCount();
+
+// Counts the allocations made while it is alive.
+class AllocationScope {
+  public:
+    AllocationScope() : start_(allocationCount()) {}
+    std::size_t allocations() const { return allocationCount() - start_; }
+
+  private:
+    std::size_t start_;
+};
+
+} // namespace testing_support
