@@ -82,8 +82,9 @@ inline constexpr std::size_t kMaxArrayLength = 65536;
 inline constexpr std::size_t kMaxMembers = 1024;          // of one class
 inline constexpr std::size_t kMaxClassMembers = 1u << 16; // of all classes of a stream together
 inline constexpr std::size_t kMaxObjects = 1u << 18;
-inline constexpr std::size_t kMaxValues = 1u << 20; // member values and array elements
+inline constexpr std::size_t kMaxValues = 1u << 21; // member values and array elements
 inline constexpr std::size_t kMaxNesting = 32;      // objects written inside objects
+inline constexpr std::size_t kMaxLibraries = 256;
 
 // "ClassWithMembersAndTypes (5)" for messages; unknown bytes give "unknown record type 0x2a".
 std::string describeRecordType(uint8_t type);

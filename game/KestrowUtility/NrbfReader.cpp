@@ -133,6 +133,8 @@ class Parser {
         int32_t id = 0;
         std::string_view name;
         if (!readI32(id, "a BinaryLibrary record") || !readString(name, "a library name")) return false;
+        if (libraries_.size() >= kMaxLibraries)
+            return fail(offset, "more than " + std::to_string(kMaxLibraries) + " libraries");
         if (!libraries_.emplace(id, name).second)
             return fail(offset, "library id " + std::to_string(id) + " is defined twice");
         return true;
@@ -444,7 +446,8 @@ class Parser {
             }
             const std::size_t offset = pos_;
             uint8_t record = 0;
-            if (!readU8(record, "the stream (no MessageEnd)")) return false;
+            if (remaining() == 0) return fail(pos_, "the stream ends without a MessageEnd record");
+            if (!readU8(record, "a record")) return false;
             if (record == static_cast<uint8_t>(RecordType::MessageEnd)) break;
             if (record == static_cast<uint8_t>(RecordType::BinaryLibrary)) {
                 if (!parseLibrary(offset)) return false;

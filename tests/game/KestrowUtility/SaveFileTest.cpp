@@ -15,6 +15,8 @@
 namespace {
 
 using Assets::Source::DataControl::CarsData::Components::CarSpecifications;
+using Assets::Source::DataControl::CarsData::Components::PaintSpecifications;
+using Assets::Source::DataControl::CarsData::Components::WheelSpecifications;
 using Assets::Source::DataControl::Components::CarsDataObject;
 using Assets::Source::DataControl::Components::ProfileDataObject;
 using KestrowUtility::DataSerializer;
@@ -145,11 +147,15 @@ TEST(SaveFile, ValuesTheReaderWouldRefuseAreNotSaved) {
         EXPECT_TRUE(contains(result.error(), message)) << result.error();
     }
     EXPECT_EQ(SaveTest::readBytes(path), oldBytes);
-    // The limit itself is fine.
-    ASSERT_TRUE(DataSerializer::WriteToBinaryFile(path, garage(65536)).ok());
+    // The largest save the writer accepts must also be within the reader's limits.
+    CarsDataObject largest = garage(65536);
+    largest.wheelsSpecifications.emplace(65536, WheelSpecifications(true, 1));
+    largest.paintsSpecification.emplace(65536, PaintSpecifications(false, 2));
+    const auto written = DataSerializer::WriteToBinaryFile(path, largest);
+    ASSERT_TRUE(written.ok()) << written.error();
     const auto back = DataSerializer::ReadFromBinaryFile<CarsDataObject>(path);
     ASSERT_TRUE(back.ok()) << back.error();
-    EXPECT_EQ((*back)->carsSpecifications->size(), 65536u);
+    EXPECT_TRUE(**back == largest);
 }
 
 TEST(SaveFile, AppendAddsASecondStreamThatReadingIgnores) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SaveTestSupport.h"
 #include "game/KestrowUtility/DataSerializer.h"
 #include "game/KestrowUtility/SaveDump.h"
@@ -53,9 +55,19 @@ INSTANTIATE_TEST_SUITE_P(Peer, SaveFixture, testing::ValuesIn(SaveTest::fixtureN
                              return param.param.substr(0, param.param.size() - 4);
                          });
 
-TEST(SaveFixtures, AllElevenArePresent) {
-    // The parameterised tests above run over whatever is in the folder; make sure it is all there.
-    EXPECT_EQ(SaveTest::fixtureNames().size(), 11u);
+TEST(SaveFixtures, TheParameterisedTestsSeeEveryFixture) {
+    // The tests above run over whatever is in the folder; make sure that is the peer's full set.
+    const std::vector<std::string> expected = {
+        "cars_255.dat",          "cars_basic.dat",
+        "cars_bench.dat",        "cars_empty_arrays.dat",
+        "cars_null_arrays.dat",  "cars_null_creator.dat",
+        "cars_same_strings.dat", "cars_same_strings_distinct.dat",
+        "cars_strings.dat",      "profile_extremes.dat",
+        "profile_fresh.dat",
+    };
+    const std::vector<std::string> names = SaveTest::fixtureNames();
+    for (const std::string& name : expected)
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
 TEST(SaveFixtures, ProfileExtremesHoldTheInt32Limits) {

@@ -84,7 +84,7 @@ std::vector<BrokenStream> brokenStreams() {
         {"empty", {}, "the stream is empty"},
         {"text", {'n', 'o', 't', ' ', 'a', ' ', 's', 't', 'r', 'e', 'a', 'm'}, "not an NRBF stream"},
         {"version 2.0", StreamBuilder().header(1, 2, 0).end().bytes, "unsupported stream version 2.0"},
-        {"header only", StreamBuilder().header().bytes, "no MessageEnd"},
+        {"header only", StreamBuilder().header().bytes, "without a MessageEnd record"},
         {"no objects", StreamBuilder().header().end().bytes, "root object id 1, which is not in the stream"},
         {"root id not present",
          [] {
@@ -106,7 +106,7 @@ std::vector<BrokenStream> brokenStreams() {
              bytes.pop_back();
              return bytes;
          }(),
-         "no MessageEnd"},
+         "without a MessageEnd record"},
         {"MessageEnd inside an object", carsRoot().null().end().raw({0, 0, 0}).bytes,
          "MessageEnd inside object id 1"},
         {"ObjectNull after the root",
@@ -164,6 +164,15 @@ std::vector<BrokenStream> brokenStreams() {
              return b.end().bytes;
          }(),
          "object id 5 is used twice"},
+        {"too many libraries",
+         [] {
+             StreamBuilder b;
+             b.header();
+             for (int id = 2; id < 400; ++id)
+                 b.library(id, "L");
+             return b.end().bytes;
+         }(),
+         "more than 256 libraries"},
         {"duplicate library id", StreamBuilder().header().library().library().end().bytes,
          "library id 2 is defined twice"},
         {"undefined library",

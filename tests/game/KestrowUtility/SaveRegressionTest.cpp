@@ -1,0 +1,30 @@
+// Inputs kept from fuzzing the save reader (fuzz/fuzz_save_reader.cpp), in regressions/. Each
+// must pass the very checks the fuzzer applies: no crash (the asan preset runs this), a message
+// for every failure, and exact save/load round trips for whatever reads.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "SaveTestSupport.h"
+#include "fuzz/SaveReaderChecks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SaveRegressions, KeptFuzzInputsPassTheReaderChecks) {
+    const fs::path dir = fs::path(__FILE__).parent_path() / "regressions";
+    std::vector<fs::path> inputs;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().extension() == ".bin") inputs.push_back(entry.path());
+    std::sort(inputs.begin(), inputs.end());
+    ASSERT_FALSE(inputs.empty()) << "no inputs in " << dir;
+    for (const fs::path& input : inputs) {
+        SCOPED_TRACE(input.filename().string());
+        EXPECT_EQ(SaveReaderChecks::check(SaveTest::readBytes(input)), "");
+    }
+}
+
+} // namespace
