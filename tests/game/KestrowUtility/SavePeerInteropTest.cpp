@@ -102,15 +102,15 @@ TEST_P(SavePeerCars, WriterBytesEqualThePeersAndThePeerReadsThemBack) {
     const CarsDataObject& value = GetParam().value;
     SaveTest::ScratchDir dir;
     const auto ours = dir / "ours.dat";
-    const auto spec = dir / "spec.json";
+    const auto values = dir / "values.json";
     const auto theirs = dir / "theirs.dat";
 
     ASSERT_TRUE(DataSerializer::WriteToBinaryFile(ours, value).ok());
-    // The dump doubles as the peer's write-cars spec.
+    // The dump doubles as the input of the peer's write-cars.
     const std::string dump = KestrowUtility::dumpJson(value);
-    SaveTest::writeText(spec, dump);
+    SaveTest::writeText(values, dump);
 
-    const SaveTest::CommandResult written = Peer::get().run({"write-cars", theirs.string(), spec.string()});
+    const SaveTest::CommandResult written = Peer::get().run({"write-cars", theirs.string(), values.string()});
     ASSERT_EQ(written.exitCode, 0) << written.err;
     EXPECT_EQ(SaveTest::readBytes(ours), SaveTest::readBytes(theirs));
 
