@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "support/TempDir.h"
 #include <vector>
 
 namespace SaveTest {
@@ -21,19 +23,10 @@ std::string readText(const std::filesystem::path& path);
 void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 void writeText(const std::filesystem::path& path, std::string_view text);
 
-// A fresh folder, removed again with everything in it.
-class ScratchDir {
+// A fresh folder, removed again with everything in it, that can list what it holds.
+class ScratchDir : public testing_support::TempDir {
   public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
     std::vector<std::string> entries() const; // names in the folder, sorted
-
-  private:
-    std::filesystem::path path_;
 };
 
 // Appends NRBF building blocks; enough to write any stream by hand, well formed or not.
