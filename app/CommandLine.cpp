@@ -22,9 +22,11 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     auto* dtOpt = app.add_option("--fixed-dt", fixedDt, "every frame lasts this many seconds of game time")
                       ->check(CLI::Range(1e-6, 1.0));
     auto* seedOpt = app.add_option("--seed", seed, "seed every random draw (repeatable runs)");
-    auto* dirOpt = app.add_option("--data-dir", dataDir, "folder for the save files and the preference store");
+    auto* dirOpt =
+        app.add_option("--data-dir", dataDir, "folder for the save files and the preference store");
     app.add_option("--scene", cl.scene, "start in this scene instead of the first one");
-    app.add_flag("--summary-json", cl.summaryJson, "print one JSON object with the run's results as the last line");
+    app.add_flag("--summary-json", cl.summaryJson,
+                 "print one JSON object with the run's results as the last line");
     auto* dumpOpt = app.add_option("--dump-save", dumpSave, "print a save file as JSON and exit");
 
     ParseOutcome out;
@@ -48,7 +50,8 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
         auto [end, ec] = std::from_chars(frames.data(), frames.data() + frames.size(), n);
         if (ec != std::errc() || end != frames.data() + frames.size() || n < 0) {
             out.exitCode = 2;
-            out.error = "laneweaver: --frames needs a whole number of frames, 0 or more (got '" + frames + "')";
+            out.error =
+                "laneweaver: --frames needs a whole number of frames, 0 or more (got '" + frames + "')";
             return out;
         }
         cl.frames = n;

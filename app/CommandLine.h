@@ -19,10 +19,10 @@ struct CommandLine {
 };
 
 struct ParseOutcome {
-    std::optional<CommandLine> options;  // empty: exit with `exitCode` after printing `output`
+    std::optional<CommandLine> options; // empty: exit with `exitCode` after printing `output`
     int exitCode = 0;
-    std::string output;   // help or version text (standard output)
-    std::string error;    // one clear message (standard error)
+    std::string output; // help or version text (standard output)
+    std::string error;  // one clear message (standard error)
 };
 
 ParseOutcome parseCommandLine(int argc, const char* const* argv);

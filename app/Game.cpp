@@ -25,7 +25,9 @@ namespace laneweaver {
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
-void onInterrupt(int) { interrupted = 1; }
+void onInterrupt(int) {
+    interrupted = 1;
+}
 
 int dumpSave(const std::filesystem::path& file) {
     auto dump = KestrowUtility::dumpSaveFile(file);
@@ -39,7 +41,8 @@ int dumpSave(const std::filesystem::path& file) {
 
 std::string knownScenes() {
     std::string list;
-    for (const auto& n : engine::SceneManager::sceneNames()) list += (list.empty() ? "" : ", ") + n;
+    for (const auto& n : engine::SceneManager::sceneNames())
+        list += (list.empty() ? "" : ", ") + n;
     return list;
 }
 
@@ -84,8 +87,8 @@ int runGame(int argc, char** argv) {
         engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};
         content::createTemplates();
         if (auto status = content::loadContainerAssets(content::contentDataDir()); !status) {
-            std::cerr << "laneweaver: the game's data is broken and the game cannot start:\n  " << status.message()
-                      << "\n";
+            std::cerr << "laneweaver: the game's data is broken and the game cannot start:\n  "
+                      << status.message() << "\n";
             engine::Prefs::close();
             return 1;
         }
@@ -102,7 +105,7 @@ int runGame(int argc, char** argv) {
             if (!cl.headless) pace(frameStart);
         }
         summary = RunSummary::capture();
-        runtime.shutdown();  // the data master saves here
+        runtime.shutdown(); // the data master saves here
         summary->captureProfileAndPrefs();
     }
     engine::Prefs::close();

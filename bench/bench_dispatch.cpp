@@ -1,7 +1,7 @@
 // The engine's own cost of the every-frame dispatch: 10,000 components whose update does almost
 // nothing, so what is measured is the frame loop walking them. Reported per component per frame.
-#include "engine/core/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,9 +20,11 @@ void BM_FrameDispatch(benchmark::State& state) {
     engine::Log::setConsoleEnabled(false);
     const auto count = static_cast<int>(state.range(0));
     engine::Runtime runtime{engine::Runtime::Options{1.0 / 60}};
-    for (int i = 0; i < count; ++i) engine::GameObject::create("c")->addComponent<Counter>();
-    runtime.step();  // starts run in the first frame
-    for (auto _ : state) runtime.step();
+    for (int i = 0; i < count; ++i)
+        engine::GameObject::create("c")->addComponent<Counter>();
+    runtime.step(); // starts run in the first frame
+    for (auto _ : state)
+        runtime.step();
     state.counters["ns_per_component"] = benchmark::Counter(
         double(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(Counter::calls);

@@ -15,8 +15,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -39,7 +43,8 @@ void BM_RaiseEventTwoListeners(benchmark::State& state) {
     Owner::onOvertakeTrigger.subscribe<&Listener::onScore>(&a);
     Owner::onOvertakeTrigger.subscribe<&Listener::onScore>(&b);
     std::size_t before = allocations;
-    for (auto _ : state) Owner::send(1);
+    for (auto _ : state)
+        Owner::send(1);
     std::size_t during = allocations - before;
     state.counters["allocs_per_raise"] = double(during) / double(state.iterations());
     benchmark::DoNotOptimize(a.hits + b.hits);

@@ -9,12 +9,18 @@ namespace {
 
 // The menu scene: for now only what every playing scene holds, the data master that loads the
 // player's progress when the scene starts and saves it when the scene ends.
-void buildMenu() { addDataMaster(); }
+void buildMenu() {
+    addDataMaster();
+}
 
 } // namespace
 
-void registerScenes() { engine::SceneManager::registerScene("menu", buildMenu); }
+void registerScenes() {
+    engine::SceneManager::registerScene("menu", buildMenu);
+}
 
-std::string firstScene() { return "menu"; }
+std::string firstScene() {
+    return "menu";
+}
 
 } // namespace content

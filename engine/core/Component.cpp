@@ -16,14 +16,18 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::tag() const {
     static const std::string none;
     return gameObject_ ? gameObject_->tag() : none;
 }
 
-bool Component::compareTag(std::string_view t) const { return gameObject_ && gameObject_->compareTag(t); }
+bool Component::compareTag(std::string_view t) const {
+    return gameObject_ && gameObject_->compareTag(t);
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -31,9 +35,13 @@ void Component::setEnabled(bool enabled) {
     if (gameObject_ && Runtime::exists()) Runtime::current().componentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
-std::uint64_t Component::startRoutine(Routine routine) { return startRoutine(std::string(), std::move(routine)); }
+std::uint64_t Component::startRoutine(Routine routine) {
+    return startRoutine(std::string(), std::move(routine));
+}
 
 std::uint64_t Component::startRoutine(std::string name, Routine routine) {
     return Runtime::current().routines().start(*this, std::move(name), std::move(routine));

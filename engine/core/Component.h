@@ -18,7 +18,7 @@ class CloneMap;
 class Component : public Object {
   public:
     Component();
-    Component(const Component& other);  // copies settings; the copy starts a fresh life
+    Component(const Component& other); // copies settings; the copy starts a fresh life
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
@@ -75,7 +75,7 @@ class Component : public Object {
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool running_ = false;  // between onEnable and onDisable
+    bool running_ = false; // between onEnable and onDisable
     bool startQueued_ = false;
     bool lifecycleQueued_ = false;
     bool destroying_ = false;
@@ -88,7 +88,11 @@ class Component : public Object {
 // Declares the copy and type-name hooks of a component class.
 #define LW_COMPONENT(Type)                                                                                   \
   public:                                                                                                    \
-    std::unique_ptr<::engine::Component> clone() const override { return std::make_unique<Type>(*this); }   \
-    const char* typeName() const override { return #Type; }                                                  \
+    std::unique_ptr<::engine::Component> clone() const override {                                            \
+        return std::make_unique<Type>(*this);                                                                \
+    }                                                                                                        \
+    const char* typeName() const override {                                                                  \
+        return #Type;                                                                                        \
+    }                                                                                                        \
                                                                                                              \
   private:

@@ -35,7 +35,9 @@ GameObject* GameObject::createTemplate(std::string name) {
     return raw;
 }
 
-bool GameObject::isTemplate() const { return scene_ && scene_->holdsTemplates(); }
+bool GameObject::isTemplate() const {
+    return scene_ && scene_->holdsTemplates();
+}
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
@@ -78,7 +80,8 @@ void GameObject::reparent(GameObject* newParent) {
             GameObject* g = stack.back();
             stack.pop_back();
             g->scene_ = newScene;
-            for (auto& c : g->children_) stack.push_back(c.get());
+            for (auto& c : g->children_)
+                stack.push_back(c.get());
         }
     }
     if (Runtime::exists()) Runtime::current().activationChanged(*this);

@@ -66,7 +66,8 @@ class GameObject final : public Object {
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         visit(includeInactive, [&](const GameObject& g) {
-            for (T* t : g.getComponents<T>()) out.push_back(t);
+            for (T* t : g.getComponents<T>())
+                out.push_back(t);
             return true;
         });
         return out;
@@ -95,7 +96,8 @@ class GameObject final : public Object {
             stack.pop_back();
             if (!includeInactive && !g->activeInHierarchy_ && !g->isTemplate()) continue;
             if (!f(*g)) return;
-            for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
+            for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it)
+                stack.push_back(it->get());
         }
     }
 

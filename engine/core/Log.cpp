@@ -51,9 +51,12 @@ const char* ansiColour(std::string_view value) {
 
 const char* toString(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
@@ -99,21 +102,29 @@ std::string richTextToAnsi(std::string_view message) {
 
 void Log::write(LogLevel level, std::string_view message) {
     LogState& s = state();
-    for (LogCapture* c : s.captures) c->lines_.push_back({level, std::string(message)});
+    for (LogCapture* c : s.captures)
+        c->lines_.push_back({level, std::string(message)});
     if (!s.console) return;
     bool colours = s.colours.value_or(isatty(STDOUT_FILENO) == 1);
     std::string text = colours ? richTextToAnsi(message) : stripRichText(message);
-    const char* prefix = level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
+    const char* prefix =
+        level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
     if (colours && level == LogLevel::Warning) prefix = "\x1b[33mwarning:\x1b[39m ";
     if (colours && level == LogLevel::Error) prefix = "\x1b[31merror:\x1b[39m ";
     std::fprintf(stdout, "%s%s\n", prefix, text.c_str());
     std::fflush(stdout);
 }
 
-void Log::setConsoleEnabled(bool enabled) { state().console = enabled; }
-void Log::setConsoleColours(bool enabled) { state().colours = enabled; }
+void Log::setConsoleEnabled(bool enabled) {
+    state().console = enabled;
+}
+void Log::setConsoleColours(bool enabled) {
+    state().colours = enabled;
+}
 
-LogCapture::LogCapture() { state().captures.push_back(this); }
+LogCapture::LogCapture() {
+    state().captures.push_back(this);
+}
 LogCapture::~LogCapture() {
     auto& c = state().captures;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());

@@ -52,7 +52,7 @@ glm::quat lookRotation(glm::vec3 direction, glm::vec3 upward) {
     }
     r = glm::normalize(r);
     glm::vec3 u = glm::cross(f, r);
-    glm::mat3 basis(r, u, f);  // columns: right, up, forward
+    glm::mat3 basis(r, u, f); // columns: right, up, forward
     return glm::normalize(glm::quat_cast(basis));
 }
 

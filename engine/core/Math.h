@@ -21,7 +21,9 @@ inline constexpr glm::vec3 forward{0.0f, 0.0f, 1.0f};
 
 glm::quat angleAxis(float degrees, glm::vec3 axis);
 glm::quat euler(glm::vec3 degrees);
-inline glm::quat euler(float x, float y, float z) { return euler(glm::vec3{x, y, z}); }
+inline glm::quat euler(float x, float y, float z) {
+    return euler(glm::vec3{x, y, z});
+}
 // The Euler angles (degrees, each in [0, 360)) that give back `rotation` through euler().
 glm::vec3 eulerAngles(const glm::quat& rotation);
 // The rotation whose forward axis points along `direction` and whose up axis is as close to `upward`

@@ -11,7 +11,7 @@ struct Slot {
 };
 
 struct Registry {
-    std::vector<Slot> slots{Slot{}};  // slot 0 is never used: a zero handle is empty
+    std::vector<Slot> slots{Slot{}}; // slot 0 is never used: a zero handle is empty
     std::deque<std::uint32_t> freeSlots;
     std::size_t live = 0;
 };
@@ -27,12 +27,22 @@ constexpr std::size_t minFreeBeforeReuse = 64;
 
 } // namespace
 
-Object::Object() { ObjectRegistry::enroll(*this); }
-Object::Object(std::string name) : name_(std::move(name)) { ObjectRegistry::enroll(*this); }
-Object::Object(const Object& other) : name_(other.name_) { ObjectRegistry::enroll(*this); }
-Object::~Object() { ObjectRegistry::retire(*this); }
+Object::Object() {
+    ObjectRegistry::enroll(*this);
+}
+Object::Object(std::string name) : name_(std::move(name)) {
+    ObjectRegistry::enroll(*this);
+}
+Object::Object(const Object& other) : name_(other.name_) {
+    ObjectRegistry::enroll(*this);
+}
+Object::~Object() {
+    ObjectRegistry::retire(*this);
+}
 
-bool Object::isAlive() const { return ObjectRegistry::lookup(slot_, generation_) == this; }
+bool Object::isAlive() const {
+    return ObjectRegistry::lookup(slot_, generation_) == this;
+}
 
 void ObjectRegistry::enroll(Object& object) {
     Registry& r = registry();
@@ -70,6 +80,8 @@ Object* ObjectRegistry::lookup(std::uint32_t slot, std::uint32_t generation) {
     return s.generation == generation ? s.object : nullptr;
 }
 
-std::size_t ObjectRegistry::liveCount() { return registry().live; }
+std::size_t ObjectRegistry::liveCount() {
+    return registry().live;
+}
 
 } // namespace engine

@@ -13,7 +13,7 @@ class Object {
   public:
     Object();
     explicit Object(std::string name);
-    Object(const Object& other);  // a copy is a new object with its own slot
+    Object(const Object& other); // a copy is a new object with its own slot
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 

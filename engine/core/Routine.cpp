@@ -63,14 +63,20 @@ FramePool& pool() {
 
 } // namespace
 
-void* Routine::promise_type::operator new(std::size_t size) { return pool().allocate(size); }
-void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept { pool().release(p, size); }
+void* Routine::promise_type::operator new(std::size_t size) {
+    return pool().allocate(size);
+}
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
+    pool().release(p, size);
+}
 
 void Routine::promise_type::unhandled_exception() noexcept {
     Log::error("A timed routine ended with an exception; it is stopped");
 }
 
-RoutinePoolStats routinePoolStats() { return pool().stats; }
+RoutinePoolStats routinePoolStats() {
+    return pool().stats;
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
@@ -106,7 +112,9 @@ void EndOfFrameAwaiter::await_suspend(Routine::Handle h) const noexcept {
 
 // --- scheduler ---
 
-RoutineScheduler::~RoutineScheduler() { stopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    stopEverything();
+}
 
 std::uint64_t RoutineScheduler::start(Component& owner, std::string name, Routine routine) {
     if (!routine.valid()) return 0;
@@ -155,8 +163,9 @@ void RoutineScheduler::cancel(Entry& e) {
 
 void RoutineScheduler::compact() {
     if (passDepth_ > 0) return;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.cancelled; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.cancelled; }),
+        entries_.end());
 }
 
 void RoutineScheduler::stop(const Component& owner, std::string_view name) {
@@ -178,7 +187,8 @@ void RoutineScheduler::stopAll(const Component& owner) {
 }
 
 void RoutineScheduler::stopEverything() {
-    for (auto& e : entries_) cancel(e);
+    for (auto& e : entries_)
+        cancel(e);
     compact();
 }
 
@@ -190,15 +200,15 @@ void RoutineScheduler::resumeDue() {
     for (std::size_t i = 0; i < n; ++i) {
         Entry& e = entries_[i];
         if (e.cancelled || e.executing || !e.handle) continue;
-        if (!e.owner) {  // owner destroyed without stopping: drop it
+        if (!e.owner) { // owner destroyed without stopping: drop it
             cancel(e);
             continue;
         }
         const auto& p = e.handle.promise();
         if (p.suspendFrame >= frame) continue;
         // A wait is over when the clock reaches it, give or take the rounding of summed frame times.
-        bool due = (p.wait == WaitKind::NextFrame) || (p.wait == WaitKind::Seconds && now + 1e-6 >= p.resumeAt) ||
-                   p.wait == WaitKind::None;
+        bool due = (p.wait == WaitKind::NextFrame) ||
+                   (p.wait == WaitKind::Seconds && now + 1e-6 >= p.resumeAt) || p.wait == WaitKind::None;
         if (due) resume(i);
     }
     --passDepth_;

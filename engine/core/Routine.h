@@ -26,7 +26,9 @@ class Routine {
         double resumeAt = 0;           // game time, for Seconds
         std::int64_t suspendFrame = 0; // frame in which it last suspended
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -74,9 +76,15 @@ struct EndOfFrameAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline SecondsAwaiter seconds(float s) { return {s}; }
-inline NextFrameAwaiter nextFrame() { return {}; }
-inline EndOfFrameAwaiter endOfFrame() { return {}; }
+inline SecondsAwaiter seconds(float s) {
+    return {s};
+}
+inline NextFrameAwaiter nextFrame() {
+    return {};
+}
+inline EndOfFrameAwaiter endOfFrame() {
+    return {};
+}
 
 // Pool statistics, for benchmarks and tests of the no-allocation rule.
 struct RoutinePoolStats {

@@ -22,7 +22,8 @@ std::vector<GameObject*> subtree(GameObject& root) {
         stack.pop_back();
         out.push_back(g);
         const auto& ch = g->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it)
+            stack.push_back(it->get());
     }
     return out;
 }
@@ -30,7 +31,8 @@ std::vector<GameObject*> subtree(GameObject& root) {
 std::vector<Handle<Component>> componentHandles(const GameObject& g) {
     std::vector<Handle<Component>> out;
     out.reserve(g.components().size());
-    for (const auto& c : g.components()) out.emplace_back(c.get());
+    for (const auto& c : g.components())
+        out.emplace_back(c.get());
     return out;
 }
 
@@ -56,10 +58,16 @@ Runtime::~Runtime() {
     if (currentRuntime == this) currentRuntime = previous_;
 }
 
-Runtime& Runtime::current() { return *currentRuntime; }
-bool Runtime::exists() { return currentRuntime != nullptr; }
+Runtime& Runtime::current() {
+    return *currentRuntime;
+}
+bool Runtime::exists() {
+    return currentRuntime != nullptr;
+}
 
-Scene& Runtime::sceneForNewObjects() { return loadingScene_ ? *loadingScene_ : *activeScene_; }
+Scene& Runtime::sceneForNewObjects() {
+    return loadingScene_ ? *loadingScene_ : *activeScene_;
+}
 
 // --- the frame ---
 
@@ -79,7 +87,8 @@ void Runtime::step() {
 }
 
 void Runtime::run(std::int64_t frames) {
-    for (std::int64_t i = 0; i < frames; ++i) step();
+    for (std::int64_t i = 0; i < frames; ++i)
+        step();
 }
 
 void Runtime::runStarts() {
@@ -89,7 +98,7 @@ void Runtime::runStarts() {
         Component* c = h.get();
         if (!c) continue;
         c->startQueued_ = false;
-        if (c->started_ || !c->running_) continue;  // a disabled one is queued again when enabled
+        if (c->started_ || !c->running_) continue; // a disabled one is queued again when enabled
         c->started_ = true;
         c->start();
     }
@@ -146,7 +155,8 @@ void Runtime::switchScene(const std::string& name) {
 
 void Runtime::unload(Scene& scene) {
     std::vector<Handle<GameObject>> roots;
-    for (const auto& r : scene.roots_) roots.emplace_back(r.get());
+    for (const auto& r : scene.roots_)
+        roots.emplace_back(r.get());
     for (auto& h : roots)
         if (GameObject* g = h.get()) destroyObjectNow(*g);
 }
@@ -283,7 +293,7 @@ void Runtime::queueStart(Component& c) {
 
 void Runtime::enlist(Component& c) {
     if (c.updateIndex_ != notListed || dynamic_cast<Transform*>(&c)) return;
-    c.updateIndex_ = notListed - 1;  // pending
+    c.updateIndex_ = notListed - 1; // pending
     pendingUpdates_.push_back(&c);
 }
 
@@ -315,7 +325,8 @@ void Runtime::mergePendingUpdates() {
     std::merge(updateList_.begin(), updateList_.end(), adds.begin(), adds.end(), std::back_inserter(merged),
                [](const Component* a, const Component* b) { return a->creationOrder_ < b->creationOrder_; });
     updateList_.swap(merged);
-    for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = i;
+    for (std::size_t i = 0; i < updateList_.size(); ++i)
+        updateList_[i]->updateIndex_ = i;
     updateListHoles_ = false;
 }
 
@@ -333,13 +344,16 @@ void Runtime::delist(Component& c) {
 void Runtime::compactUpdateList() {
     if (!updateListHoles_) return;
     std::erase(updateList_, nullptr);
-    for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = i;
+    for (std::size_t i = 0; i < updateList_.size(); ++i)
+        updateList_[i]->updateIndex_ = i;
     updateListHoles_ = false;
 }
 
 // --- destruction ---
 
-void Runtime::destroyLater(Object& o) { destroyQueue_.emplace_back(&o); }
+void Runtime::destroyLater(Object& o) {
+    destroyQueue_.emplace_back(&o);
+}
 
 void Runtime::destroyNow(Object& o) {
     if (auto* g = dynamic_cast<GameObject*>(&o))
@@ -351,10 +365,12 @@ void Runtime::destroyNow(Object& o) {
 void Runtime::destroyObjectNow(GameObject& root) {
     if (!root.isAlive() || root.destroying_) return;
     std::vector<GameObject*> objects = subtree(root);
-    for (GameObject* g : objects) g->destroying_ = true;
+    for (GameObject* g : objects)
+        g->destroying_ = true;
     std::vector<Handle<Component>> all;
     for (GameObject* g : objects)
-        for (const auto& c : g->components()) all.emplace_back(c.get());
+        for (const auto& c : g->components())
+            all.emplace_back(c.get());
     for (auto& h : all) {
         if (Component* c = h.get()) {
             c->destroying_ = true;
@@ -362,7 +378,8 @@ void Runtime::destroyObjectNow(GameObject& root) {
             callDisable(*c);
         }
     }
-    for (GameObject* g : objects) g->activeInHierarchy_ = false;
+    for (GameObject* g : objects)
+        g->activeInHierarchy_ = false;
     for (auto& h : all)
         if (Component* c = h.get(); c && c->awoken_) c->onDestroy();
     // Every handle to the tree reads as empty from here on.
@@ -371,7 +388,8 @@ void Runtime::destroyObjectNow(GameObject& root) {
             delist(*c);
             ObjectRegistry::retire(*c);
         }
-    for (GameObject* g : objects) ObjectRegistry::retire(*g);
+    for (GameObject* g : objects)
+        ObjectRegistry::retire(*g);
     if (auto owned = root.detachFromOwner()) graveyard_.push_back(std::move(owned));
 }
 
@@ -471,15 +489,19 @@ GameObject* Runtime::copy(const GameObject& original, Transform* parent, const P
             copies.push_back(p.copy->attach(std::move(c)));
         }
     }
-    for (Component* c : copies) c->remapReferences(map);
+    for (Component* c : copies)
+        c->remapReferences(map);
     return root;
 }
 
 // --- free functions ---
 
-GameObject* instantiate(const GameObject& original) { return Runtime::current().copy(original, nullptr, nullptr); }
+GameObject* instantiate(const GameObject& original) {
+    return Runtime::current().copy(original, nullptr, nullptr);
+}
 
-GameObject* instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation, Transform* parent) {
+GameObject* instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
+                        Transform* parent) {
     Runtime::Placement p{position, rotation};
     return Runtime::current().copy(original, parent, &p);
 }
@@ -509,7 +531,8 @@ void Runtime::keepAcrossLoads(GameObject& root) {
     if (root.scene_ == kept_.get()) return;
     auto owned = root.detachFromOwner();
     if (!owned) return;
-    for (GameObject* g : subtree(root)) g->scene_ = kept_.get();
+    for (GameObject* g : subtree(root))
+        g->scene_ = kept_.get();
     kept_->roots_.push_back(std::move(owned));
 }
 

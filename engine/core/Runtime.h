@@ -48,7 +48,9 @@ class RoutineScheduler;
 // Maps objects and components of an original hierarchy to their copies.
 class CloneMap {
   public:
-    void add(const Object& original, Object& copy) { map_[key(original.slot(), original.generation())] = &copy; }
+    void add(const Object& original, Object& copy) {
+        map_[key(original.slot(), original.generation())] = &copy;
+    }
     Object* find(const Object* original) const {
         if (!original) return nullptr;
         auto it = map_.find(key(original->slot(), original->generation()));
@@ -83,7 +85,7 @@ class Runtime {
         std::optional<double> fixedDelta;
     };
     explicit Runtime(Options options = {});
-    ~Runtime();  // shuts down: application-quit hooks, then every object is destroyed
+    ~Runtime(); // shuts down: application-quit hooks, then every object is destroyed
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 

@@ -13,7 +13,8 @@ Scene::~Scene() = default;
 std::vector<GameObject*> Scene::rootObjects() const {
     std::vector<GameObject*> out;
     out.reserve(roots_.size());
-    for (const auto& r : roots_) out.push_back(r.get());
+    for (const auto& r : roots_)
+        out.push_back(r.get());
     return out;
 }
 
@@ -26,11 +27,14 @@ void SceneManager::registerScene(const std::string& name, Builder builder) {
     state().builders[name] = std::move(builder);
 }
 
-bool SceneManager::hasScene(const std::string& name) { return state().builders.count(name) > 0; }
+bool SceneManager::hasScene(const std::string& name) {
+    return state().builders.count(name) > 0;
+}
 
 std::vector<std::string> SceneManager::sceneNames() {
     std::vector<std::string> out;
-    for (const auto& [name, b] : state().builders) out.push_back(name);
+    for (const auto& [name, b] : state().builders)
+        out.push_back(name);
     return out;
 }
 

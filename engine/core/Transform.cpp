@@ -12,13 +12,15 @@ Transform* Transform::parent() const {
 
 glm::quat Transform::rotation() const {
     glm::quat q = localRotation_;
-    for (const Transform* p = parent(); p; p = p->parent()) q = p->localRotation_ * q;
+    for (const Transform* p = parent(); p; p = p->parent())
+        q = p->localRotation_ * q;
     return q;
 }
 
 glm::vec3 Transform::lossyScale() const {
     glm::vec3 s = localScale_;
-    for (const Transform* p = parent(); p; p = p->parent()) s *= p->localScale_;
+    for (const Transform* p = parent(); p; p = p->parent())
+        s *= p->localScale_;
     return s;
 }
 
@@ -37,7 +39,8 @@ glm::vec3 Transform::position() const {
 glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
     glm::vec3 local = glm::inverse(rotation()) * (world - position());
     glm::vec3 s = lossyScale();
-    return {s.x != 0 ? local.x / s.x : 0.0f, s.y != 0 ? local.y / s.y : 0.0f, s.z != 0 ? local.z / s.z : 0.0f};
+    return {s.x != 0 ? local.x / s.x : 0.0f, s.y != 0 ? local.y / s.y : 0.0f,
+            s.z != 0 ? local.z / s.z : 0.0f};
 }
 
 void Transform::setPosition(glm::vec3 world) {
@@ -84,7 +87,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (!self) return;
     GameObject* target = newParent ? newParent->gameObject() : nullptr;
     if (target == self->parent()) return;
-    if (newParent && newParent->isChildOf(this)) return;  // would make a cycle
+    if (newParent && newParent->isChildOf(this)) return; // would make a cycle
     glm::vec3 p = position();
     glm::quat q = rotation();
     glm::vec3 s = lossyScale();
@@ -93,11 +96,14 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         setPosition(p);
         setRotation(q);
         glm::vec3 ps = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
-        localScale_ = {ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z};
+        localScale_ = {ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y,
+                       ps.z != 0 ? s.z / ps.z : s.z};
     }
 }
 
-std::size_t Transform::childCount() const { return gameObject() ? gameObject()->children().size() : 0; }
+std::size_t Transform::childCount() const {
+    return gameObject() ? gameObject()->children().size() : 0;
+}
 
 Transform* Transform::getChild(std::size_t index) const {
     if (!gameObject() || index >= gameObject()->children().size()) return nullptr;
@@ -123,7 +129,8 @@ Transform* Transform::find(std::string_view path) const {
 
 Transform* Transform::root() const {
     const Transform* t = this;
-    while (Transform* p = t->parent()) t = p;
+    while (Transform* p = t->parent())
+        t = p;
     return const_cast<Transform*>(t);
 }
 

@@ -52,7 +52,7 @@ class Transform final : public Component {
     void setParent(Transform* parent, bool worldPositionStays = true);
     std::size_t childCount() const;
     Transform* getChild(std::size_t index) const;
-    Transform* find(std::string_view childName) const;  // direct children; "a/b" walks down
+    Transform* find(std::string_view childName) const; // direct children; "a/b" walks down
     Transform* root() const;
     bool isChildOf(const Transform* ancestor) const;
 

@@ -1,19 +1,19 @@
 // Runs the real executable as a player or a script would and checks what it prints and returns.
 #include "support/TestRuntime.h"
 
-#include <nlohmann/json.hpp>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 namespace {
 
 struct Outcome {
     int exitCode = -1;
-    std::string out;  // standard output
-    std::string err;  // standard error
+    std::string out; // standard output
+    std::string err; // standard error
 };
 
 Outcome launch(const std::string& args, const std::filesystem::path& scratch) {
@@ -22,7 +22,8 @@ Outcome launch(const std::string& args, const std::filesystem::path& scratch) {
     Outcome r;
     FILE* p = popen(cmd.c_str(), "r");
     std::array<char, 4096> buf{};
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p))
+        r.out.append(buf.data(), n);
     int status = pclose(p);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream e(errFile);
@@ -33,7 +34,8 @@ Outcome launch(const std::string& args, const std::filesystem::path& scratch) {
 std::string lastLine(const std::string& text) {
     std::size_t end = text.find_last_not_of('\n');
     std::size_t start = text.rfind('\n', end);
-    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
 class Executable : public ::testing::Test {
@@ -43,7 +45,8 @@ class Executable : public ::testing::Test {
 };
 
 TEST_F(Executable, HeadlessRunExitsCleanlyWithASummary) {
-    Outcome r = launch("--headless --frames 5 --fixed-dt 0.02 --seed 3 --summary-json " + dataArg(), dir.path());
+    Outcome r =
+        launch("--headless --frames 5 --fixed-dt 0.02 --seed 3 --summary-json " + dataArg(), dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto summary = nlohmann::json::parse(lastLine(r.out));
     EXPECT_EQ(summary["frames"], 5);

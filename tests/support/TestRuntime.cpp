@@ -16,7 +16,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-RuntimeTest::RuntimeTest() { engine::Log::setConsoleEnabled(false); }
+RuntimeTest::RuntimeTest() {
+    engine::Log::setConsoleEnabled(false);
+}
 RuntimeTest::~RuntimeTest() = default;
 
 } // namespace testing_support

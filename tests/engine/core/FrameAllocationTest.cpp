@@ -16,7 +16,8 @@ class Shuttle : public engine::Component {
   public:
     int entered = 0;
     engine::Routine pulse() {
-        for (;;) co_await engine::seconds(0.05f);
+        for (;;)
+            co_await engine::seconds(0.05f);
     }
 
   protected:
@@ -41,14 +42,15 @@ TEST_F(FrameAllocation, ASteadyFrameAllocatesNothing) {
         g->addComponent<engine::RigidBody>();
         shuttles.push_back(g->addComponent<Shuttle>());
     }
-    step(60);  // warm up: lists and pools reach their working size
+    step(60); // warm up: lists and pools reach their working size
 
     testing_support::AllocationScope scope;
     step(120);
     EXPECT_EQ(scope.allocations(), 0u);
     int entered = 0;
-    for (Shuttle* s : shuttles) entered += s->entered;
-    EXPECT_GT(entered, 100);  // the frames did real contact work
+    for (Shuttle* s : shuttles)
+        entered += s->entered;
+    EXPECT_GT(entered, 100); // the frames did real contact work
 }
 
 } // namespace

@@ -13,7 +13,8 @@ struct Journal {
     void add(const std::string& who, const char* hook) { entries.push_back(who + "." + hook); }
     std::size_t count(const std::string& entry) const {
         std::size_t n = 0;
-        for (const auto& e : entries) n += (e == entry);
+        for (const auto& e : entries)
+            n += (e == entry);
         return n;
     }
 };

@@ -35,7 +35,7 @@ TEST_F(Lifecycle, DisableAndEnableRepeatEnableHooksButNotCreationOrStart) {
     LifecycleRecorder* r = make("a", &g);
     step();
     r->setEnabled(false);
-    step();  // no update while disabled
+    step(); // no update while disabled
     r->setEnabled(true);
     g->setActive(false);
     g->setActive(true);
@@ -81,7 +81,7 @@ TEST_F(Lifecycle, ParentDeactivationReachesChildren) {
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_TRUE(child->activeSelf());
     child->setActive(false);
-    parent->setActive(true);  // child stays inactive by itself
+    parent->setActive(true); // child stays inactive by itself
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_EQ(journal.count("c.onDisable"), 1u);
     EXPECT_EQ(journal.count("c.onEnable"), 1u);
@@ -94,11 +94,13 @@ TEST_F(Lifecycle, BatchDefersCreationHooksUntilWiringIsDone) {
         make("second");
         EXPECT_TRUE(journal.entries.empty());
     }
-    EXPECT_THAT(journal.entries, ElementsAre("first.awake", "first.onEnable", "second.awake", "second.onEnable"));
+    EXPECT_THAT(journal.entries,
+                ElementsAre("first.awake", "first.onEnable", "second.awake", "second.onEnable"));
 }
 
 TEST_F(Lifecycle, UpdatesFollowCreationOrder) {
-    for (const char* n : {"x", "y", "z"}) make(n);
+    for (const char* n : {"x", "y", "z"})
+        make(n);
     step();
     journal.entries.clear();
     step();
@@ -114,14 +116,14 @@ TEST_F(Lifecycle, DeferredDestructionWaitsForEndOfFrameImmediateDoesNot) {
     step();
 
     engine::destroy(late);
-    EXPECT_TRUE(lateHandle);  // still there until the frame ends
+    EXPECT_TRUE(lateHandle); // still there until the frame ends
     engine::destroyImmediate(now);
     EXPECT_FALSE(nowHandle);
     EXPECT_EQ(journal.count("now.onDisable"), 1u);
     EXPECT_EQ(journal.count("now.onDestroy"), 1u);
     step();
     EXPECT_FALSE(lateHandle);
-    EXPECT_EQ(journal.count("late.update"), 2u);  // it still ran in the frame it was destroyed in
+    EXPECT_EQ(journal.count("late.update"), 2u); // it still ran in the frame it was destroyed in
     EXPECT_EQ(journal.count("late.onDestroy"), 1u);
     EXPECT_EQ(journal.count("now.update"), 1u);
 }
@@ -149,7 +151,7 @@ class SelfDestroyer : public engine::Component {
   protected:
     void awake() override {
         engine::destroyImmediate(gameObject());
-        journal->add("self", "afterDestroy");  // members stay readable until the frame ends
+        journal->add("self", "afterDestroy"); // members stay readable until the frame ends
     }
     void onEnable() override { journal->add("self", "onEnable"); }
 };
@@ -174,8 +176,8 @@ TEST_F(Lifecycle, RemovingAComponentRunsItsDisableAndDestroy) {
     engine::destroy(r);
     step();
     EXPECT_EQ(g->getComponent<LifecycleRecorder>(), nullptr);
-    EXPECT_THAT(journal.entries, ElementsAre("r.awake", "r.onEnable", "r.start", "r.update", "r.onDisable",
-                                             "r.onDestroy"));
+    EXPECT_THAT(journal.entries,
+                ElementsAre("r.awake", "r.onEnable", "r.start", "r.update", "r.onDisable", "r.onDestroy"));
 }
 
 TEST_F(Lifecycle, TransformCannotBeRemoved) {

@@ -33,7 +33,7 @@ class Ticker : public engine::Component {
         marks.push_back("before");
         co_await engine::nextFrame();
         stopAllRoutines();
-        marks.push_back("after-stop");  // still runs to its next wait, then is dropped
+        marks.push_back("after-stop"); // still runs to its next wait, then is dropped
         co_await engine::nextFrame();
         marks.push_back("never");
     }
@@ -46,10 +46,10 @@ class Routines : public testing_support::RuntimeTest {
 
 TEST_F(Routines, WaitsGameSecondsAndRunsToFirstWaitAtStart) {
     ticker->startRoutine("wait", ticker->everyFrame());
-    EXPECT_THAT(ticker->marks, ElementsAre("tick@0"));  // ran at once, before any frame
+    EXPECT_THAT(ticker->marks, ElementsAre("tick@0")); // ran at once, before any frame
     ticker->stopRoutine("wait");
     ticker->marks.clear();
-    ticker->startRoutine(ticker->waitThenMark(0.5f, "half"));  // 30 frames of 1/60 s
+    ticker->startRoutine(ticker->waitThenMark(0.5f, "half")); // 30 frames of 1/60 s
     step(29);
     EXPECT_TRUE(ticker->marks.empty());
     step(1);
@@ -85,7 +85,7 @@ TEST_F(Routines, DeactivationAndDestructionStopThem) {
     EXPECT_EQ(runtime.routines().runningFor(*ticker), 0u);
     ticker->gameObject()->setActive(true);
     step(3);
-    EXPECT_EQ(ticker->marks.size(), 1u);  // not resumed by reactivation
+    EXPECT_EQ(ticker->marks.size(), 1u); // not resumed by reactivation
 
     ticker->startRoutine("b", ticker->everyFrame());
     engine::destroyImmediate(ticker->gameObject());
@@ -116,11 +116,13 @@ TEST_F(Routines, ARoutineMayStopItselfSafely) {
 }
 
 TEST_F(Routines, FramesComeFromThePoolOnceWarm) {
-    for (int i = 0; i < 4; ++i) ticker->startRoutine(ticker->waitThenMark(0.0f, "w"));
+    for (int i = 0; i < 4; ++i)
+        ticker->startRoutine(ticker->waitThenMark(0.0f, "w"));
     step(2);
     auto before = engine::routinePoolStats().blocksFromSystem;
     for (int round = 0; round < 10; ++round) {
-        for (int i = 0; i < 4; ++i) ticker->startRoutine(ticker->waitThenMark(0.0f, "w"));
+        for (int i = 0; i < 4; ++i)
+            ticker->startRoutine(ticker->waitThenMark(0.0f, "w"));
         step(2);
     }
     EXPECT_EQ(engine::routinePoolStats().blocksFromSystem, before);

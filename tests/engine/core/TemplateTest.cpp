@@ -59,7 +59,7 @@ TEST_F(Templates, CopyIsIndependentNamedCloneAndReferencesPointInsideIt) {
     auto* link = copy->getComponent<Linker>();
     EXPECT_EQ(link->value, 7);
     EXPECT_EQ(link->target.get(), copy->transform()->getChild(0));
-    EXPECT_EQ(link->outside, world->transform());  // references outside the template stay
+    EXPECT_EQ(link->outside, world->transform()); // references outside the template stay
     EXPECT_NEAR(link->target->position().x, 7.0f, 1e-4f);
 
     link->value = 9;
@@ -94,7 +94,8 @@ TEST(Handles, ReadEmptyAfterDestructionEvenWhenTheSlotIsReused) {
     engine::destroyImmediate(first.get());
     r.step();
     EXPECT_FALSE(first);
-    for (int i = 0; i < 200; ++i) engine::destroyImmediate(GameObject::create("churn"));
+    for (int i = 0; i < 200; ++i)
+        engine::destroyImmediate(GameObject::create("churn"));
     r.step();
     EXPECT_EQ(first.get(), nullptr);
     engine::Handle<GameObject> empty;

@@ -23,8 +23,8 @@ TEST(EulerConvention, PositiveYawTurnsForwardTowardRightAndPitchTipsNoseDown) {
 }
 
 TEST(EulerConvention, AppliesZThenXThenY) {
-    glm::quat composed = math::angleAxis(30, math::up) * math::angleAxis(20, math::right) *
-                         math::angleAxis(10, math::forward);
+    glm::quat composed =
+        math::angleAxis(30, math::up) * math::angleAxis(20, math::right) * math::angleAxis(10, math::forward);
     EXPECT_LT(math::angleBetween(math::euler(20, 30, 10), composed), 1e-3f);
 }
 
@@ -33,8 +33,8 @@ TEST(EulerConvention, AnglesRoundTripIntoZeroTo360) {
         glm::vec3 in, out;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},         {{10, 20, 30}, {10, 20, 30}},   {{-10, 0, 0}, {350, 0, 0}},
-        {{0, -90, 0}, {0, 270, 0}},     {{45, 180, 5}, {45, 180, 5}},   {{0, 370, 0}, {0, 10, 0}},
+        {{0, 0, 0}, {0, 0, 0}},         {{10, 20, 30}, {10, 20, 30}}, {{-10, 0, 0}, {350, 0, 0}},
+        {{0, -90, 0}, {0, 270, 0}},     {{45, 180, 5}, {45, 180, 5}}, {{0, 370, 0}, {0, 10, 0}},
         {{89.9f, 0, 0}, {89.9f, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -102,17 +102,17 @@ TEST_F(Transforms, ReparentingKeepsWorldPlacementOrLocalValuesAsAsked) {
 TEST_F(Transforms, TranslateAndRotateInOwnOrWorldAxes) {
     engine::Transform* t = GameObject::create("car")->transform();
     t->setEulerAngles({0, 90, 0});
-    t->translate({0, 0, 1});  // own forward is world right
+    t->translate({0, 0, 1}); // own forward is world right
     expectNear(t->position(), {1, 0, 0});
     t->translate({0, 0, 1}, engine::Space::World);
     expectNear(t->position(), {1, 0, 1});
 
     t->setEulerAngles({0, 0, 0});
     t->rotate({0, 90, 0});
-    t->rotate({90, 0, 0}, engine::Space::Self);  // pitch about the own right axis (now world -z)
+    t->rotate({90, 0, 0}, engine::Space::Self); // pitch about the own right axis (now world -z)
     expectNear(t->forward(), -math::up);
     t->setEulerAngles({0, 90, 0});
-    t->rotate({90, 0, 0}, engine::Space::World);  // pitch about world x: forward (+x) stays
+    t->rotate({90, 0, 0}, engine::Space::World); // pitch about world x: forward (+x) stays
     expectNear(t->forward(), math::right);
 }
 
