@@ -1,6 +1,6 @@
 // The car catalogue: reset, the per-frame consistency passes, and what its file saves and restores.
-#include "support/AllocationCounter.h"
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
+#include "support/AllocationCounter.h"
 
 #include "game/Assets/Source/DataControl/VehiclesData/CarsDataObjectBuilder.h"
 #include "game/Assets/Source/GarageSystem/Components/GaragePaint.h"
