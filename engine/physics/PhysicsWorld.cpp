@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -143,10 +144,15 @@ void PhysicsWorld::deliver(const Event& event, bool toFirst) {
     const Collider* self = (toFirst ? event.pair.a : event.pair.b).get();
     const GameObject* g = self->gameObject();
     if (!g) return;
-    // Handlers may add or remove components of this object: walk a snapshot of handles.
+    // The collider's object hears of the contact, and so does the object of the rigid body it
+    // belongs to when that is a parent (a car's body collider reports to the car). Handlers may add
+    // or remove components: walk a snapshot of handles.
     receivers_.clear();
     for (const auto& c : g->components())
         receivers_.emplace_back(c.get());
+    if (const RigidBody* body = self->attachedRigidbody(); body && body->gameObject() != g)
+        for (const auto& c : body->gameObject()->components())
+            receivers_.emplace_back(c.get());
     for (const Handle<Component>& h : receivers_) {
         if (!inWorld(event.pair)) return;
         Component* c = h.get();

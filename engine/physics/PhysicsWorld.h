@@ -15,7 +15,8 @@
 // - Each step's set of pairs is compared with the last step's: a new pair gives an enter, a pair
 //   that is gone gives an exit, a pair that stays gives nothing. For a pair (A, B), every enabled
 //   component of A's object gets onTriggerEnter(B) / onTriggerExit(B) and every enabled component of
-//   B's object gets onTriggerEnter(A) / onTriggerExit(A).
+//   B's object gets onTriggerEnter(A) / onTriggerExit(A). When a collider's rigid body sits on a
+//   parent object, that object's components are told as well (after the collider's own).
 // - Dispatch runs after the whole detection pass: first every exit, then every enter, each in the
 //   order of the pairs (the registration order of their colliders, the one that joined the world
 //   first leading), A's components before B's, each object's components in their order.

@@ -177,7 +177,9 @@ TEST_F(PhysicsTriggerTest, RigidBodyOnAParentCountsAndPartsOfOneBodyDoNotTouch) 
 
     box("wall", {0, 0, 1.2f}, {}); // static solid, reached by the sensor only
     step();
-    EXPECT_THAT(take(), ElementsAre(entered("sensor", "wall"), entered("wall", "sensor")));
+    // The body's object hears of its sensor's contact too, right after the sensor itself.
+    EXPECT_THAT(take(),
+                ElementsAre(entered("sensor", "wall"), entered("car", "wall"), entered("wall", "sensor")));
 }
 
 TEST_F(PhysicsTriggerTest, YawedTriggerIsTestedAsAnOrientedBox) {
