@@ -28,6 +28,11 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--summary-json", cl.summaryJson,
                  "print one JSON object with the run's results as the last line");
     auto* dumpOpt = app.add_option("--dump-save", dumpSave, "print a save file as JSON and exit");
+    std::string gameType, world;
+    auto* gameTypeOpt = app.add_option("--game-type", gameType, "road kind of the next race")
+                            ->check(CLI::IsMember({"one-way", "two-way"}));
+    auto* worldOpt =
+        app.add_option("--world", world, "world of the next race")->check(CLI::IsMember({"a", "b", "c"}));
 
     ParseOutcome out;
     try {
@@ -60,6 +65,8 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     if (*seedOpt) cl.seed = seed;
     if (*dirOpt) cl.dataDir = dataDir;
     if (*dumpOpt) cl.dumpSave = dumpSave;
+    if (*gameTypeOpt) cl.gameType = gameType;
+    if (*worldOpt) cl.world = world;
     if (cl.headless && !cl.frames) {
         out.exitCode = 2;
         out.error = "laneweaver: --headless needs --frames N (how many frames to run)";

@@ -16,6 +16,9 @@ struct CommandLine {
     std::string scene;
     bool summaryJson = false;
     std::optional<std::filesystem::path> dumpSave;
+    // The road kind and world of the next race, as the garage panels would set them.
+    std::optional<std::string> gameType; // "one-way" or "two-way"
+    std::optional<std::string> world;    // "a", "b" or "c"
 };
 
 struct ParseOutcome {

@@ -46,6 +46,18 @@ std::string knownScenes() {
     return list;
 }
 
+// --game-type and --world: what the game type and location panels would write.
+void applyRaceChoice(const CommandLine& cl) {
+    using Assets::Source::DataControl::GameData::GAME_TYPE;
+    using Assets::Source::DataControl::GameData::WORLD_TYPE;
+    auto& gameData = content::dataContainers().gameData;
+    if (cl.gameType) gameData.GameType(*cl.gameType == "two-way" ? GAME_TYPE::TWO_WAYS : GAME_TYPE::ONE_WAY);
+    if (cl.world)
+        gameData.worldType = *cl.world == "c"   ? WORLD_TYPE::WORLD_C
+                             : *cl.world == "b" ? WORLD_TYPE::WORLD_B
+                                                : WORLD_TYPE::WORLD_A;
+}
+
 // Real-time pacing for windowed play: sleep off what is left of the frame at the target rate.
 void pace(std::chrono::steady_clock::time_point frameStart) {
     int fps = engine::Application::targetFrameRate();
@@ -92,6 +104,7 @@ int runGame(int argc, char** argv) {
             engine::Prefs::close();
             return 1;
         }
+        applyRaceChoice(cl);
         if (!cl.headless)
             engine::Log::info("Laneweaver " + engine::Application::version() +
                               ": no window in this build yet, the game runs in the terminal. Ctrl+C quits.");
@@ -102,6 +115,7 @@ int runGame(int argc, char** argv) {
             auto frameStart = std::chrono::steady_clock::now();
             runtime.step();
             if (interrupted || engine::Application::quitRequested()) break;
+            applyRaceChoice(cl);
             if (!cl.headless) pace(frameStart);
         }
         summary = RunSummary::capture();

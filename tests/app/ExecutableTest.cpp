@@ -79,6 +79,8 @@ TEST_F(Executable, BadInputGivesOneClearMessageAndNonZeroExit) {
         {"--headless", "--headless needs --frames"},
         {"--headless --frames 1 --data-dir " + (file / "sub").string(), "cannot create data folder"},
         {"--no-such-option", "no-such-option"},
+        {"--headless --frames 1 --game-type sideways", "--game-type"},
+        {"--headless --frames 1 --world d", "--world"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
