@@ -57,6 +57,27 @@ TEST_F(Executable, HeadlessRunExitsCleanlyWithASummary) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "prefs.sqlite3"));
 }
 
+TEST_F(Executable, FirstLaunchResetsAndSecondLaunchLoads) {
+    const std::string data = (dir.path() / "data").string();
+    Outcome first = launch("--headless --frames 2 " + dataArg(), dir.path());
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_THAT(first.out, testing::StartsWith("First launch. Resetting all data containers.\n"
+                                               "[Create report] created profile data\npath: " +
+                                               data +
+                                               "/ProfileData.dat\n"
+                                               "[Create report] created cars resources\npath: " +
+                                               data + "/CarsData.dat\n"));
+    Outcome second = launch("--headless --frames 2 " + dataArg(), dir.path());
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_THAT(second.out, testing::StartsWith("Data will be loaded from disk.\n"
+                                                "[Load report] loaded profile data\npath: " +
+                                                data +
+                                                "/ProfileData.dat\n"
+                                                "[Load report] loaded cars resources\npath: " +
+                                                data + "/CarsData.dat\n"));
+    EXPECT_THAT(second.out, testing::Not(testing::HasSubstr("Create report")));
+}
+
 TEST_F(Executable, HelpAndVersion) {
     Outcome help = launch("--help", dir.path());
     EXPECT_EQ(help.exitCode, 0);
