@@ -2,7 +2,7 @@
 // The game's random numbers: one process-wide generator (xoshiro256**) behind static calls.
 // A seed makes a run repeatable: the same seed gives the same sequence of draws on every build,
 // since neither the generator nor the reductions to ranges come from the standard library.
-// Until setSeed is called the seed comes from the clock (the command line's --seed fixes it).
+// Until setSeed is called, draws start from a clock-based value (the command line's --seed fixes it).
 // Meant for the main thread.
 #include <cstdint>
 
@@ -11,7 +11,7 @@ namespace engine {
 class Random {
   public:
     static void setSeed(std::uint64_t seed);
-    // The seed in use: the last one set, or the clock-based one chosen at the first draw.
+    // The current seed value: the last one set, or the clock-based one chosen at the first draw.
     static std::uint64_t seed();
 
     // An integer in [minInclusive, maxExclusive), every value equally likely;

@@ -1,6 +1,6 @@
 #pragma once
 // The catalogue's records: one slot per car, wheel pack and paint, each with its name, its garage
-// template and its specification record.
+// template and its record of price, lock state and (for cars) ratings.
 #include "game/Assets/Source/DataControl/CarsData/Components/CarSpecifications.h"
 #include "game/Assets/Source/DataControl/CarsData/Components/PaintSpecifications.h"
 #include "game/Assets/Source/DataControl/CarsData/Components/WheelSpecifications.h"
