@@ -206,14 +206,4 @@ GameObject* findObject(std::string_view name) {
     return nullptr;
 }
 
-std::vector<GameObject*> findObjectsWithTag(std::string_view tag) {
-    std::vector<GameObject*> out;
-    Runtime& r = Runtime::current();
-    for (Scene* s : {&r.activeScene(), &r.keptObjects()})
-        for (const auto& root : s->roots())
-            for (GameObject* g : subtree(*root))
-                if (g->activeInHierarchy() && g->compareTag(tag)) out.push_back(g);
-    return out;
-}
-
 } // namespace engine

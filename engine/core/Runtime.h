@@ -134,7 +134,6 @@ class Runtime {
     GameObject* copy(const GameObject& original, Transform* parent, const Placement* placement);
     Scene& sceneForNewObjects();
     void keepAcrossLoads(GameObject& root);
-    std::size_t updateListSize() const { return updateList_.size(); }
 
   private:
     void flushLifecycle();
@@ -188,6 +187,5 @@ void destroyImmediate(Object* object);
 void dontDestroyOnLoad(GameObject* object);
 // Finds an active object by name in the active scene or among the kept objects.
 GameObject* findObject(std::string_view name);
-std::vector<GameObject*> findObjectsWithTag(std::string_view tag);
 
 } // namespace engine

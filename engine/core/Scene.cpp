@@ -10,14 +10,6 @@ namespace engine {
 
 Scene::~Scene() = default;
 
-std::vector<GameObject*> Scene::rootObjects() const {
-    std::vector<GameObject*> out;
-    out.reserve(roots_.size());
-    for (const auto& r : roots_)
-        out.push_back(r.get());
-    return out;
-}
-
 SceneManager::State& SceneManager::state() {
     static State s;
     return s;

@@ -27,7 +27,6 @@ class Scene {
     const std::string& name() const { return name_; }
     bool holdsTemplates() const { return holdsTemplates_; }
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
-    std::vector<GameObject*> rootObjects() const;
 
   private:
     friend class Runtime;
