@@ -9,34 +9,34 @@ namespace {
 std::uint64_t nextCreationOrder = 1;
 }
 
-Component::Component() : creationOrder_(nextCreationOrder++) {}
+Component::Component() : _creationOrder(nextCreationOrder++) {}
 
 Component::Component(const Component& other)
-    : Object(other), enabled_(other.enabled_), creationOrder_(nextCreationOrder++) {}
+    : Object(other), _enabled(other._enabled), _creationOrder(nextCreationOrder++) {}
 
 Component::~Component() = default;
 
 Transform* Component::transform() const {
-    return gameObject_ ? gameObject_->transform() : nullptr;
+    return _gameObject ? _gameObject->transform() : nullptr;
 }
 
 const std::string& Component::tag() const {
     static const std::string none;
-    return gameObject_ ? gameObject_->tag() : none;
+    return _gameObject ? _gameObject->tag() : none;
 }
 
 bool Component::compareTag(std::string_view t) const {
-    return gameObject_ && gameObject_->compareTag(t);
+    return _gameObject && _gameObject->compareTag(t);
 }
 
 void Component::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    if (gameObject_ && Runtime::exists()) Runtime::current().componentEnabledChanged(*this);
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (_gameObject && Runtime::exists()) Runtime::current().componentEnabledChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+    return _enabled && _gameObject && _gameObject->activeInHierarchy();
 }
 
 std::uint64_t Component::startRoutine(Routine routine) {

@@ -21,13 +21,13 @@ class Component : public Object {
     Component(const Component& other); // copies settings; the copy starts a fresh life
     ~Component() override;
 
-    GameObject* gameObject() const { return gameObject_; }
+    GameObject* gameObject() const { return _gameObject; }
     Transform* transform() const;
     const std::string& tag() const;
     bool compareTag(std::string_view tag) const;
 
     // Disabled components get no frame hooks; disabling calls onDisable, enabling onEnable.
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return _enabled; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
@@ -42,9 +42,9 @@ class Component : public Object {
     void stopAllRoutines();
 
     // Creation order: the frame loop calls components in this order.
-    std::uint64_t creationOrder() const { return creationOrder_; }
-    bool hasAwoken() const { return awoken_; }
-    bool hasStarted() const { return started_; }
+    std::uint64_t creationOrder() const { return _creationOrder; }
+    bool hasAwoken() const { return _awoken; }
+    bool hasStarted() const { return _started; }
 
     // Copies of templates: clone() makes the copy (LW_COMPONENT provides it), remapReferences()
     // lets the copy point its references to objects inside the template at their copies.
@@ -71,16 +71,16 @@ class Component : public Object {
     friend class GameObject;
     friend class PhysicsWorld;
 
-    GameObject* gameObject_ = nullptr;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool running_ = false; // between onEnable and onDisable
-    bool startQueued_ = false;
-    bool lifecycleQueued_ = false;
-    bool destroying_ = false;
-    std::uint64_t creationOrder_ = 0;
-    std::size_t updateIndex_ = SIZE_MAX;
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _running = false; // between onEnable and onDisable
+    bool _startQueued = false;
+    bool _lifecycleQueued = false;
+    bool _destroying = false;
+    std::uint64_t _creationOrder = 0;
+    std::size_t _updateIndex = SIZE_MAX;
 };
 
 } // namespace engine

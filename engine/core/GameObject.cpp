@@ -8,9 +8,9 @@ namespace engine {
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
     auto t = std::make_unique<Transform>();
-    t->gameObject_ = this;
-    transform_ = t.get();
-    components_.push_back(std::move(t));
+    t->_gameObject = this;
+    _transform = t.get();
+    _components.push_back(std::move(t));
 }
 
 GameObject::~GameObject() = default;
@@ -19,68 +19,68 @@ GameObject* GameObject::create(std::string name) {
     Runtime& r = Runtime::current();
     auto g = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     Scene& scene = r.sceneForNewObjects();
-    g->scene_ = &scene;
-    g->activeInHierarchy_ = true;
+    g->_scene = &scene;
+    g->_activeInHierarchy = true;
     GameObject* raw = g.get();
-    scene.roots_.push_back(std::move(g));
+    scene._roots.push_back(std::move(g));
     return raw;
 }
 
 GameObject* GameObject::createTemplate(std::string name) {
     Runtime& r = Runtime::current();
     auto g = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
-    g->scene_ = &r.templates();
+    g->_scene = &r.templates();
     GameObject* raw = g.get();
-    r.templates().roots_.push_back(std::move(g));
+    r.templates()._roots.push_back(std::move(g));
     return raw;
 }
 
 bool GameObject::isTemplate() const {
-    return scene_ && scene_->holdsTemplates();
+    return _scene && _scene->holdsTemplates();
 }
 
 void GameObject::setActive(bool active) {
-    if (activeSelf_ == active) return;
-    activeSelf_ = active;
+    if (_activeSelf == active) return;
+    _activeSelf = active;
     if (Runtime::exists()) Runtime::current().activationChanged(*this);
 }
 
 Component* GameObject::attach(std::unique_ptr<Component> component) {
     if (!component) return nullptr;
     Component* c = component.get();
-    c->gameObject_ = this;
-    components_.push_back(std::move(component));
+    c->_gameObject = this;
+    _components.push_back(std::move(component));
     if (Runtime::exists()) Runtime::current().componentAttached(*c);
     return c;
 }
 
 std::unique_ptr<GameObject> GameObject::detachFromOwner() {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto& list = _parent ? _parent->_children : _scene->_roots;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
     if (it == list.end()) return nullptr;
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
-    parent_ = nullptr;
+    _parent = nullptr;
     return self;
 }
 
 void GameObject::reparent(GameObject* newParent) {
     std::unique_ptr<GameObject> self = detachFromOwner();
     if (!self) return;
-    Scene* newScene = newParent ? newParent->scene_ : scene_;
+    Scene* newScene = newParent ? newParent->_scene : _scene;
     if (newParent) {
-        parent_ = newParent;
-        newParent->children_.push_back(std::move(self));
+        _parent = newParent;
+        newParent->_children.push_back(std::move(self));
     } else {
-        newScene->roots_.push_back(std::move(self));
+        newScene->_roots.push_back(std::move(self));
     }
-    if (newScene != scene_) {
+    if (newScene != _scene) {
         std::vector<GameObject*> stack{this};
         while (!stack.empty()) {
             GameObject* g = stack.back();
             stack.pop_back();
-            g->scene_ = newScene;
-            for (auto& c : g->children_)
+            g->_scene = newScene;
+            for (auto& c : g->_children)
                 stack.push_back(c.get());
         }
     }

@@ -24,18 +24,18 @@ class GameObject final : public Object {
     static GameObject* createTemplate(std::string name);
     ~GameObject() override;
 
-    Transform* transform() const { return transform_; }
-    const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
-    bool compareTag(std::string_view tag) const { return tag_ == tag; }
-    int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    Transform* transform() const { return _transform; }
+    const std::string& tag() const { return _tag; }
+    void setTag(std::string tag) { _tag = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return _tag == tag; }
+    int layer() const { return _layer; }
+    void setLayer(int layer) { _layer = layer; }
 
-    bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const { return activeInHierarchy_; }
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     void setActive(bool active);
 
-    Scene* scene() const { return scene_; }
+    Scene* scene() const { return _scene; }
     bool isTemplate() const;
 
     template <class T, class... Args> T* addComponent(Args&&... args) {
@@ -44,13 +44,13 @@ class GameObject final : public Object {
         return static_cast<T*>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     template <class T> T* getComponent() const {
-        for (const auto& c : components_)
+        for (const auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
+        for (const auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
@@ -72,10 +72,10 @@ class GameObject final : public Object {
         });
         return out;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
-    GameObject* parent() const { return parent_; }
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    GameObject* parent() const { return _parent; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
 
     // Adds a component that was made elsewhere (copies, tests). Returns it.
     Component* attach(std::unique_ptr<Component> component);
@@ -94,27 +94,27 @@ class GameObject final : public Object {
         while (!stack.empty()) {
             const GameObject* g = stack.back();
             stack.pop_back();
-            if (!includeInactive && !g->activeInHierarchy_ && !g->isTemplate()) continue;
+            if (!includeInactive && !g->_activeInHierarchy && !g->isTemplate()) continue;
             if (!f(*g)) return;
-            for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it)
+            for (auto it = g->_children.rbegin(); it != g->_children.rend(); ++it)
                 stack.push_back(it->get());
         }
     }
 
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;
-    bool destroying_ = false;
-    Scene* scene_ = nullptr;
-    GameObject* parent_ = nullptr;
-    Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _destroying = false;
+    Scene* _scene = nullptr;
+    GameObject* _parent = nullptr;
+    Transform* _transform = nullptr;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::unique_ptr<GameObject>> _children;
 };
 
 template <class T> T* Component::getComponent() const {
-    return gameObject_ ? gameObject_->getComponent<T>() : nullptr;
+    return _gameObject ? _gameObject->getComponent<T>() : nullptr;
 }
 
 } // namespace engine

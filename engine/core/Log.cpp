@@ -51,11 +51,11 @@ const char* ansiColour(std::string_view value) {
 
 const char* toString(LogLevel level) {
     switch (level) {
-    case LogLevel::Info:
+    case LogLevel::INFO:
         return "info";
-    case LogLevel::Warning:
+    case LogLevel::WARNING:
         return "warning";
-    case LogLevel::Error:
+    case LogLevel::ERROR:
         return "error";
     }
     return "?";
@@ -103,14 +103,14 @@ std::string richTextToAnsi(std::string_view message) {
 void Log::write(LogLevel level, std::string_view message) {
     LogState& s = state();
     for (LogCapture* c : s.captures)
-        c->lines_.push_back({level, std::string(message)});
+        c->_lines.push_back({level, std::string(message)});
     if (!s.console) return;
     bool colours = s.colours.value_or(isatty(STDOUT_FILENO) == 1);
     std::string text = colours ? richTextToAnsi(message) : stripRichText(message);
     const char* prefix =
-        level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
-    if (colours && level == LogLevel::Warning) prefix = "\x1b[33mwarning:\x1b[39m ";
-    if (colours && level == LogLevel::Error) prefix = "\x1b[31merror:\x1b[39m ";
+        level == LogLevel::INFO ? "" : (level == LogLevel::WARNING ? "warning: " : "error: ");
+    if (colours && level == LogLevel::WARNING) prefix = "\x1b[33mwarning:\x1b[39m ";
+    if (colours && level == LogLevel::ERROR) prefix = "\x1b[31merror:\x1b[39m ";
     std::fprintf(stdout, "%s%s\n", prefix, text.c_str());
     std::fflush(stdout);
 }
@@ -131,13 +131,13 @@ LogCapture::~LogCapture() {
 }
 
 std::size_t LogCapture::count(LogLevel level, std::string_view message) const {
-    return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
+    return static_cast<std::size_t>(std::count_if(_lines.begin(), _lines.end(), [&](const LogLine& l) {
         return l.level == level && l.message == message;
     }));
 }
 
 std::size_t LogCapture::countContaining(LogLevel level, std::string_view fragment) const {
-    return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
+    return static_cast<std::size_t>(std::count_if(_lines.begin(), _lines.end(), [&](const LogLine& l) {
         return l.level == level && l.message.find(fragment) != std::string::npos;
     }));
 }

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { INFO, WARNING, ERROR };
 
 struct LogLine {
     LogLevel level;
@@ -17,9 +17,9 @@ struct LogLine {
 
 class Log {
   public:
-    static void info(std::string_view message) { write(LogLevel::Info, message); }
-    static void warning(std::string_view message) { write(LogLevel::Warning, message); }
-    static void error(std::string_view message) { write(LogLevel::Error, message); }
+    static void info(std::string_view message) { write(LogLevel::INFO, message); }
+    static void warning(std::string_view message) { write(LogLevel::WARNING, message); }
+    static void error(std::string_view message) { write(LogLevel::ERROR, message); }
     static void write(LogLevel level, std::string_view message);
 
     // Where lines go besides captures: standard output (the default) or nowhere.
@@ -36,17 +36,17 @@ class LogCapture {
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<LogLine>& lines() const { return lines_; }
+    const std::vector<LogLine>& lines() const { return _lines; }
     // Lines whose message equals `message` exactly, at `level`.
     std::size_t count(LogLevel level, std::string_view message) const;
     bool has(LogLevel level, std::string_view message) const { return count(level, message) > 0; }
     // Lines at `level` whose message contains `fragment`.
     std::size_t countContaining(LogLevel level, std::string_view fragment) const;
-    void clear() { lines_.clear(); }
+    void clear() { _lines.clear(); }
 
   private:
     friend class Log;
-    std::vector<LogLine> lines_;
+    std::vector<LogLine> _lines;
 };
 
 // Removes the rich-text tags the game uses, keeping the text between them.

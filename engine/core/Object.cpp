@@ -30,10 +30,10 @@ constexpr std::size_t minFreeBeforeReuse = 64;
 Object::Object() {
     ObjectRegistry::enroll(*this);
 }
-Object::Object(std::string name) : name_(std::move(name)) {
+Object::Object(std::string name) : _name(std::move(name)) {
     ObjectRegistry::enroll(*this);
 }
-Object::Object(const Object& other) : name_(other.name_) {
+Object::Object(const Object& other) : _name(other._name) {
     ObjectRegistry::enroll(*this);
 }
 Object::~Object() {
@@ -41,7 +41,7 @@ Object::~Object() {
 }
 
 bool Object::isAlive() const {
-    return ObjectRegistry::lookup(slot_, generation_) == this;
+    return ObjectRegistry::lookup(_slot, _generation) == this;
 }
 
 void ObjectRegistry::enroll(Object& object) {
@@ -56,20 +56,20 @@ void ObjectRegistry::enroll(Object& object) {
     }
     Slot& s = r.slots[index];
     s.object = &object;
-    object.slot_ = index;
-    object.generation_ = s.generation;
+    object._slot = index;
+    object._generation = s.generation;
     ++r.live;
 }
 
 void ObjectRegistry::retire(Object& object) {
     Registry& r = registry();
-    if (object.slot_ == 0 || object.slot_ >= r.slots.size()) return;
-    Slot& s = r.slots[object.slot_];
-    if (s.object != &object || s.generation != object.generation_) return;
+    if (object._slot == 0 || object._slot >= r.slots.size()) return;
+    Slot& s = r.slots[object._slot];
+    if (s.object != &object || s.generation != object._generation) return;
     s.object = nullptr;
     ++s.generation;
     if (s.generation == 0) s.generation = 1;
-    r.freeSlots.push_back(object.slot_);
+    r.freeSlots.push_back(object._slot);
     --r.live;
 }
 

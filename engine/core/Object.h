@@ -17,19 +17,19 @@ class Object {
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& name() const { return _name; }
+    void setName(std::string name) { _name = std::move(name); }
 
-    std::uint32_t slot() const { return slot_; }
-    std::uint32_t generation() const { return generation_; }
+    std::uint32_t slot() const { return _slot; }
+    std::uint32_t generation() const { return _generation; }
     // False once destroyed (even while its memory waits to be freed at a safe point).
     bool isAlive() const;
 
   private:
     friend class ObjectRegistry;
-    std::string name_;
-    std::uint32_t slot_ = 0;
-    std::uint32_t generation_ = 0;
+    std::string _name;
+    std::uint32_t _slot = 0;
+    std::uint32_t _generation = 0;
 };
 
 class ObjectRegistry {
@@ -51,29 +51,29 @@ template <class T> class Handle {
     Handle(std::nullptr_t) {}
     Handle(T* target) {
         if (target) {
-            slot_ = target->slot();
-            generation_ = target->generation();
+            _slot = target->slot();
+            _generation = target->generation();
         }
     }
 
     T* get() const {
-        if (generation_ == 0) return nullptr;
-        return static_cast<T*>(ObjectRegistry::lookup(slot_, generation_));
+        if (_generation == 0) return nullptr;
+        return static_cast<T*>(ObjectRegistry::lookup(_slot, _generation));
     }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Handle& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
-    void reset() { slot_ = generation_ = 0; }
+    void reset() { _slot = _generation = 0; }
 
     // The raw identity, for remapping references when copying templates.
-    std::uint32_t slot() const { return slot_; }
-    std::uint32_t generation() const { return generation_; }
+    std::uint32_t slot() const { return _slot; }
+    std::uint32_t generation() const { return _generation; }
 
   private:
-    std::uint32_t slot_ = 0;
-    std::uint32_t generation_ = 0;
+    std::uint32_t _slot = 0;
+    std::uint32_t _generation = 0;
 };
 
 } // namespace engine

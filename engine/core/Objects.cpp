@@ -13,7 +13,7 @@ using detail::subtree;
 // --- destruction ---
 
 void Runtime::destroyLater(Object& o) {
-    destroyQueue_.emplace_back(&o);
+    _destroyQueue.emplace_back(&o);
 }
 
 void Runtime::destroyNow(Object& o) {
@@ -24,25 +24,25 @@ void Runtime::destroyNow(Object& o) {
 }
 
 void Runtime::destroyObjectNow(GameObject& root) {
-    if (!root.isAlive() || root.destroying_) return;
+    if (!root.isAlive() || root._destroying) return;
     std::vector<GameObject*> objects = subtree(root);
     for (GameObject* g : objects)
-        g->destroying_ = true;
+        g->_destroying = true;
     std::vector<Handle<Component>> all;
     for (GameObject* g : objects)
         for (const auto& c : g->components())
             all.emplace_back(c.get());
     for (auto& h : all) {
         if (Component* c = h.get()) {
-            c->destroying_ = true;
-            routines_->stopAll(*c);
+            c->_destroying = true;
+            _routines->stopAll(*c);
             callDisable(*c);
         }
     }
     for (GameObject* g : objects)
-        g->activeInHierarchy_ = false;
+        g->_activeInHierarchy = false;
     for (auto& h : all)
-        if (Component* c = h.get(); c && c->awoken_) c->onDestroy();
+        if (Component* c = h.get(); c && c->_awoken) c->onDestroy();
     // Every handle to the tree reads as empty from here on.
     for (auto& h : all)
         if (Component* c = h.get()) {
@@ -51,27 +51,27 @@ void Runtime::destroyObjectNow(GameObject& root) {
         }
     for (GameObject* g : objects)
         ObjectRegistry::retire(*g);
-    if (auto owned = root.detachFromOwner()) graveyard_.push_back(std::move(owned));
+    if (auto owned = root.detachFromOwner()) _graveyard.push_back(std::move(owned));
 }
 
 void Runtime::destroyComponentNow(Component& c) {
-    if (!c.isAlive() || c.destroying_) return;
+    if (!c.isAlive() || c._destroying) return;
     if (dynamic_cast<Transform*>(&c)) {
         Log::error("A Transform cannot be removed from its object; destroy the object instead");
         return;
     }
-    c.destroying_ = true;
+    c._destroying = true;
     Handle<Component> self(&c);
-    routines_->stopAll(c);
+    _routines->stopAll(c);
     callDisable(c);
-    if (self && c.awoken_) c.onDestroy();
+    if (self && c._awoken) c.onDestroy();
     delist(c);
     ObjectRegistry::retire(c);
-    GameObject* g = c.gameObject_;
-    auto& list = g->components_;
+    GameObject* g = c._gameObject;
+    auto& list = g->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) {
-        graveyard_.push_back(std::move(*it));
+        _graveyard.push_back(std::move(*it));
         list.erase(it);
     }
 }
@@ -81,7 +81,7 @@ void Runtime::destroyComponentNow(Component& c) {
 GameObject* Runtime::copy(const GameObject& original, Transform* parent, const Placement* placement) {
     Batch batch(*this);
     CloneMap map;
-    Scene& scene = parent ? *parent->gameObject()->scene_ : sceneForNewObjects();
+    Scene& scene = parent ? *parent->gameObject()->_scene : sceneForNewObjects();
     if (scene.holdsTemplates()) {
         Log::error("Copies cannot be placed under a template");
         return nullptr;
@@ -96,16 +96,16 @@ GameObject* Runtime::copy(const GameObject& original, Transform* parent, const P
     std::vector<Pending> order;
     auto makeCopy = [&](const GameObject& src) {
         auto g = std::unique_ptr<GameObject>(new GameObject(src.name()));
-        g->tag_ = src.tag_;
-        g->layer_ = src.layer_;
-        g->activeSelf_ = src.activeSelf_;
-        g->scene_ = &scene;
-        Transform* t = g->transform_;
-        t->localPosition_ = src.transform_->localPosition_;
-        t->localRotation_ = src.transform_->localRotation_;
-        t->localScale_ = src.transform_->localScale_;
+        g->_tag = src._tag;
+        g->_layer = src._layer;
+        g->_activeSelf = src._activeSelf;
+        g->_scene = &scene;
+        Transform* t = g->_transform;
+        t->_localPosition = src._transform->_localPosition;
+        t->_localRotation = src._transform->_localRotation;
+        t->_localScale = src._transform->_localScale;
         map.add(src, *g);
-        map.add(*src.transform_, *t);
+        map.add(*src._transform, *t);
         return g;
     };
     auto rootCopy = makeCopy(original);
@@ -113,33 +113,33 @@ GameObject* Runtime::copy(const GameObject& original, Transform* parent, const P
     GameObject* root = rootCopy.get();
     order.push_back({&original, root});
     for (std::size_t i = 0; i < order.size(); ++i) {
-        for (const auto& child : order[i].source->children_) {
+        for (const auto& child : order[i].source->_children) {
             auto c = makeCopy(*child);
-            c->parent_ = order[i].copy;
+            c->_parent = order[i].copy;
             order.push_back({child.get(), c.get()});
-            order[i].copy->children_.push_back(std::move(c));
+            order[i].copy->_children.push_back(std::move(c));
         }
     }
 
     if (parent) {
-        root->parent_ = parent->gameObject();
-        parent->gameObject()->children_.push_back(std::move(rootCopy));
+        root->_parent = parent->gameObject();
+        parent->gameObject()->_children.push_back(std::move(rootCopy));
     } else {
-        scene.roots_.push_back(std::move(rootCopy));
+        scene._roots.push_back(std::move(rootCopy));
     }
     if (placement) {
-        root->transform_->setPosition(placement->position);
-        root->transform_->setRotation(placement->rotation);
+        root->_transform->setPosition(placement->position);
+        root->_transform->setRotation(placement->rotation);
     }
     for (auto& p : order) {
-        bool parentActive = p.copy->parent_ ? p.copy->parent_->activeInHierarchy_ : true;
-        p.copy->activeInHierarchy_ = p.copy->activeSelf_ && parentActive;
+        bool parentActive = p.copy->_parent ? p.copy->_parent->_activeInHierarchy : true;
+        p.copy->_activeInHierarchy = p.copy->_activeSelf && parentActive;
     }
 
     std::vector<Component*> copies;
     for (auto& p : order) {
-        for (std::size_t i = 1; i < p.source->components_.size(); ++i) {
-            const Component& src = *p.source->components_[i];
+        for (std::size_t i = 1; i < p.source->_components.size(); ++i) {
+            const Component& src = *p.source->_components[i];
             std::unique_ptr<Component> c = src.clone();
             if (!c) {
                 Log::error(std::string("Component ") + src.typeName() + " of '" + p.source->name() +
@@ -189,12 +189,12 @@ void dontDestroyOnLoad(GameObject* object) {
 }
 
 void Runtime::keepAcrossLoads(GameObject& root) {
-    if (root.scene_ == kept_.get()) return;
+    if (root._scene == _kept.get()) return;
     auto owned = root.detachFromOwner();
     if (!owned) return;
     for (GameObject* g : subtree(root))
-        g->scene_ = kept_.get();
-    kept_->roots_.push_back(std::move(owned));
+        g->_scene = _kept.get();
+    _kept->_roots.push_back(std::move(owned));
 }
 
 GameObject* findObject(std::string_view name) {

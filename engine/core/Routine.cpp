@@ -24,8 +24,8 @@ class FramePool {
         std::size_t cls = classFor(n);
         if (cls == sizes.size()) return ::operator new(n);
         ++stats.blocksInUse;
-        if (Block* b = free_[cls]) {
-            free_[cls] = b->next;
+        if (Block* b = _free[cls]) {
+            _free[cls] = b->next;
             return b;
         }
         ++stats.blocksFromSystem;
@@ -39,8 +39,8 @@ class FramePool {
         }
         --stats.blocksInUse;
         auto* b = static_cast<Block*>(p);
-        b->next = free_[cls];
-        free_[cls] = b;
+        b->next = _free[cls];
+        _free[cls] = b;
     }
     RoutinePoolStats stats;
 
@@ -53,7 +53,7 @@ class FramePool {
             if (n <= sizes[i]) return i;
         return sizes.size();
     }
-    std::array<Block*, sizes.size()> free_{};
+    std::array<Block*, sizes.size()> _free{};
 };
 
 FramePool& pool() {
@@ -80,33 +80,33 @@ RoutinePoolStats routinePoolStats() {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (handle_) handle_.destroy();
-        handle_ = other.handle_;
-        other.handle_ = {};
+        if (_handle) _handle.destroy();
+        _handle = other._handle;
+        other._handle = {};
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+    if (_handle) _handle.destroy();
 }
 
 void SecondsAwaiter::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
-    p.wait = WaitKind::Seconds;
+    p.wait = WaitKind::SECONDS;
     p.resumeAt = Time::timeAsDouble() + seconds;
     p.suspendFrame = Time::frameCount();
 }
 
 void NextFrameAwaiter::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
-    p.wait = WaitKind::NextFrame;
+    p.wait = WaitKind::NEXT_FRAME;
     p.suspendFrame = Time::frameCount();
 }
 
 void EndOfFrameAwaiter::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
-    p.wait = WaitKind::EndOfFrame;
+    p.wait = WaitKind::END_OF_FRAME;
     p.suspendFrame = Time::frameCount();
 }
 
@@ -124,23 +124,23 @@ std::uint64_t RoutineScheduler::start(Component& owner, std::string name, Routin
                      (g ? g->name() : std::string("?")) + "' is inactive");
         return 0;
     }
-    std::uint64_t id = nextId_++;
-    entries_.push_back(Entry{routine.release(), Handle<Component>(&owner), &owner, std::move(name), id});
-    resume(entries_.size() - 1);
+    std::uint64_t id = _nextId++;
+    _entries.push_back(Entry{routine.release(), Handle<Component>(&owner), &owner, std::move(name), id});
+    resume(_entries.size() - 1);
     compact();
     return id;
 }
 
 void RoutineScheduler::resume(std::size_t index) {
     // Entries may grow while the routine runs (it can start others), so re-find by id afterwards.
-    std::uint64_t id = entries_[index].id;
-    Routine::Handle h = entries_[index].handle;
-    entries_[index].executing = true;
-    h.promise().wait = WaitKind::None;
-    ++passDepth_;
+    std::uint64_t id = _entries[index].id;
+    Routine::Handle h = _entries[index].handle;
+    _entries[index].executing = true;
+    h.promise().wait = WaitKind::NONE;
+    ++_passDepth;
     h.resume();
-    --passDepth_;
-    for (auto& e : entries_) {
+    --_passDepth;
+    for (auto& e : _entries) {
         if (e.id != id) continue;
         e.executing = false;
         if (h.done() || e.cancelled) {
@@ -162,32 +162,32 @@ void RoutineScheduler::cancel(Entry& e) {
 }
 
 void RoutineScheduler::compact() {
-    if (passDepth_ > 0) return;
-    entries_.erase(
-        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.cancelled; }),
-        entries_.end());
+    if (_passDepth > 0) return;
+    _entries.erase(
+        std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.cancelled; }),
+        _entries.end());
 }
 
 void RoutineScheduler::stop(const Component& owner, std::string_view name) {
-    for (auto& e : entries_)
+    for (auto& e : _entries)
         if (e.ownerAddress == &owner && e.name == name) cancel(e);
     compact();
 }
 
 void RoutineScheduler::stop(const Component& owner, std::uint64_t id) {
-    for (auto& e : entries_)
+    for (auto& e : _entries)
         if (e.ownerAddress == &owner && e.id == id) cancel(e);
     compact();
 }
 
 void RoutineScheduler::stopAll(const Component& owner) {
-    for (auto& e : entries_)
+    for (auto& e : _entries)
         if (e.ownerAddress == &owner) cancel(e);
     compact();
 }
 
 void RoutineScheduler::stopEverything() {
-    for (auto& e : entries_)
+    for (auto& e : _entries)
         cancel(e);
     compact();
 }
@@ -195,10 +195,10 @@ void RoutineScheduler::stopEverything() {
 void RoutineScheduler::resumeDue() {
     const double now = Time::timeAsDouble();
     const std::int64_t frame = Time::frameCount();
-    ++passDepth_;
-    const std::size_t n = entries_.size();
+    ++_passDepth;
+    const std::size_t n = _entries.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Entry& e = entries_[i];
+        Entry& e = _entries[i];
         if (e.cancelled || e.executing || !e.handle) continue;
         if (!e.owner) { // owner destroyed without stopping: drop it
             cancel(e);
@@ -207,33 +207,33 @@ void RoutineScheduler::resumeDue() {
         const auto& p = e.handle.promise();
         if (p.suspendFrame >= frame) continue;
         // A wait is over when the clock reaches it, give or take the rounding of summed frame times.
-        bool due = (p.wait == WaitKind::NextFrame) ||
-                   (p.wait == WaitKind::Seconds && now + 1e-6 >= p.resumeAt) || p.wait == WaitKind::None;
+        bool due = (p.wait == WaitKind::NEXT_FRAME) ||
+                   (p.wait == WaitKind::SECONDS && now + 1e-6 >= p.resumeAt) || p.wait == WaitKind::NONE;
         if (due) resume(i);
     }
-    --passDepth_;
+    --_passDepth;
     compact();
 }
 
 void RoutineScheduler::resumeEndOfFrame() {
-    ++passDepth_;
-    const std::size_t n = entries_.size();
+    ++_passDepth;
+    const std::size_t n = _entries.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Entry& e = entries_[i];
+        Entry& e = _entries[i];
         if (e.cancelled || e.executing || !e.handle || !e.owner) continue;
-        if (e.handle.promise().wait == WaitKind::EndOfFrame) resume(i);
+        if (e.handle.promise().wait == WaitKind::END_OF_FRAME) resume(i);
     }
-    --passDepth_;
+    --_passDepth;
     compact();
 }
 
 std::size_t RoutineScheduler::running() const {
     return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.cancelled; }));
+        std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.cancelled; }));
 }
 
 std::size_t RoutineScheduler::runningFor(const Component& owner) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [&](const Entry& e) {
         return !e.cancelled && e.ownerAddress == &owner;
     }));
 }

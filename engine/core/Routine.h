@@ -17,12 +17,12 @@
 
 namespace engine {
 
-enum class WaitKind : std::uint8_t { None, Seconds, NextFrame, EndOfFrame };
+enum class WaitKind : std::uint8_t { NONE, SECONDS, NEXT_FRAME, END_OF_FRAME };
 
 class Routine {
   public:
     struct promise_type {
-        WaitKind wait = WaitKind::None;
+        WaitKind wait = WaitKind::NONE;
         double resumeAt = 0;           // game time, for Seconds
         std::int64_t suspendFrame = 0; // frame in which it last suspended
 
@@ -40,23 +40,23 @@ class Routine {
     using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
-    Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+    Routine(Routine&& other) noexcept : _handle(other._handle) { other._handle = {}; }
     Routine& operator=(Routine&& other) noexcept;
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine();
 
-    bool valid() const { return static_cast<bool>(handle_); }
+    bool valid() const { return static_cast<bool>(_handle); }
     // Hands the coroutine over to the scheduler.
     Handle release() {
-        Handle h = handle_;
-        handle_ = {};
+        Handle h = _handle;
+        _handle = {};
         return h;
     }
 
   private:
-    explicit Routine(Handle h) : handle_(h) {}
-    Handle handle_;
+    explicit Routine(Handle h) : _handle(h) {}
+    Handle _handle;
 };
 
 struct SecondsAwaiter {

@@ -41,9 +41,9 @@ class RoutineScheduler {
     void cancel(Entry& e);
     void compact();
 
-    std::vector<Entry> entries_;
-    std::uint64_t nextId_ = 1;
-    int passDepth_ = 0;
+    std::vector<Entry> _entries;
+    std::uint64_t _nextId = 1;
+    int _passDepth = 0;
 };
 
 } // namespace engine

@@ -20,23 +20,23 @@ Runtime* currentRuntime = nullptr;
 } // namespace
 
 Runtime::Runtime(Options options)
-    : physics_(std::make_unique<PhysicsWorld>()), routines_(std::make_unique<RoutineScheduler>()),
-      activeScene_(std::make_unique<Scene>("")), kept_(std::make_unique<Scene>("DontDestroyOnLoad")),
-      templates_(std::make_unique<Scene>("templates", true)) {
+    : _physics(std::make_unique<PhysicsWorld>()), _routines(std::make_unique<RoutineScheduler>()),
+      _activeScene(std::make_unique<Scene>("")), _kept(std::make_unique<Scene>("DontDestroyOnLoad")),
+      _templates(std::make_unique<Scene>("templates", true)) {
     // Runtimes nest (a test may make its own inside a fixture's): the newest is current until it ends.
-    previous_ = currentRuntime;
+    _previous = currentRuntime;
     currentRuntime = this;
     Time::reset(options.fixedDelta);
     SceneManager::resetPending();
-    lastFrame_ = std::chrono::steady_clock::now();
+    _lastFrame = std::chrono::steady_clock::now();
 }
 
 Runtime::~Runtime() {
     shutdown();
-    templates_->roots_.clear();
-    graveyard_.clear();
-    routines_.reset();
-    if (currentRuntime == this) currentRuntime = previous_;
+    _templates->_roots.clear();
+    _graveyard.clear();
+    _routines.reset();
+    if (currentRuntime == this) currentRuntime = _previous;
 }
 
 Runtime& Runtime::current() {
@@ -47,7 +47,7 @@ bool Runtime::exists() {
 }
 
 Scene& Runtime::sceneForNewObjects() {
-    return loadingScene_ ? *loadingScene_ : *activeScene_;
+    return _loadingScene ? *_loadingScene : *_activeScene;
 }
 
 // --- the frame ---
@@ -55,13 +55,13 @@ Scene& Runtime::sceneForNewObjects() {
 void Runtime::step() {
     if (hooks.pollInput) hooks.pollInput();
     auto now = std::chrono::steady_clock::now();
-    Time::advance(std::chrono::duration<double>(now - lastFrame_).count());
-    lastFrame_ = now;
+    Time::advance(std::chrono::duration<double>(now - _lastFrame).count());
+    _lastFrame = now;
     SceneManager::advanceLoads();
     runStarts();
-    physics_->step();
+    _physics->step();
     runUpdates();
-    routines_->resumeDue();
+    _routines->resumeDue();
     if (hooks.tweens) hooks.tweens();
     if (hooks.render) hooks.render();
     endFrame();
@@ -74,37 +74,37 @@ void Runtime::run(std::int64_t frames) {
 
 void Runtime::runStarts() {
     std::vector<Handle<Component>> queue;
-    queue.swap(startQueue_);
+    queue.swap(_startQueue);
     for (auto& h : queue) {
         Component* c = h.get();
         if (!c) continue;
-        c->startQueued_ = false;
-        if (c->started_ || !c->running_) continue; // a disabled one is queued again when enabled
-        c->started_ = true;
+        c->_startQueued = false;
+        if (c->_started || !c->_running) continue; // a disabled one is queued again when enabled
+        c->_started = true;
         c->start();
     }
 }
 
 void Runtime::runUpdates() {
     mergePendingUpdates();
-    const std::size_t n = updateList_.size();
+    const std::size_t n = _updateList.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
-        if (c && c->running_ && c->started_) c->update();
+        Component* c = _updateList[i];
+        if (c && c->_running && c->_started) c->update();
     }
 }
 
 void Runtime::endFrame() {
-    routines_->resumeEndOfFrame();
+    _routines->resumeEndOfFrame();
     std::vector<Handle<Object>> queue;
-    queue.swap(destroyQueue_);
+    queue.swap(_destroyQueue);
     for (auto& h : queue)
         if (Object* o = h.get()) destroyNow(*o);
     std::string next = SceneManager::takePendingSwitch();
     if (!next.empty()) switchScene(next);
     if (hooks.endOfFrame) hooks.endOfFrame();
     compactUpdateList();
-    graveyard_.clear();
+    _graveyard.clear();
 }
 
 // --- scenes ---
@@ -115,60 +115,60 @@ bool Runtime::startScene(const std::string& name) {
         return false;
     }
     switchScene(name);
-    graveyard_.clear();
+    _graveyard.clear();
     return true;
 }
 
 void Runtime::switchScene(const std::string& name) {
     const SceneManager::Builder* builder = SceneManager::builder(name);
     if (!builder) return;
-    unload(*activeScene_);
-    graveyard_.clear();
-    activeScene_ = std::make_unique<Scene>(name);
-    loadingScene_ = activeScene_.get();
+    unload(*_activeScene);
+    _graveyard.clear();
+    _activeScene = std::make_unique<Scene>(name);
+    _loadingScene = _activeScene.get();
     {
         Batch batch(*this);
         (*builder)();
-        loadingScene_ = nullptr;
+        _loadingScene = nullptr;
     }
     SceneManager::finishLoads(name);
 }
 
 void Runtime::unload(Scene& scene) {
     std::vector<Handle<GameObject>> roots;
-    for (const auto& r : scene.roots_)
+    for (const auto& r : scene._roots)
         roots.emplace_back(r.get());
     for (auto& h : roots)
         if (GameObject* g = h.get()) destroyObjectNow(*g);
 }
 
 void Runtime::shutdown() {
-    if (shutDown_) return;
-    shutDown_ = true;
-    for (Scene* s : {activeScene_.get(), kept_.get()}) {
+    if (_shutDown) return;
+    _shutDown = true;
+    for (Scene* s : {_activeScene.get(), _kept.get()}) {
         std::vector<Handle<Component>> running;
-        for (const auto& r : s->roots_)
+        for (const auto& r : s->_roots)
             for (GameObject* g : subtree(*r))
                 for (const auto& c : g->components())
-                    if (c->running_) running.emplace_back(c.get());
+                    if (c->_running) running.emplace_back(c.get());
         for (auto& h : running)
             if (Component* c = h.get()) c->onApplicationQuit();
     }
-    unload(*activeScene_);
-    unload(*kept_);
-    routines_->stopEverything();
-    graveyard_.clear();
+    unload(*_activeScene);
+    unload(*_kept);
+    _routines->stopEverything();
+    _graveyard.clear();
 }
 
 // --- lifecycle ---
 
 void Runtime::componentAttached(Component& c) {
-    GameObject& g = *c.gameObject_;
-    if (g.isTemplate() || !g.activeInHierarchy_) return;
-    if (batchDepth_ > 0) {
-        if (!c.lifecycleQueued_) {
-            c.lifecycleQueued_ = true;
-            lifecycleQueue_.emplace_back(&c);
+    GameObject& g = *c._gameObject;
+    if (g.isTemplate() || !g._activeInHierarchy) return;
+    if (_batchDepth > 0) {
+        if (!c._lifecycleQueued) {
+            c._lifecycleQueued = true;
+            _lifecycleQueue.emplace_back(&c);
         }
         return;
     }
@@ -178,10 +178,10 @@ void Runtime::componentAttached(Component& c) {
 void Runtime::activationChanged(GameObject& root) {
     std::vector<Handle<GameObject>> turnedOn, turnedOff;
     for (GameObject* g : subtree(root)) {
-        bool parentActive = g->parent_ ? g->parent_->activeInHierarchy_ : true;
-        bool now = g->activeSelf_ && parentActive && !g->isTemplate() && !g->destroying_;
-        if (now == g->activeInHierarchy_) continue;
-        g->activeInHierarchy_ = now;
+        bool parentActive = g->_parent ? g->_parent->_activeInHierarchy : true;
+        bool now = g->_activeSelf && parentActive && !g->isTemplate() && !g->_destroying;
+        if (now == g->_activeInHierarchy) continue;
+        g->_activeInHierarchy = now;
         (now ? turnedOn : turnedOff).emplace_back(g);
     }
     for (auto& h : turnedOff) {
@@ -190,18 +190,18 @@ void Runtime::activationChanged(GameObject& root) {
         for (auto& ch : componentHandles(*g)) {
             Component* c = ch.get();
             if (!c) continue;
-            routines_->stopAll(*c);
+            _routines->stopAll(*c);
             callDisable(*c);
         }
     }
     for (auto& h : turnedOn) {
         GameObject* g = h.get();
         if (!g) continue;
-        if (batchDepth_ > 0) {
+        if (_batchDepth > 0) {
             for (const auto& c : g->components())
-                if (!c->lifecycleQueued_) {
-                    c->lifecycleQueued_ = true;
-                    lifecycleQueue_.emplace_back(c.get());
+                if (!c->_lifecycleQueued) {
+                    c->_lifecycleQueued = true;
+                    _lifecycleQueue.emplace_back(c.get());
                 }
         } else {
             bringToLife(*g);
@@ -212,34 +212,34 @@ void Runtime::activationChanged(GameObject& root) {
 void Runtime::bringToLife(GameObject& g) {
     for (auto& ch : componentHandles(g)) {
         Component* c = ch.get();
-        if (!c || !g.activeInHierarchy_) continue;
+        if (!c || !g._activeInHierarchy) continue;
         callAwakeAndEnable(*c);
     }
 }
 
 void Runtime::flushLifecycle() {
-    while (!lifecycleQueue_.empty()) {
+    while (!_lifecycleQueue.empty()) {
         std::vector<Handle<Component>> queue;
-        queue.swap(lifecycleQueue_);
+        queue.swap(_lifecycleQueue);
         for (auto& h : queue) {
             Component* c = h.get();
             if (!c) continue;
-            c->lifecycleQueued_ = false;
-            if (c->gameObject_->activeInHierarchy_) callAwakeAndEnable(*c);
+            c->_lifecycleQueued = false;
+            if (c->_gameObject->_activeInHierarchy) callAwakeAndEnable(*c);
         }
     }
 }
 
 void Runtime::callAwakeAndEnable(Component& c) {
     Handle<Component> self(&c);
-    if (!c.awoken_) {
-        c.awoken_ = true;
+    if (!c._awoken) {
+        c._awoken = true;
         enlist(c);
         c.awake();
         if (!self) return;
     }
-    if (c.enabled_ && !c.running_ && c.gameObject_->activeInHierarchy_) {
-        c.running_ = true;
+    if (c._enabled && !c._running && c._gameObject->_activeInHierarchy) {
+        c._running = true;
         c.onEnable();
         if (!self) return;
         queueStart(c);
@@ -247,87 +247,87 @@ void Runtime::callAwakeAndEnable(Component& c) {
 }
 
 void Runtime::callDisable(Component& c) {
-    if (!c.running_) return;
-    c.running_ = false;
+    if (!c._running) return;
+    c._running = false;
     c.onDisable();
 }
 
 void Runtime::componentEnabledChanged(Component& c) {
-    if (!c.awoken_ || c.destroying_) return;
-    if (c.enabled_ && !c.running_ && c.gameObject_->activeInHierarchy_) {
-        c.running_ = true;
+    if (!c._awoken || c._destroying) return;
+    if (c._enabled && !c._running && c._gameObject->_activeInHierarchy) {
+        c._running = true;
         Handle<Component> self(&c);
         c.onEnable();
         if (self) queueStart(c);
-    } else if (!c.enabled_) {
+    } else if (!c._enabled) {
         callDisable(c);
     }
 }
 
 void Runtime::queueStart(Component& c) {
-    if (c.started_ || c.startQueued_ || c.running_ == false) return;
-    c.startQueued_ = true;
-    startQueue_.emplace_back(&c);
+    if (c._started || c._startQueued || c._running == false) return;
+    c._startQueued = true;
+    _startQueue.emplace_back(&c);
 }
 
 // --- update list ---
 
 void Runtime::enlist(Component& c) {
-    if (c.updateIndex_ != notListed || dynamic_cast<Transform*>(&c)) return;
-    c.updateIndex_ = notListed - 1; // pending
-    pendingUpdates_.push_back(&c);
+    if (c._updateIndex != notListed || dynamic_cast<Transform*>(&c)) return;
+    c._updateIndex = notListed - 1; // pending
+    _pendingUpdates.push_back(&c);
 }
 
 void Runtime::mergePendingUpdates() {
-    if (pendingUpdates_.empty()) return;
+    if (_pendingUpdates.empty()) return;
     std::vector<Component*> adds;
-    adds.swap(pendingUpdates_);
+    adds.swap(_pendingUpdates);
     std::erase(adds, nullptr);
     std::sort(adds.begin(), adds.end(),
-              [](const Component* a, const Component* b) { return a->creationOrder_ < b->creationOrder_; });
+              [](const Component* a, const Component* b) { return a->_creationOrder < b->_creationOrder; });
     std::uint64_t last = 0;
-    for (auto it = updateList_.rbegin(); it != updateList_.rend(); ++it)
+    for (auto it = _updateList.rbegin(); it != _updateList.rend(); ++it)
         if (*it) {
-            last = (*it)->creationOrder_;
+            last = (*it)->_creationOrder;
             break;
         }
     if (adds.empty()) return;
-    if (adds.front()->creationOrder_ > last) {
+    if (adds.front()->_creationOrder > last) {
         for (Component* c : adds) {
-            c->updateIndex_ = updateList_.size();
-            updateList_.push_back(c);
+            c->_updateIndex = _updateList.size();
+            _updateList.push_back(c);
         }
         return;
     }
     // Copies of old templates or late-activated objects: keep creation order by merging.
-    std::erase(updateList_, nullptr);
+    std::erase(_updateList, nullptr);
     std::vector<Component*> merged;
-    merged.reserve(updateList_.size() + adds.size());
-    std::merge(updateList_.begin(), updateList_.end(), adds.begin(), adds.end(), std::back_inserter(merged),
-               [](const Component* a, const Component* b) { return a->creationOrder_ < b->creationOrder_; });
-    updateList_.swap(merged);
-    for (std::size_t i = 0; i < updateList_.size(); ++i)
-        updateList_[i]->updateIndex_ = i;
-    updateListHoles_ = false;
+    merged.reserve(_updateList.size() + adds.size());
+    std::merge(_updateList.begin(), _updateList.end(), adds.begin(), adds.end(), std::back_inserter(merged),
+               [](const Component* a, const Component* b) { return a->_creationOrder < b->_creationOrder; });
+    _updateList.swap(merged);
+    for (std::size_t i = 0; i < _updateList.size(); ++i)
+        _updateList[i]->_updateIndex = i;
+    _updateListHoles = false;
 }
 
 void Runtime::delist(Component& c) {
-    if (c.updateIndex_ == notListed) return;
-    if (c.updateIndex_ == notListed - 1) {
-        std::replace(pendingUpdates_.begin(), pendingUpdates_.end(), &c, static_cast<Component*>(nullptr));
-    } else if (c.updateIndex_ < updateList_.size() && updateList_[c.updateIndex_] == &c) {
-        updateList_[c.updateIndex_] = nullptr;
-        updateListHoles_ = true;
+    if (c._updateIndex == notListed) return;
+    if (c._updateIndex == notListed - 1) {
+        std::replace(_pendingUpdates.begin(), _pendingUpdates.end(), &c, static_cast<Component*>(nullptr));
+    } else if (c._updateIndex < _updateList.size() && _updateList[c._updateIndex] == &c) {
+        _updateList[c._updateIndex] = nullptr;
+        _updateListHoles = true;
     }
-    c.updateIndex_ = notListed;
+    c._updateIndex = notListed;
 }
 
 void Runtime::compactUpdateList() {
-    if (!updateListHoles_) return;
-    std::erase(updateList_, nullptr);
-    for (std::size_t i = 0; i < updateList_.size(); ++i)
-        updateList_[i]->updateIndex_ = i;
-    updateListHoles_ = false;
+    if (!_updateListHoles) return;
+    std::erase(_updateList, nullptr);
+    for (std::size_t i = 0; i < _updateList.size(); ++i)
+        _updateList[i]->_updateIndex = i;
+    _updateListHoles = false;
 }
 
 } // namespace engine

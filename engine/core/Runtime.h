@@ -49,16 +49,16 @@ class RoutineScheduler;
 class CloneMap {
   public:
     void add(const Object& original, Object& copy) {
-        map_[key(original.slot(), original.generation())] = &copy;
+        _map[key(original.slot(), original.generation())] = &copy;
     }
     Object* find(const Object* original) const {
         if (!original) return nullptr;
-        auto it = map_.find(key(original->slot(), original->generation()));
-        return it == map_.end() ? nullptr : it->second;
+        auto it = _map.find(key(original->slot(), original->generation()));
+        return it == _map.end() ? nullptr : it->second;
     }
     // Points a reference into the original at the matching copy; other references stay as they are.
     template <class T> void remap(Handle<T>& ref) const {
-        if (auto it = map_.find(key(ref.slot(), ref.generation())); it != map_.end())
+        if (auto it = _map.find(key(ref.slot(), ref.generation())); it != _map.end())
             ref = Handle<T>(static_cast<T*>(it->second));
     }
     template <class T> void remap(T*& ref) const {
@@ -69,7 +69,7 @@ class CloneMap {
     static std::uint64_t key(std::uint32_t slot, std::uint32_t generation) {
         return (std::uint64_t(slot) << 32) | generation;
     }
-    std::unordered_map<std::uint64_t, Object*> map_;
+    std::unordered_map<std::uint64_t, Object*> _map;
 };
 
 struct FrameHooks {
@@ -100,25 +100,25 @@ class Runtime {
     void shutdown();
 
     FrameHooks hooks;
-    PhysicsWorld& physics() { return *physics_; }
-    RoutineScheduler& routines() { return *routines_; }
-    Scene& activeScene() { return *activeScene_; }
-    Scene& keptObjects() { return *kept_; }
-    Scene& templates() { return *templates_; }
+    PhysicsWorld& physics() { return *_physics; }
+    RoutineScheduler& routines() { return *_routines; }
+    Scene& activeScene() { return *_activeScene; }
+    Scene& keptObjects() { return *_kept; }
+    Scene& templates() { return *_templates; }
 
     // While one of these lives, new objects do not run creation hooks; they run in creation order
     // when the last batch ends. Scene builders and copies use it.
     class Batch {
       public:
-        explicit Batch(Runtime& r) : r_(r) { ++r_.batchDepth_; }
+        explicit Batch(Runtime& r) : _r(r) { ++_r._batchDepth; }
         ~Batch() {
-            if (--r_.batchDepth_ == 0) r_.flushLifecycle();
+            if (--_r._batchDepth == 0) _r.flushLifecycle();
         }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
       private:
-        Runtime& r_;
+        Runtime& _r;
     };
 
     // Engine internals used by GameObject, Component and the free functions below.
@@ -153,24 +153,24 @@ class Runtime {
     void mergePendingUpdates();
     void queueStart(Component& c);
 
-    std::unique_ptr<PhysicsWorld> physics_;
-    std::unique_ptr<RoutineScheduler> routines_;
-    std::unique_ptr<Scene> activeScene_;
-    std::unique_ptr<Scene> kept_;
-    std::unique_ptr<Scene> templates_;
-    Scene* loadingScene_ = nullptr;
+    std::unique_ptr<PhysicsWorld> _physics;
+    std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<Scene> _activeScene;
+    std::unique_ptr<Scene> _kept;
+    std::unique_ptr<Scene> _templates;
+    Scene* _loadingScene = nullptr;
 
-    int batchDepth_ = 0;
-    std::vector<Handle<Component>> lifecycleQueue_;
-    std::vector<Handle<Component>> startQueue_;
-    std::vector<Component*> updateList_;
-    std::vector<Component*> pendingUpdates_;
-    bool updateListHoles_ = false;
-    std::vector<Handle<Object>> destroyQueue_;
-    std::vector<std::unique_ptr<Object>> graveyard_;
-    std::chrono::steady_clock::time_point lastFrame_;
-    bool shutDown_ = false;
-    Runtime* previous_ = nullptr;
+    int _batchDepth = 0;
+    std::vector<Handle<Component>> _lifecycleQueue;
+    std::vector<Handle<Component>> _startQueue;
+    std::vector<Component*> _updateList;
+    std::vector<Component*> _pendingUpdates;
+    bool _updateListHoles = false;
+    std::vector<Handle<Object>> _destroyQueue;
+    std::vector<std::unique_ptr<Object>> _graveyard;
+    std::chrono::steady_clock::time_point _lastFrame;
+    bool _shutDown = false;
+    Runtime* _previous = nullptr;
 };
 
 // Copies `original` (a template or a live object) with its children, components and the references

@@ -46,10 +46,10 @@ bool SceneManager::loadScene(const std::string& name) {
 
 std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
-    op->scene_ = name;
+    op->_scene = name;
     if (!hasScene(name)) {
         Log::error("Scene '" + name + "' cannot be loaded: no scene of that name is registered");
-        op->done_ = true;
+        op->_done = true;
         return op;
     }
     state().loads.push_back(op);
@@ -66,10 +66,10 @@ void SceneManager::advanceLoads() {
     auto& loads = state().loads;
     for (std::size_t i = 0; i < loads.size(); ++i) {
         AsyncOperation& op = *loads[i];
-        ++op.framesLoading_;
-        op.progress_ = std::min(0.9f, 0.45f * float(op.framesLoading_));
-        if (i == 0 && op.progress_ >= 0.9f && op.allowSceneActivation && state().pendingScene.empty())
-            state().pendingScene = op.scene_;
+        ++op._framesLoading;
+        op._progress = std::min(0.9f, 0.45f * float(op._framesLoading));
+        if (i == 0 && op._progress >= 0.9f && op.allowSceneActivation && state().pendingScene.empty())
+            state().pendingScene = op._scene;
     }
 }
 
@@ -81,10 +81,10 @@ std::string SceneManager::takePendingSwitch() {
 
 void SceneManager::finishLoads(const std::string& loadedScene) {
     auto& loads = state().loads;
-    if (!loads.empty() && loads.front()->scene_ == loadedScene && loads.front()->progress_ >= 0.9f &&
+    if (!loads.empty() && loads.front()->_scene == loadedScene && loads.front()->_progress >= 0.9f &&
         loads.front()->allowSceneActivation) {
-        loads.front()->progress_ = 1.0f;
-        loads.front()->done_ = true;
+        loads.front()->_progress = 1.0f;
+        loads.front()->_done = true;
         loads.erase(loads.begin());
     }
 }

@@ -20,36 +20,36 @@ namespace engine {
 class Scene {
   public:
     explicit Scene(std::string name, bool holdsTemplates = false)
-        : name_(std::move(name)), holdsTemplates_(holdsTemplates) {}
+        : _name(std::move(name)), _holdsTemplates(holdsTemplates) {}
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
-    const std::string& name() const { return name_; }
-    bool holdsTemplates() const { return holdsTemplates_; }
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    const std::string& name() const { return _name; }
+    bool holdsTemplates() const { return _holdsTemplates; }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return _roots; }
 
   private:
     friend class Runtime;
     friend class GameObject;
     friend class Transform;
-    std::string name_;
-    bool holdsTemplates_;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::string _name;
+    bool _holdsTemplates;
+    std::vector<std::unique_ptr<GameObject>> _roots;
 };
 
 class AsyncOperation {
   public:
-    float progress() const { return progress_; }
-    bool isDone() const { return done_; }
+    float progress() const { return _progress; }
+    bool isDone() const { return _done; }
     bool allowSceneActivation = true;
-    const std::string& sceneName() const { return scene_; }
+    const std::string& sceneName() const { return _scene; }
 
   private:
     friend class SceneManager;
-    std::string scene_;
-    float progress_ = 0;
-    bool done_ = false;
-    int framesLoading_ = 0;
+    std::string _scene;
+    float _progress = 0;
+    bool _done = false;
+    int _framesLoading = 0;
 };
 
 class SceneManager {

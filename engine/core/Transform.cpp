@@ -11,29 +11,29 @@ Transform* Transform::parent() const {
 }
 
 glm::quat Transform::rotation() const {
-    glm::quat q = localRotation_;
+    glm::quat q = _localRotation;
     for (const Transform* p = parent(); p; p = p->parent())
-        q = p->localRotation_ * q;
+        q = p->_localRotation * q;
     return q;
 }
 
 glm::vec3 Transform::lossyScale() const {
-    glm::vec3 s = localScale_;
+    glm::vec3 s = _localScale;
     for (const Transform* p = parent(); p; p = p->parent())
-        s *= p->localScale_;
+        s *= p->_localScale;
     return s;
 }
 
 glm::vec3 Transform::transformPoint(glm::vec3 local) const {
     glm::vec3 p = local;
     for (const Transform* t = this; t; t = t->parent())
-        p = t->localPosition_ + t->localRotation_ * (t->localScale_ * p);
+        p = t->_localPosition + t->_localRotation * (t->_localScale * p);
     return p;
 }
 
 glm::vec3 Transform::position() const {
     const Transform* p = parent();
-    return p ? p->transformPoint(localPosition_) : localPosition_;
+    return p ? p->transformPoint(_localPosition) : _localPosition;
 }
 
 glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
@@ -45,12 +45,12 @@ glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
 
 void Transform::setPosition(glm::vec3 world) {
     const Transform* p = parent();
-    localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    _localPosition = p ? p->inverseTransformPoint(world) : world;
 }
 
 void Transform::setRotation(glm::quat world) {
     const Transform* p = parent();
-    localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    _localRotation = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
 }
 
 void Transform::setPositionAndRotation(glm::vec3 p, glm::quat q) {
@@ -59,21 +59,21 @@ void Transform::setPositionAndRotation(glm::vec3 p, glm::quat q) {
 }
 
 void Transform::translate(glm::vec3 delta, Space space) {
-    setPosition(position() + (space == Space::Self ? rotation() * delta : delta));
+    setPosition(position() + (space == Space::SELF ? rotation() * delta : delta));
 }
 
 void Transform::rotate(glm::vec3 eulerDegrees, Space space) {
     glm::quat e = math::euler(eulerDegrees);
-    if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * e);
+    if (space == Space::SELF)
+        _localRotation = glm::normalize(_localRotation * e);
     else
         setRotation(e * rotation());
 }
 
 void Transform::rotate(glm::vec3 axis, float degrees, Space space) {
     glm::quat e = math::angleAxis(degrees, axis);
-    if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * e);
+    if (space == Space::SELF)
+        _localRotation = glm::normalize(_localRotation * e);
     else
         setRotation(e * rotation());
 }
@@ -96,7 +96,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         setPosition(p);
         setRotation(q);
         glm::vec3 ps = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
-        localScale_ = {ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y,
+        _localScale = {ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y,
                        ps.z != 0 ? s.z / ps.z : s.z};
     }
 }

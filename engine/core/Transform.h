@@ -8,20 +8,20 @@
 
 namespace engine {
 
-enum class Space { Self, World };
+enum class Space { SELF, WORLD };
 
 class Transform final : public Component {
   public:
     const char* typeName() const override { return "Transform"; }
 
-    glm::vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
-    glm::quat localRotation() const { return localRotation_; }
-    void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
-    glm::vec3 localEulerAngles() const { return math::eulerAngles(localRotation_); }
-    void setLocalEulerAngles(glm::vec3 degrees) { localRotation_ = math::euler(degrees); }
-    glm::vec3 localScale() const { return localScale_; }
-    void setLocalScale(glm::vec3 s) { localScale_ = s; }
+    glm::vec3 localPosition() const { return _localPosition; }
+    void setLocalPosition(glm::vec3 p) { _localPosition = p; }
+    glm::quat localRotation() const { return _localRotation; }
+    void setLocalRotation(glm::quat q) { _localRotation = glm::normalize(q); }
+    glm::vec3 localEulerAngles() const { return math::eulerAngles(_localRotation); }
+    void setLocalEulerAngles(glm::vec3 degrees) { _localRotation = math::euler(degrees); }
+    glm::vec3 localScale() const { return _localScale; }
+    void setLocalScale(glm::vec3 s) { _localScale = s; }
 
     glm::vec3 position() const;
     void setPosition(glm::vec3 world);
@@ -36,9 +36,9 @@ class Transform final : public Component {
     glm::vec3 right() const { return rotation() * math::right; }
     glm::vec3 up() const { return rotation() * math::up; }
 
-    void translate(glm::vec3 delta, Space space = Space::Self);
-    void rotate(glm::vec3 eulerDegrees, Space space = Space::Self);
-    void rotate(glm::vec3 axis, float degrees, Space space = Space::Self);
+    void translate(glm::vec3 delta, Space space = Space::SELF);
+    void rotate(glm::vec3 eulerDegrees, Space space = Space::SELF);
+    void rotate(glm::vec3 axis, float degrees, Space space = Space::SELF);
     void lookAt(glm::vec3 worldTarget, glm::vec3 worldUp = math::up);
 
     glm::vec3 transformPoint(glm::vec3 local) const;
@@ -59,9 +59,9 @@ class Transform final : public Component {
   private:
     friend class GameObject;
     friend class Runtime;
-    glm::vec3 localPosition_{0.0f};
-    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale_{1.0f};
+    glm::vec3 _localPosition{0.0f};
+    glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _localScale{1.0f};
 };
 
 } // namespace engine

@@ -12,7 +12,7 @@ Collider::Collider() = default;
 Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
 
 Collider::~Collider() {
-    if (world_) world_->remove(*this);
+    if (_world) _world->remove(*this);
 }
 
 RigidBody* Collider::attachedRigidbody() const {
@@ -22,11 +22,11 @@ RigidBody* Collider::attachedRigidbody() const {
 }
 
 void Collider::onEnable() {
-    if (!world_ && Runtime::exists()) Runtime::current().physics().add(*this);
+    if (!_world && Runtime::exists()) Runtime::current().physics().add(*this);
 }
 
 void Collider::onDisable() {
-    if (world_) world_->remove(*this);
+    if (_world) _world->remove(*this);
 }
 
 OrientedBox BoxCollider::worldBox() const {

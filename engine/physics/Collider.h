@@ -28,7 +28,7 @@ class Collider : public Component {
     // The shape in world space, from the object's current transform.
     virtual OrientedBox worldBox() const = 0;
     // Whether the collider is currently registered with a physics world.
-    bool inWorld() const { return world_ != nullptr; }
+    bool inWorld() const { return _world != nullptr; }
 
   protected:
     void onEnable() final;
@@ -36,9 +36,9 @@ class Collider : public Component {
 
   private:
     friend class PhysicsWorld;
-    PhysicsWorld* world_ = nullptr;
-    std::uint64_t registration_ = 0; // 0 while out of the world; new on every registration
-    bool reportedBadShape_ = false;
+    PhysicsWorld* _world = nullptr;
+    std::uint64_t _registration = 0; // 0 while out of the world; new on every registration
+    bool _reportedBadShape = false;
 };
 
 // A box: `center` and `size` in the object's local space; the world box is the object's transform

@@ -34,38 +34,38 @@ struct FlagScope {
 PhysicsWorld::PhysicsWorld() = default;
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Collider* c : colliders_) {
-        c->world_ = nullptr;
-        c->registration_ = 0;
+    for (Collider* c : _colliders) {
+        c->_world = nullptr;
+        c->_registration = 0;
     }
 }
 
 // --- membership ---
 
 void PhysicsWorld::add(Collider& collider) {
-    if (collider.world_) return;
-    collider.world_ = this;
-    collider.registration_ = nextRegistration_++;
-    colliders_.push_back(&collider);
+    if (collider._world) return;
+    collider._world = this;
+    collider._registration = _nextRegistration++;
+    _colliders.push_back(&collider);
 }
 
 void PhysicsWorld::remove(Collider& collider) {
-    if (collider.world_ != this) return;
-    const std::uint64_t id = collider.registration_;
+    if (collider._world != this) return;
+    const std::uint64_t id = collider._registration;
     // Registration order is kept, so later pairs still come out sorted.
-    if (auto it = std::find(colliders_.begin(), colliders_.end(), &collider); it != colliders_.end())
-        colliders_.erase(it);
+    if (auto it = std::find(_colliders.begin(), _colliders.end(), &collider); it != _colliders.end())
+        _colliders.erase(it);
     // Its contacts end without an exit call.
-    std::erase_if(contacts_, [id](const Pair& p) { return p.first == id || p.second == id; });
-    collider.world_ = nullptr;
-    collider.registration_ = 0;
+    std::erase_if(_contacts, [id](const Pair& p) { return p.first == id || p.second == id; });
+    collider._world = nullptr;
+    collider._registration = 0;
 }
 
 bool PhysicsWorld::shapeOf(Collider& collider, OrientedBox& box) const {
     box = collider.worldBox();
     if (box.isFinite()) return true;
-    if (!collider.reportedBadShape_) {
-        collider.reportedBadShape_ = true;
+    if (!collider._reportedBadShape) {
+        collider._reportedBadShape = true;
         const GameObject* g = collider.gameObject();
         Log::warning(std::string("The collider of '") + (g ? g->name() : std::string("?")) +
                      "' has a non-finite world box (position, rotation, scale or size); it is left out of "
@@ -77,46 +77,46 @@ bool PhysicsWorld::shapeOf(Collider& collider, OrientedBox& box) const {
 bool PhysicsWorld::inWorld(const Pair& pair) const {
     const Collider* a = pair.a.get();
     const Collider* b = pair.b.get();
-    return a && b && a->world_ == this && b->world_ == this && a->registration_ == pair.first &&
-           b->registration_ == pair.second;
+    return a && b && a->_world == this && b->_world == this && a->_registration == pair.first &&
+           b->_registration == pair.second;
 }
 
 // --- contacts ---
 
 void PhysicsWorld::step() {
-    if (dispatching_) {
+    if (_dispatching) {
         Log::warning("PhysicsWorld::step() was called from a trigger handler; the call is ignored");
         return;
     }
 
-    shapes_.clear();
-    for (Collider* c : colliders_) {
+    _shapes.clear();
+    for (Collider* c : _colliders) {
         Shape s;
         s.valid = shapeOf(*c, s.box);
         s.trigger = c->isTrigger;
         s.body = c->attachedRigidbody();
-        shapes_.push_back(s);
+        _shapes.push_back(s);
     }
 
-    // colliders_ is in registration order, so pairs come out sorted by (first, second).
-    found_.clear();
-    const std::size_t n = shapes_.size();
+    // _colliders is in registration order, so pairs come out sorted by (first, second).
+    _found.clear();
+    const std::size_t n = _shapes.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const Shape& s = shapes_[i];
+        const Shape& s = _shapes[i];
         if (!s.valid) continue;
         for (std::size_t j = i + 1; j < n; ++j) {
-            const Shape& t = shapes_[j];
+            const Shape& t = _shapes[j];
             if (!t.valid || !(s.trigger || t.trigger)) continue;
             if (!s.body && !t.body) continue;
             if (s.body == t.body) continue; // parts of one body
             if (!boxesOverlap(s.box, t.box)) continue;
-            found_.push_back(Pair{colliders_[i]->registration_, colliders_[j]->registration_, colliders_[i],
-                                  colliders_[j]});
+            _found.push_back(Pair{_colliders[i]->_registration, _colliders[j]->_registration, _colliders[i],
+                                  _colliders[j]});
         }
     }
 
     // Pairs of `from` missing from `against` (both sorted), appended as events.
-    events_.clear();
+    _events.clear();
     auto appendMissing = [this](const std::vector<Pair>& from, const std::vector<Pair>& against, bool enter) {
         std::size_t k = 0;
         for (const Pair& p : from) {
@@ -124,16 +124,16 @@ void PhysicsWorld::step() {
                 ++k;
             const bool present =
                 k < against.size() && against[k].first == p.first && against[k].second == p.second;
-            if (!present) events_.push_back(Event{p, enter});
+            if (!present) _events.push_back(Event{p, enter});
         }
     };
-    appendMissing(contacts_, found_, false);
-    appendMissing(found_, contacts_, true);
-    contacts_.swap(found_);
-    if (events_.empty()) return;
+    appendMissing(_contacts, _found, false);
+    appendMissing(_found, _contacts, true);
+    _contacts.swap(_found);
+    if (_events.empty()) return;
 
-    FlagScope scope(dispatching_);
-    for (const Event& e : events_) {
+    FlagScope scope(_dispatching);
+    for (const Event& e : _events) {
         deliver(e, true);
         deliver(e, false);
     }
@@ -147,16 +147,16 @@ void PhysicsWorld::deliver(const Event& event, bool toFirst) {
     // The collider's object hears of the contact, and so does the object of the rigid body it
     // belongs to when that is a parent (a car's body collider reports to the car). Handlers may add
     // or remove components: walk a snapshot of handles.
-    receivers_.clear();
+    _receivers.clear();
     for (const auto& c : g->components())
-        receivers_.emplace_back(c.get());
+        _receivers.emplace_back(c.get());
     if (const RigidBody* body = self->attachedRigidbody(); body && body->gameObject() != g)
         for (const auto& c : body->gameObject()->components())
-            receivers_.emplace_back(c.get());
-    for (const Handle<Component>& h : receivers_) {
+            _receivers.emplace_back(c.get());
+    for (const Handle<Component>& h : _receivers) {
         if (!inWorld(event.pair)) return;
         Component* c = h.get();
-        if (!c || !c->running_) continue;
+        if (!c || !c->_running) continue;
         Collider* other = (toFirst ? event.pair.b : event.pair.a).get();
         if (event.enter)
             c->onTriggerEnter(other);
@@ -170,7 +170,7 @@ void PhysicsWorld::deliver(const Event& event, bool toFirst) {
 bool PhysicsWorld::accepts(const Collider& collider, std::uint32_t layerMask, QueryTriggers triggers) const {
     const GameObject* g = collider.gameObject();
     if (!g || !LayerMask::contains(layerMask, g->layer())) return false;
-    return !(triggers == QueryTriggers::Ignore && collider.isTrigger);
+    return !(triggers == QueryTriggers::IGNORE && collider.isTrigger);
 }
 
 bool PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hit, float maxDistance,
@@ -183,7 +183,7 @@ bool PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hi
     bool found = false;
     RayBoxHit best;
     Collider* bestCollider = nullptr;
-    for (Collider* c : colliders_) {
+    for (Collider* c : _colliders) {
         if (!accepts(*c, layerMask, triggers)) continue;
         OrientedBox box;
         if (!shapeOf(*c, box)) continue;
@@ -209,7 +209,7 @@ std::size_t PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, std:
     if (!(length > 0.0f) || !std::isfinite(length)) return 0;
     const glm::vec3 dir = direction / length;
 
-    for (Collider* c : colliders_) {
+    for (Collider* c : _colliders) {
         if (!accepts(*c, layerMask, triggers)) continue;
         OrientedBox box;
         if (!shapeOf(*c, box)) continue;
@@ -220,7 +220,7 @@ std::size_t PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, std:
     // Equal distances keep registration order.
     std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
-        return a.collider->registration_ < b.collider->registration_;
+        return a.collider->_registration < b.collider->_registration;
     });
     return out.size();
 }
@@ -235,7 +235,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 dir
 bool PhysicsWorld::checkSphere(glm::vec3 center, float radius, std::uint32_t layerMask,
                                QueryTriggers triggers) const {
     if (!finite(center) || !std::isfinite(radius) || radius < 0.0f) return false;
-    for (Collider* c : colliders_) {
+    for (Collider* c : _colliders) {
         if (!accepts(*c, layerMask, triggers)) continue;
         OrientedBox box;
         if (shapeOf(*c, box) && sphereOverlapsBox(box, center, radius)) return true;
@@ -247,7 +247,7 @@ std::size_t PhysicsWorld::overlapSphere(glm::vec3 center, float radius, std::vec
                                         std::uint32_t layerMask, QueryTriggers triggers) const {
     out.clear();
     if (!finite(center) || !std::isfinite(radius) || radius < 0.0f) return 0;
-    for (Collider* c : colliders_) {
+    for (Collider* c : _colliders) {
         if (!accepts(*c, layerMask, triggers)) continue;
         OrientedBox box;
         if (shapeOf(*c, box) && sphereOverlapsBox(box, center, radius)) out.push_back(c);

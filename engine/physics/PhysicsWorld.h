@@ -44,7 +44,7 @@ class Collider;
 class Component;
 
 // Whether queries hit trigger colliders.
-enum class QueryTriggers { Collide, Ignore };
+enum class QueryTriggers { COLLIDE, IGNORE };
 
 struct RaycastHit {
     glm::vec3 point{0.0f};
@@ -70,31 +70,31 @@ class PhysicsWorld {
     // Colliders the ray starts inside are not hit. `hit` may be null.
     bool raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hit, float maxDistance = infinity,
                  std::uint32_t layerMask = LayerMask::all,
-                 QueryTriggers triggers = QueryTriggers::Collide) const;
+                 QueryTriggers triggers = QueryTriggers::COLLIDE) const;
     // Every collider along the ray, nearest first, written to `out` (cleared first). Returns the count.
     std::size_t raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& out,
                            float maxDistance = infinity, std::uint32_t layerMask = LayerMask::all,
-                           QueryTriggers triggers = QueryTriggers::Collide) const;
+                           QueryTriggers triggers = QueryTriggers::COLLIDE) const;
     std::vector<RaycastHit> raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance = infinity,
                                        std::uint32_t layerMask = LayerMask::all,
-                                       QueryTriggers triggers = QueryTriggers::Collide) const;
+                                       QueryTriggers triggers = QueryTriggers::COLLIDE) const;
 
     // Whether any collider overlaps the sphere (touching counts). A negative or non-finite radius or
     // a non-finite centre overlaps nothing.
     bool checkSphere(glm::vec3 center, float radius, std::uint32_t layerMask = LayerMask::all,
-                     QueryTriggers triggers = QueryTriggers::Collide) const;
+                     QueryTriggers triggers = QueryTriggers::COLLIDE) const;
     // The colliders overlapping the sphere, in registration order, written to `out` (cleared first).
     // Returns the count.
     std::size_t overlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
                               std::uint32_t layerMask = LayerMask::all,
-                              QueryTriggers triggers = QueryTriggers::Collide) const;
+                              QueryTriggers triggers = QueryTriggers::COLLIDE) const;
     std::vector<Collider*> overlapSphere(glm::vec3 center, float radius,
                                          std::uint32_t layerMask = LayerMask::all,
-                                         QueryTriggers triggers = QueryTriggers::Collide) const;
+                                         QueryTriggers triggers = QueryTriggers::COLLIDE) const;
 
     // Colliders in the world, and trigger pairs in contact since the last step.
-    std::size_t colliderCount() const { return colliders_.size(); }
-    std::size_t contactCount() const { return contacts_.size(); }
+    std::size_t colliderCount() const { return _colliders.size(); }
+    std::size_t contactCount() const { return _contacts.size(); }
 
   private:
     friend class Collider;
@@ -121,15 +121,15 @@ class PhysicsWorld {
     bool inWorld(const Pair& pair) const;
     void deliver(const Event& event, bool toFirst);
 
-    std::vector<Collider*> colliders_; // in registration order
-    std::uint64_t nextRegistration_ = 1;
-    std::vector<Pair> contacts_; // pairs in contact at the last step, sorted by (first, second)
+    std::vector<Collider*> _colliders; // in registration order
+    std::uint64_t _nextRegistration = 1;
+    std::vector<Pair> _contacts; // pairs in contact at the last step, sorted by (first, second)
     // Reused every step.
-    std::vector<Shape> shapes_;
-    std::vector<Pair> found_;
-    std::vector<Event> events_;
-    std::vector<Handle<Component>> receivers_;
-    bool dispatching_ = false;
+    std::vector<Shape> _shapes;
+    std::vector<Pair> _found;
+    std::vector<Event> _events;
+    std::vector<Handle<Component>> _receivers;
+    bool _dispatching = false;
 };
 
 // Queries on the current runtime's physics world; with no runtime they find nothing.
@@ -137,19 +137,19 @@ class Physics {
   public:
     static bool raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hit,
                         float maxDistance = PhysicsWorld::infinity, std::uint32_t layerMask = LayerMask::all,
-                        QueryTriggers triggers = QueryTriggers::Collide);
+                        QueryTriggers triggers = QueryTriggers::COLLIDE);
     static std::size_t raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& out,
                                   float maxDistance = PhysicsWorld::infinity,
                                   std::uint32_t layerMask = LayerMask::all,
-                                  QueryTriggers triggers = QueryTriggers::Collide);
+                                  QueryTriggers triggers = QueryTriggers::COLLIDE);
     static bool checkSphere(glm::vec3 center, float radius, std::uint32_t layerMask = LayerMask::all,
-                            QueryTriggers triggers = QueryTriggers::Collide);
+                            QueryTriggers triggers = QueryTriggers::COLLIDE);
     static std::size_t overlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
                                      std::uint32_t layerMask = LayerMask::all,
-                                     QueryTriggers triggers = QueryTriggers::Collide);
+                                     QueryTriggers triggers = QueryTriggers::COLLIDE);
     static std::vector<Collider*> overlapSphere(glm::vec3 center, float radius,
                                                 std::uint32_t layerMask = LayerMask::all,
-                                                QueryTriggers triggers = QueryTriggers::Collide);
+                                                QueryTriggers triggers = QueryTriggers::COLLIDE);
 };
 
 } // namespace engine

@@ -12,16 +12,16 @@ namespace engine {
 
 // Axes a body is not allowed to move or turn along; a bit set.
 enum class RigidbodyConstraints : std::uint32_t {
-    None = 0,
-    FreezePositionX = 1u << 1,
-    FreezePositionY = 1u << 2,
-    FreezePositionZ = 1u << 3,
-    FreezeRotationX = 1u << 4,
-    FreezeRotationY = 1u << 5,
-    FreezeRotationZ = 1u << 6,
-    FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
-    FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
-    FreezeAll = FreezePosition | FreezeRotation,
+    NONE = 0,
+    FREEZE_POSITION_X = 1u << 1,
+    FREEZE_POSITION_Y = 1u << 2,
+    FREEZE_POSITION_Z = 1u << 3,
+    FREEZE_ROTATION_X = 1u << 4,
+    FREEZE_ROTATION_Y = 1u << 5,
+    FREEZE_ROTATION_Z = 1u << 6,
+    FREEZE_POSITION = FREEZE_POSITION_X | FREEZE_POSITION_Y | FREEZE_POSITION_Z,
+    FREEZE_ROTATION = FREEZE_ROTATION_X | FREEZE_ROTATION_Y | FREEZE_ROTATION_Z,
+    FREEZE_ALL = FREEZE_POSITION | FREEZE_ROTATION,
 };
 
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
@@ -35,7 +35,7 @@ constexpr RigidbodyConstraints operator^(RigidbodyConstraints a, RigidbodyConstr
 }
 // The complement within the defined bits, so `c & ~FreezePositionY` clears one axis.
 constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
-    return RigidbodyConstraints(~std::uint32_t(a) & std::uint32_t(RigidbodyConstraints::FreezeAll));
+    return RigidbodyConstraints(~std::uint32_t(a) & std::uint32_t(RigidbodyConstraints::FREEZE_ALL));
 }
 constexpr RigidbodyConstraints& operator|=(RigidbodyConstraints& a, RigidbodyConstraints b) {
     return a = a | b;
@@ -52,7 +52,7 @@ constexpr bool hasAll(RigidbodyConstraints set, RigidbodyConstraints flags) {
 }
 // Whether any bit of `flags` is set in `set`.
 constexpr bool hasAny(RigidbodyConstraints set, RigidbodyConstraints flags) {
-    return (set & flags) != RigidbodyConstraints::None;
+    return (set & flags) != RigidbodyConstraints::NONE;
 }
 
 class RigidBody final : public Component {
@@ -66,7 +66,7 @@ class RigidBody final : public Component {
     float mass = 1.0f;
     bool useGravity = true;
     bool isKinematic = false;
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    RigidbodyConstraints constraints = RigidbodyConstraints::NONE;
     glm::vec3 velocity{0.0f};
 };
 

@@ -18,15 +18,15 @@ class Status {
     static Status success() { return Status(); }
     static Status failure(std::string message) { return Status(std::move(message)); }
 
-    bool ok() const { return !failed_; }
+    bool ok() const { return !_failed; }
     explicit operator bool() const { return ok(); }
     // Empty when ok.
-    const std::string& message() const { return message_; }
+    const std::string& message() const { return _message; }
 
   private:
-    explicit Status(std::string message) : failed_(true), message_(std::move(message)) {}
-    bool failed_ = false;
-    std::string message_;
+    explicit Status(std::string message) : _failed(true), _message(std::move(message)) {}
+    bool _failed = false;
+    std::string _message;
 };
 
 class Application {

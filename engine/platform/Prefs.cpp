@@ -44,17 +44,17 @@ bool isUnusableFile(int rc) {
 // One connection and the statements it reuses.
 class Store {
   public:
-    explicit Store(sqlite3* db) : db_(db) {}
+    explicit Store(sqlite3* db) : _db(db) {}
     ~Store() {
         for (sqlite3_stmt* s : {upsert, select, exists, remove, removeAll, list})
             sqlite3_finalize(s);
-        sqlite3_close(db_);
+        sqlite3_close(_db);
     }
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    sqlite3* db() const { return db_; }
-    const char* lastError() const { return sqlite3_errmsg(db_); }
+    sqlite3* db() const { return _db; }
+    const char* lastError() const { return sqlite3_errmsg(_db); }
 
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* select = nullptr;
@@ -64,30 +64,30 @@ class Store {
     sqlite3_stmt* list = nullptr;
 
   private:
-    sqlite3* db_;
+    sqlite3* _db;
 };
 
 // Leaves a prepared statement ready for its next use however the caller returns.
 class Use {
   public:
-    explicit Use(sqlite3_stmt* statement) : statement_(statement) {}
+    explicit Use(sqlite3_stmt* statement) : _statement(statement) {}
     ~Use() {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
+        sqlite3_reset(_statement);
+        sqlite3_clear_bindings(_statement);
     }
     Use(const Use&) = delete;
     Use& operator=(const Use&) = delete;
-    sqlite3_stmt* operator*() const { return statement_; }
+    sqlite3_stmt* operator*() const { return _statement; }
 
   private:
-    sqlite3_stmt* statement_;
+    sqlite3_stmt* _statement;
 };
 
-enum class Failure { None, Unusable, CannotOpen };
+enum class Failure { NONE, UNUSABLE, CANNOT_OPEN };
 
 struct Opened {
     std::unique_ptr<Store> store;
-    Failure failure = Failure::None;
+    Failure failure = Failure::NONE;
     std::string reason;
 };
 
@@ -127,7 +127,7 @@ std::string oneLine(std::string finding) {
 Opened prepareSchema(std::unique_ptr<Store> store, bool onDisk) {
     sqlite3* db = store->db();
     auto failFrom = [&](int rc, const std::string& what) {
-        return fail(isUnusableFile(rc) ? Failure::Unusable : Failure::CannotOpen,
+        return fail(isUnusableFile(rc) ? Failure::UNUSABLE : Failure::CANNOT_OPEN,
                     what + ": " + sqlite3_errmsg(db));
     };
 
@@ -140,11 +140,11 @@ Opened prepareSchema(std::unique_ptr<Store> store, bool onDisk) {
     if (int rc = queryColumn(db, "PRAGMA quick_check", rows); rc != SQLITE_OK)
         return failFrom(rc, "check failed");
     if (rows.empty() || rows[0] != "ok")
-        return fail(Failure::Unusable,
+        return fail(Failure::UNUSABLE,
                     "corrupt: " + (rows.empty() ? std::string("no check result") : oneLine(rows[0])));
 
     if (applicationId != 0 && applicationId != kApplicationId)
-        return fail(Failure::Unusable, "it belongs to another program");
+        return fail(Failure::UNUSABLE, "it belongs to another program");
 
     std::vector<std::string> tables;
     if (int rc = queryColumn(
@@ -153,13 +153,13 @@ Opened prepareSchema(std::unique_ptr<Store> store, bool onDisk) {
         return failFrom(rc, "read failed");
     if (!tables.empty()) {
         if (tables.size() != 1 || tables[0] != "prefs")
-            return fail(Failure::Unusable, "it holds other tables");
+            return fail(Failure::UNUSABLE, "it holds other tables");
         std::vector<std::string> columns;
         if (int rc = queryColumn(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", columns);
             rc != SQLITE_OK)
             return failFrom(rc, "read failed");
         if (columns != std::vector<std::string>(std::begin(kColumns), std::end(kColumns)))
-            return fail(Failure::Unusable, "its prefs table has other columns");
+            return fail(Failure::UNUSABLE, "its prefs table has other columns");
     }
 
     if (onDisk) {
@@ -201,7 +201,7 @@ Opened prepareSchema(std::unique_ptr<Store> store, bool onDisk) {
         if (int rc = sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr);
             rc != SQLITE_OK)
             return failFrom(rc, "cannot prepare statements");
-    return Opened{std::move(store), Failure::None, {}};
+    return Opened{std::move(store), Failure::NONE, {}};
 }
 
 // Whether a file that exists and is not empty starts like an SQLite database. Checked before SQLite
@@ -217,13 +217,13 @@ bool hasDatabaseHeader(const std::string& path) {
 }
 
 Opened openDatabase(const std::string& path, bool onDisk) {
-    if (onDisk && !hasDatabaseHeader(path)) return fail(Failure::Unusable, "file is not a database");
+    if (onDisk && !hasDatabaseHeader(path)) return fail(Failure::UNUSABLE, "file is not a database");
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
-        return fail(isUnusableFile(rc) ? Failure::Unusable : Failure::CannotOpen, std::move(reason));
+        return fail(isUnusableFile(rc) ? Failure::UNUSABLE : Failure::CANNOT_OPEN, std::move(reason));
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // While the file is only being looked at, closing must not checkpoint and delete its -wal:
@@ -457,10 +457,10 @@ Status Prefs::open(const std::filesystem::path& folder) {
                         "); preferences are kept in memory only");
 
     Opened opened = openDatabase(shown, true);
-    if (opened.failure == Failure::CannotOpen)
+    if (opened.failure == Failure::CANNOT_OPEN)
         return inMemory("could not open preferences file '" + shown + "' (" + opened.reason +
                         "); preferences are kept in memory only");
-    if (opened.failure == Failure::Unusable) {
+    if (opened.failure == Failure::UNUSABLE) {
         std::filesystem::path movedTo;
         std::string error;
         const std::string problem =

@@ -28,9 +28,9 @@ std::string describeRecordType(uint8_t type) {
     const char* name = nullptr;
     if (type < sizeof(names) / sizeof(names[0]))
         name = names[type];
-    else if (type == static_cast<uint8_t>(RecordType::MethodCall))
+    else if (type == static_cast<uint8_t>(RecordType::METHOD_CALL))
         name = "MethodCall";
-    else if (type == static_cast<uint8_t>(RecordType::MethodReturn))
+    else if (type == static_cast<uint8_t>(RecordType::METHOD_RETURN))
         name = "MethodReturn";
     char buffer[64];
     if (name)
@@ -42,41 +42,41 @@ std::string describeRecordType(uint8_t type) {
 
 const char* primitiveTypeName(PrimitiveType type) {
     switch (type) {
-    case PrimitiveType::Boolean:
+    case PrimitiveType::BOOLEAN:
         return "Boolean";
-    case PrimitiveType::Byte:
+    case PrimitiveType::BYTE:
         return "Byte";
-    case PrimitiveType::Char:
+    case PrimitiveType::CHAR:
         return "Char";
-    case PrimitiveType::Decimal:
+    case PrimitiveType::DECIMAL:
         return "Decimal";
-    case PrimitiveType::Double:
+    case PrimitiveType::DOUBLE:
         return "Double";
-    case PrimitiveType::Int16:
+    case PrimitiveType::INT16:
         return "Int16";
-    case PrimitiveType::Int32:
+    case PrimitiveType::INT32:
         return "Int32";
-    case PrimitiveType::Int64:
+    case PrimitiveType::INT64:
         return "Int64";
-    case PrimitiveType::SByte:
+    case PrimitiveType::SBYTE:
         return "SByte";
-    case PrimitiveType::Single:
+    case PrimitiveType::SINGLE:
         return "Single";
-    case PrimitiveType::TimeSpan:
+    case PrimitiveType::TIME_SPAN:
         return "TimeSpan";
-    case PrimitiveType::DateTime:
+    case PrimitiveType::DATE_TIME:
         return "DateTime";
-    case PrimitiveType::UInt16:
+    case PrimitiveType::UINT16:
         return "UInt16";
-    case PrimitiveType::UInt32:
+    case PrimitiveType::UINT32:
         return "UInt32";
-    case PrimitiveType::UInt64:
+    case PrimitiveType::UINT64:
         return "UInt64";
-    case PrimitiveType::Null:
+    case PrimitiveType::NULL_VALUE:
         return "Null";
-    case PrimitiveType::String:
+    case PrimitiveType::STRING:
         return "String";
-    case PrimitiveType::None:
+    case PrimitiveType::NONE:
         break;
     }
     return "(not a primitive)";
@@ -84,22 +84,22 @@ const char* primitiveTypeName(PrimitiveType type) {
 
 std::size_t fixedPrimitiveSize(PrimitiveType type) {
     switch (type) {
-    case PrimitiveType::Boolean:
-    case PrimitiveType::Byte:
-    case PrimitiveType::SByte:
+    case PrimitiveType::BOOLEAN:
+    case PrimitiveType::BYTE:
+    case PrimitiveType::SBYTE:
         return 1;
-    case PrimitiveType::Int16:
-    case PrimitiveType::UInt16:
+    case PrimitiveType::INT16:
+    case PrimitiveType::UINT16:
         return 2;
-    case PrimitiveType::Int32:
-    case PrimitiveType::UInt32:
-    case PrimitiveType::Single:
+    case PrimitiveType::INT32:
+    case PrimitiveType::UINT32:
+    case PrimitiveType::SINGLE:
         return 4;
-    case PrimitiveType::Int64:
-    case PrimitiveType::UInt64:
-    case PrimitiveType::Double:
-    case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime:
+    case PrimitiveType::INT64:
+    case PrimitiveType::UINT64:
+    case PrimitiveType::DOUBLE:
+    case PrimitiveType::TIME_SPAN:
+    case PrimitiveType::DATE_TIME:
         return 8;
     default:
         return 0;

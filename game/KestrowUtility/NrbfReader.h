@@ -25,8 +25,8 @@ namespace KestrowUtility::Nrbf {
 // How a member or an array element is typed. className is set for Class and SystemClass.
 struct MemberInfo {
     std::string_view name;
-    BinaryType type = BinaryType::Primitive;
-    PrimitiveType primitive = PrimitiveType::None;
+    BinaryType type = BinaryType::PRIMITIVE;
+    PrimitiveType primitive = PrimitiveType::NONE;
     std::string_view className;
 };
 
@@ -38,17 +38,17 @@ struct ClassLayout {
 };
 
 struct ReadValue {
-    enum class Kind : uint8_t { Null, Primitive, Object };
-    Kind kind = Kind::Null;
-    PrimitiveType primitive = PrimitiveType::None;
+    enum class Kind : uint8_t { NULL_VALUE, PRIMITIVE, OBJECT };
+    Kind kind = Kind::NULL_VALUE;
+    PrimitiveType primitive = PrimitiveType::NONE;
     uint32_t object = 0; // Object: index into ReadStream::objects (references already resolved)
     uint64_t bits = 0;   // Primitive: little-endian value, zero-extended (0 for Char and Decimal,
                          // which are checked but not kept: no save member has those types)
 };
 
 struct ReadObject {
-    enum class Kind : uint8_t { Class, String, Array };
-    Kind kind = Kind::Class;
+    enum class Kind : uint8_t { CLASS, STRING, ARRAY };
+    Kind kind = Kind::CLASS;
     int32_t id = 0;
     std::size_t offset = 0; // of its record, for messages
     uint32_t layout = 0;    // Class: index into ReadStream::layouts

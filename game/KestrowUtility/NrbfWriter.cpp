@@ -10,11 +10,11 @@ uint32_t WriteGraph::add(const ClassSchema& schema, bool isArray, uint32_t count
     Object o;
     o.schema = &schema;
     o.isArray = isArray;
-    o.firstValue = static_cast<uint32_t>(values_.size());
+    o.firstValue = static_cast<uint32_t>(_values.size());
     o.valueCount = count;
-    values_.resize(values_.size() + count);
-    objects_.push_back(o);
-    return static_cast<uint32_t>(objects_.size() - 1);
+    _values.resize(_values.size() + count);
+    _objects.push_back(o);
+    return static_cast<uint32_t>(_objects.size() - 1);
 }
 
 uint32_t WriteGraph::addClass(const ClassSchema& schema) {
@@ -30,89 +30,89 @@ namespace {
 class StreamWriter {
   public:
     StreamWriter(const WriteGraph& graph, std::string_view libraryName)
-        : graph_(graph), libraryName_(libraryName), objectIds_(graph.objects().size(), 0) {}
+        : _graph(graph), _libraryName(libraryName), _objectIds(graph.objects().size(), 0) {}
 
     std::vector<uint8_t> run() {
         std::size_t values = 0;
-        for (const WriteGraph::Object& o : graph_.objects())
+        for (const WriteGraph::Object& o : _graph.objects())
             values += o.valueCount;
-        out_.reserve(512 + 32 * graph_.objects().size() + 4 * values); // enough for most graphs
-        objectIds_[0] = nextId_++;
-        u8(RecordType::SerializedStreamHeader);
-        i32(objectIds_[0]); // root id
+        _out.reserve(512 + 32 * _graph.objects().size() + 4 * values); // enough for most graphs
+        _objectIds[0] = _nextId++;
+        u8(RecordType::SERIALIZED_STREAM_HEADER);
+        i32(_objectIds[0]); // root id
         i32(-1);            // header id
         i32(1);             // major version
         i32(0);             // minor version
-        queue_.push_back(0);
-        while (!queue_.empty()) {
-            uint32_t next = queue_.front();
-            queue_.pop_front();
+        _queue.push_back(0);
+        while (!_queue.empty()) {
+            uint32_t next = _queue.front();
+            _queue.pop_front();
             writeObject(next);
         }
-        u8(RecordType::MessageEnd);
-        return std::move(out_);
+        u8(RecordType::MESSAGE_END);
+        return std::move(_out);
     }
 
   private:
-    void u8(uint8_t v) { out_.push_back(v); }
-    void u8(RecordType v) { out_.push_back(static_cast<uint8_t>(v)); }
+    void u8(uint8_t v) { _out.push_back(v); }
+    void u8(RecordType v) { _out.push_back(static_cast<uint8_t>(v)); }
     void i32(int32_t v) { le(static_cast<uint32_t>(v), 4); }
     void le(uint64_t v, std::size_t bytes) {
         uint8_t buffer[8];
         for (std::size_t i = 0; i < bytes; ++i)
             buffer[i] = static_cast<uint8_t>(v >> (8 * i));
-        out_.insert(out_.end(), buffer, buffer + bytes);
+        _out.insert(_out.end(), buffer, buffer + bytes);
     }
     // A LengthPrefixedString: the UTF-8 byte count as a 7-bit variable-length integer, then the bytes.
     void string(std::string_view s) {
         uint32_t n = static_cast<uint32_t>(s.size());
         while (n >= 0x80) {
-            out_.push_back(static_cast<uint8_t>(n | 0x80));
+            _out.push_back(static_cast<uint8_t>(n | 0x80));
             n >>= 7;
         }
-        out_.push_back(static_cast<uint8_t>(n));
-        out_.insert(out_.end(), s.begin(), s.end());
+        _out.push_back(static_cast<uint8_t>(n));
+        _out.insert(_out.end(), s.begin(), s.end());
     }
 
     void ensureLibrary() {
-        if (libraryId_ != 0) return;
-        libraryId_ = nextId_++;
-        u8(RecordType::BinaryLibrary);
-        i32(libraryId_);
-        string(libraryName_);
+        if (_libraryId != 0) return;
+        _libraryId = _nextId++;
+        u8(RecordType::BINARY_LIBRARY);
+        i32(_libraryId);
+        string(_libraryName);
     }
 
     void writeObject(uint32_t index) {
-        const WriteGraph::Object& o = graph_.objects()[index];
-        const int32_t id = objectIds_[index];
+        const WriteGraph::Object& o = _graph.objects()[index];
+        const int32_t id = _objectIds[index];
         ensureLibrary();
         if (o.isArray) {
-            u8(RecordType::BinaryArray);
+            u8(RecordType::BINARY_ARRAY);
             i32(id);
-            u8(static_cast<uint8_t>(BinaryArrayType::Single));
+            u8(static_cast<uint8_t>(BinaryArrayType::SINGLE));
             i32(1); // rank
             i32(static_cast<int32_t>(o.valueCount));
-            u8(static_cast<uint8_t>(BinaryType::Class));
+            u8(static_cast<uint8_t>(BinaryType::CLASS));
             string(o.schema->name);
-            i32(libraryId_);
+            i32(_libraryId);
         } else {
             writeClassHeader(*o.schema, id);
         }
-        for (const WriteGraph::Value& v : graph_.valuesOf(o))
+        for (const WriteGraph::Value& v : _graph.valuesOf(o))
             writeValue(v);
     }
 
     void writeClassHeader(const ClassSchema& schema, int32_t id) {
-        for (const auto& [known, metadataId] : metadata_) {
+        for (const auto& [known, metadataId] : _metadata) {
             if (known == &schema) {
-                u8(RecordType::ClassWithId);
+                u8(RecordType::CLASS_WITH_ID);
                 i32(id);
                 i32(metadataId);
                 return;
             }
         }
-        metadata_.emplace_back(&schema, id);
-        u8(RecordType::ClassWithMembersAndTypes);
+        _metadata.emplace_back(&schema, id);
+        u8(RecordType::CLASS_WITH_MEMBERS_AND_TYPES);
         i32(id);
         string(schema.name);
         i32(static_cast<int32_t>(schema.members.size()));
@@ -122,71 +122,71 @@ class StreamWriter {
             u8(static_cast<uint8_t>(m.type));
         for (const MemberSchema& m : schema.members) {
             switch (m.type) {
-            case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray:
+            case BinaryType::PRIMITIVE:
+            case BinaryType::PRIMITIVE_ARRAY:
                 u8(static_cast<uint8_t>(m.primitive));
                 break;
-            case BinaryType::SystemClass:
+            case BinaryType::SYSTEM_CLASS:
                 string(m.className);
                 break;
-            case BinaryType::Class:
+            case BinaryType::CLASS:
                 string(m.className);
-                i32(libraryId_);
+                i32(_libraryId);
                 break;
             default:
                 break;
             }
         }
-        i32(libraryId_);
+        i32(_libraryId);
     }
 
     void writeValue(const WriteGraph::Value& v) {
         using Kind = WriteGraph::Value::Kind;
         switch (v.kind) {
-        case Kind::Primitive:
+        case Kind::PRIMITIVE:
             assert(fixedPrimitiveSize(v.primitive) != 0);
             le(v.bits, fixedPrimitiveSize(v.primitive));
             break;
-        case Kind::Null:
-            u8(RecordType::ObjectNull);
+        case Kind::NULL_VALUE:
+            u8(RecordType::OBJECT_NULL);
             break;
-        case Kind::String: {
-            auto [it, isNew] = strings_.try_emplace(v.text, nextId_);
+        case Kind::STRING: {
+            auto [it, isNew] = _strings.try_emplace(v.text, _nextId);
             if (isNew) {
-                ++nextId_;
-                u8(RecordType::BinaryObjectString);
+                ++_nextId;
+                u8(RecordType::BINARY_OBJECT_STRING);
                 i32(it->second);
                 string(v.text);
             } else {
-                u8(RecordType::MemberReference);
+                u8(RecordType::MEMBER_REFERENCE);
                 i32(it->second);
             }
             break;
         }
-        case Kind::Reference:
-            if (objectIds_[v.object] == 0) {
-                objectIds_[v.object] = nextId_++;
-                queue_.push_back(v.object);
+        case Kind::REFERENCE:
+            if (_objectIds[v.object] == 0) {
+                _objectIds[v.object] = _nextId++;
+                _queue.push_back(v.object);
             }
-            u8(RecordType::MemberReference);
-            i32(objectIds_[v.object]);
+            u8(RecordType::MEMBER_REFERENCE);
+            i32(_objectIds[v.object]);
             break;
-        case Kind::Inline:
-            objectIds_[v.object] = -(nextId_++);
+        case Kind::INLINE:
+            _objectIds[v.object] = -(_nextId++);
             writeObject(v.object);
             break;
         }
     }
 
-    const WriteGraph& graph_;
-    std::string_view libraryName_;
-    std::vector<int32_t> objectIds_; // 0 until the object has an id
-    std::deque<uint32_t> queue_;
-    std::vector<std::pair<const ClassSchema*, int32_t>> metadata_;
-    std::unordered_map<std::string_view, int32_t> strings_;
-    int32_t nextId_ = 1;
-    int32_t libraryId_ = 0;
-    std::vector<uint8_t> out_;
+    const WriteGraph& _graph;
+    std::string_view _libraryName;
+    std::vector<int32_t> _objectIds; // 0 until the object has an id
+    std::deque<uint32_t> _queue;
+    std::vector<std::pair<const ClassSchema*, int32_t>> _metadata;
+    std::unordered_map<std::string_view, int32_t> _strings;
+    int32_t _nextId = 1;
+    int32_t _libraryId = 0;
+    std::vector<uint8_t> _out;
 };
 
 } // namespace

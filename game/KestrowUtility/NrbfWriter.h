@@ -28,8 +28,8 @@ namespace KestrowUtility::Nrbf {
 // members only (the full type name, "[]" appended for arrays).
 struct MemberSchema {
     std::string_view name;
-    BinaryType type = BinaryType::Primitive;
-    PrimitiveType primitive = PrimitiveType::None;
+    BinaryType type = BinaryType::PRIMITIVE;
+    PrimitiveType primitive = PrimitiveType::NONE;
     std::string_view className;
 };
 
@@ -43,27 +43,27 @@ struct ClassSchema {
 class WriteGraph {
   public:
     struct Value {
-        enum class Kind : uint8_t { Primitive, String, Null, Reference, Inline };
-        Kind kind = Kind::Null;
-        PrimitiveType primitive = PrimitiveType::None;
+        enum class Kind : uint8_t { PRIMITIVE, STRING, NULL_VALUE, REFERENCE, INLINE };
+        Kind kind = Kind::NULL_VALUE;
+        PrimitiveType primitive = PrimitiveType::NONE;
         uint64_t bits = 0;     // Primitive: the value's little-endian bytes, zero-extended
         std::string_view text; // String: UTF-8, must outlive the write
         uint32_t object = 0;   // Reference, Inline: index of the object
 
-        static Value boolean(bool v) { return {Kind::Primitive, PrimitiveType::Boolean, v ? 1u : 0u, {}, 0}; }
-        static Value uint16(uint16_t v) { return {Kind::Primitive, PrimitiveType::UInt16, v, {}, 0}; }
+        static Value boolean(bool v) { return {Kind::PRIMITIVE, PrimitiveType::BOOLEAN, v ? 1u : 0u, {}, 0}; }
+        static Value uint16(uint16_t v) { return {Kind::PRIMITIVE, PrimitiveType::UINT16, v, {}, 0}; }
         static Value int32(int32_t v) {
-            return {Kind::Primitive, PrimitiveType::Int32, static_cast<uint32_t>(v), {}, 0};
+            return {Kind::PRIMITIVE, PrimitiveType::INT32, static_cast<uint32_t>(v), {}, 0};
         }
-        static Value string(std::string_view v) { return {Kind::String, PrimitiveType::None, 0, v, 0}; }
+        static Value string(std::string_view v) { return {Kind::STRING, PrimitiveType::NONE, 0, v, 0}; }
         static Value string(const std::optional<std::string>& v) {
             return v ? string(std::string_view(*v)) : null();
         }
         static Value null() { return {}; }
         static Value reference(uint32_t object) {
-            return {Kind::Reference, PrimitiveType::None, 0, {}, object};
+            return {Kind::REFERENCE, PrimitiveType::NONE, 0, {}, object};
         }
-        static Value inlined(uint32_t object) { return {Kind::Inline, PrimitiveType::None, 0, {}, object}; }
+        static Value inlined(uint32_t object) { return {Kind::INLINE, PrimitiveType::NONE, 0, {}, object}; }
     };
 
     struct Object {
@@ -80,21 +80,21 @@ class WriteGraph {
 
     // Room for `objects` objects holding `values` values in all, to spare reallocations.
     void reserve(std::size_t objects, std::size_t values) {
-        objects_.reserve(objects);
-        values_.reserve(values);
+        _objects.reserve(objects);
+        _values.reserve(values);
     }
 
-    Value& value(uint32_t object, uint32_t index) { return values_[objects_[object].firstValue + index]; }
+    Value& value(uint32_t object, uint32_t index) { return _values[_objects[object].firstValue + index]; }
 
-    const std::vector<Object>& objects() const { return objects_; }
+    const std::vector<Object>& objects() const { return _objects; }
     std::span<const Value> valuesOf(const Object& o) const {
-        return std::span<const Value>(values_).subspan(o.firstValue, o.valueCount);
+        return std::span<const Value>(_values).subspan(o.firstValue, o.valueCount);
     }
 
   private:
     uint32_t add(const ClassSchema& schema, bool isArray, uint32_t count);
-    std::vector<Object> objects_;
-    std::vector<Value> values_;
+    std::vector<Object> _objects;
+    std::vector<Value> _values;
 };
 
 // Writes the graph rooted at object 0, every class credited to the one library `libraryName`.

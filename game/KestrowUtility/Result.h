@@ -13,31 +13,31 @@ template <typename T> class [[nodiscard]] Result {
   public:
     static Result success(T value, std::string warning = {}) {
         Result r;
-        r.value_.emplace(std::move(value));
-        r.warning_ = std::move(warning);
+        r._value.emplace(std::move(value));
+        r._warning = std::move(warning);
         return r;
     }
     static Result failure(std::string error) {
         Result r;
-        r.error_ = std::move(error);
+        r._error = std::move(error);
         return r;
     }
 
-    bool ok() const noexcept { return value_.has_value(); }
+    bool ok() const noexcept { return _value.has_value(); }
     explicit operator bool() const noexcept { return ok(); }
 
     // Only valid when ok().
     const T& value() const& {
         assert(ok());
-        return *value_;
+        return *_value;
     }
     T& value() & {
         assert(ok());
-        return *value_;
+        return *_value;
     }
     T&& value() && {
         assert(ok());
-        return std::move(*value_);
+        return std::move(*_value);
     }
     const T& operator*() const& { return value(); }
     T& operator*() & { return value(); }
@@ -45,15 +45,15 @@ template <typename T> class [[nodiscard]] Result {
     T* operator->() { return &value(); }
 
     // Empty when ok().
-    const std::string& error() const noexcept { return error_; }
+    const std::string& error() const noexcept { return _error; }
     // Empty unless something unusual but harmless happened.
-    const std::string& warning() const noexcept { return warning_; }
+    const std::string& warning() const noexcept { return _warning; }
 
   private:
     Result() = default;
-    std::optional<T> value_;
-    std::string error_;
-    std::string warning_;
+    std::optional<T> _value;
+    std::string _error;
+    std::string _warning;
 };
 
 // The outcome of an operation that produces nothing but can fail.
@@ -62,14 +62,14 @@ template <> class [[nodiscard]] Result<void> {
     static Result success() { return Result(true, {}); }
     static Result failure(std::string error) { return Result(false, std::move(error)); }
 
-    bool ok() const noexcept { return ok_; }
-    explicit operator bool() const noexcept { return ok_; }
-    const std::string& error() const noexcept { return error_; }
+    bool ok() const noexcept { return _ok; }
+    explicit operator bool() const noexcept { return _ok; }
+    const std::string& error() const noexcept { return _error; }
 
   private:
-    Result(bool ok, std::string error) : ok_(ok), error_(std::move(error)) {}
-    bool ok_;
-    std::string error_;
+    Result(bool ok, std::string error) : _ok(ok), _error(std::move(error)) {}
+    bool _ok;
+    std::string _error;
 };
 
 } // namespace KestrowUtility

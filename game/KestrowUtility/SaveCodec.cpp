@@ -23,19 +23,19 @@ namespace {
 // ---- the classes, members in declaration order (the order BinaryFormatter writes them) ------------
 
 constexpr MemberSchema int32(std::string_view name) {
-    return {name, BinaryType::Primitive, PrimitiveType::Int32, {}};
+    return {name, BinaryType::PRIMITIVE, PrimitiveType::INT32, {}};
 }
 constexpr MemberSchema uint16(std::string_view name) {
-    return {name, BinaryType::Primitive, PrimitiveType::UInt16, {}};
+    return {name, BinaryType::PRIMITIVE, PrimitiveType::UINT16, {}};
 }
 constexpr MemberSchema boolean(std::string_view name) {
-    return {name, BinaryType::Primitive, PrimitiveType::Boolean, {}};
+    return {name, BinaryType::PRIMITIVE, PrimitiveType::BOOLEAN, {}};
 }
 constexpr MemberSchema string(std::string_view name) {
-    return {name, BinaryType::String, PrimitiveType::None, {}};
+    return {name, BinaryType::STRING, PrimitiveType::NONE, {}};
 }
 constexpr MemberSchema object(std::string_view name, std::string_view className) {
-    return {name, BinaryType::Class, PrimitiveType::None, className};
+    return {name, BinaryType::CLASS, PrimitiveType::NONE, className};
 }
 
 constexpr std::array kProfileMembers{int32("cash"), int32("highestScoreOneWay"),
@@ -133,11 +133,11 @@ using Nrbf::ReadValue;
 
 const char* kindName(ReadObject::Kind kind) {
     switch (kind) {
-    case ReadObject::Kind::Class:
+    case ReadObject::Kind::CLASS:
         return "a class instance";
-    case ReadObject::Kind::String:
+    case ReadObject::Kind::STRING:
         return "a string";
-    case ReadObject::Kind::Array:
+    case ReadObject::Kind::ARRAY:
         return "an array";
     }
     return "an object";
@@ -166,9 +166,9 @@ struct Where {
 
 class Decoder {
   public:
-    explicit Decoder(const ReadStream& stream) : s_(stream), matches_(stream.layouts.size()) {}
+    explicit Decoder(const ReadStream& stream) : _s(stream), _matches(stream.layouts.size()) {}
 
-    const std::string& error() const { return error_; }
+    const std::string& error() const { return _error; }
 
     bool decode(uint32_t object, ProfileDataObject& out) {
         const ReadValue* v[3];
@@ -190,26 +190,26 @@ class Decoder {
 
   private:
     bool fail(std::string message) {
-        if (error_.empty()) error_ = std::move(message);
+        if (_error.empty()) _error = std::move(message);
         return false;
     }
 
     std::string describe(const ReadObject& o) const {
         std::string text = "object id " + std::to_string(o.id) + " (" + kindName(o.kind);
-        if (o.kind == ReadObject::Kind::Class) text += " of '" + std::string(s_.layoutOf(o).name) + "'";
+        if (o.kind == ReadObject::Kind::CLASS) text += " of '" + std::string(_s.layoutOf(o).name) + "'";
         return text + ")";
     }
 
     // Checks that `object` is an instance of `schema` with exactly its members, each declared
     // with the expected type, and points out[i] at the value of the schema's member i.
     bool members(uint32_t objectIndex, const ClassSchema& schema, const ReadValue** out, const Where& what) {
-        const ReadObject& o = s_.objects[objectIndex];
-        if (o.kind != ReadObject::Kind::Class || s_.layoutOf(o).name != schema.name)
+        const ReadObject& o = _s.objects[objectIndex];
+        if (o.kind != ReadObject::Kind::CLASS || _s.layoutOf(o).name != schema.name)
             return fail(what.text() + " must be a '" + std::string(schema.name) + "', but " + describe(o) +
                         " was found");
         const std::vector<uint32_t>* index = match(o.layout, schema);
         if (!index) return false;
-        const std::span<const ReadValue> values = s_.valuesOf(o);
+        const std::span<const ReadValue> values = _s.valuesOf(o);
         for (std::size_t i = 0; i < schema.members.size(); ++i)
             out[i] = &values[(*index)[i]];
         return true;
@@ -218,9 +218,9 @@ class Decoder {
     // Maps the members of a layout onto the schema once per layout; later objects of the same
     // class (ClassWithId records) reuse the mapping.
     const std::vector<uint32_t>* match(uint32_t layoutIndex, const ClassSchema& schema) {
-        Match& m = matches_[layoutIndex];
+        Match& m = _matches[layoutIndex];
         if (m.schema == &schema) return &m.index;
-        const Nrbf::ClassLayout& layout = s_.layouts[layoutIndex];
+        const Nrbf::ClassLayout& layout = _s.layouts[layoutIndex];
         const std::string className = shortName(schema.name);
         std::vector<uint32_t> index(schema.members.size(), UINT32_MAX);
         for (uint32_t i = 0; i < layout.members.size(); ++i) {
@@ -241,8 +241,8 @@ class Decoder {
             const MemberSchema& expected = schema.members[k];
             const bool sameType =
                 member.type == expected.type &&
-                (expected.type != BinaryType::Primitive || member.primitive == expected.primitive) &&
-                (expected.type != BinaryType::Class || member.className == expected.className);
+                (expected.type != BinaryType::PRIMITIVE || member.primitive == expected.primitive) &&
+                (expected.type != BinaryType::CLASS || member.className == expected.className);
             if (!sameType) {
                 fail("member " + className + "." + std::string(member.name) + " is declared as " +
                      typeName(member.type, member.primitive, member.className) + " instead of " +
@@ -264,33 +264,33 @@ class Decoder {
 
     static std::string typeName(BinaryType type, PrimitiveType primitive, std::string_view className) {
         switch (type) {
-        case BinaryType::Primitive:
+        case BinaryType::PRIMITIVE:
             return Nrbf::primitiveTypeName(primitive);
-        case BinaryType::String:
+        case BinaryType::STRING:
             return "String";
-        case BinaryType::Object:
+        case BinaryType::OBJECT:
             return "Object";
-        case BinaryType::SystemClass:
+        case BinaryType::SYSTEM_CLASS:
             return "system class '" + std::string(className) + "'";
-        case BinaryType::Class:
+        case BinaryType::CLASS:
             return "class '" + std::string(className) + "'";
-        case BinaryType::ObjectArray:
+        case BinaryType::OBJECT_ARRAY:
             return "Object[]";
-        case BinaryType::StringArray:
+        case BinaryType::STRING_ARRAY:
             return "String[]";
-        case BinaryType::PrimitiveArray:
+        case BinaryType::PRIMITIVE_ARRAY:
             return std::string(Nrbf::primitiveTypeName(primitive)) + "[]";
         }
         return "?";
     }
 
     bool text(const ReadValue& v, const char* member, std::optional<std::string>& out) {
-        if (v.kind == ReadValue::Kind::Null) {
+        if (v.kind == ReadValue::Kind::NULL_VALUE) {
             out.reset();
             return true;
         }
-        const ReadObject& o = s_.objects[v.object];
-        if (v.kind != ReadValue::Kind::Object || o.kind != ReadObject::Kind::String)
+        const ReadObject& o = _s.objects[v.object];
+        if (v.kind != ReadValue::Kind::OBJECT || o.kind != ReadObject::Kind::STRING)
             return fail(std::string("VehicleCreatorModule.") + member + " must be a string, but " +
                         describe(o) + " was found");
         out.emplace(o.text);
@@ -298,7 +298,7 @@ class Decoder {
     }
 
     bool module(const ReadValue& v, std::optional<VehicleCreatorModule>& out) {
-        if (v.kind == ReadValue::Kind::Null) {
+        if (v.kind == ReadValue::Kind::NULL_VALUE) {
             out.reset();
             return true;
         }
@@ -346,24 +346,24 @@ class Decoder {
     template <typename Item>
     bool array(const ReadValue& v, const ClassSchema& elementClass, const char* member,
                std::optional<std::vector<Item>>& out) {
-        if (v.kind == ReadValue::Kind::Null) {
+        if (v.kind == ReadValue::Kind::NULL_VALUE) {
             out.reset();
             return true;
         }
-        const ReadObject& a = s_.objects[v.object];
+        const ReadObject& a = _s.objects[v.object];
         const std::string where = std::string("CarsDataObject.") + member;
-        if (a.kind != ReadObject::Kind::Array)
+        if (a.kind != ReadObject::Kind::ARRAY)
             return fail(where + " must be an array, but " + describe(a) + " was found");
-        if (a.element.type != BinaryType::Class || a.element.className != elementClass.name)
+        if (a.element.type != BinaryType::CLASS || a.element.className != elementClass.name)
             return fail(where + " must be an array of '" + std::string(elementClass.name) +
                         "', but object id " + std::to_string(a.id) + " is an array of " +
                         typeName(a.element.type, a.element.primitive, a.element.className));
         std::vector<Item>& items = out.emplace();
         items.resize(a.valueCount);
-        const std::span<const ReadValue> elements = s_.valuesOf(a);
+        const std::span<const ReadValue> elements = _s.valuesOf(a);
         for (std::size_t i = 0; i < elements.size(); ++i) {
             const Where what{where, i};
-            if (elements[i].kind != ReadValue::Kind::Object)
+            if (elements[i].kind != ReadValue::Kind::OBJECT)
                 return fail(what.text() + " is null; struct array elements cannot be");
             if (!element(elements[i].object, what, items[i])) return false;
         }
@@ -375,9 +375,9 @@ class Decoder {
         std::vector<uint32_t> index;
     };
 
-    const ReadStream& s_;
-    std::vector<Match> matches_;
-    std::string error_;
+    const ReadStream& _s;
+    std::vector<Match> _matches;
+    std::string _error;
 };
 
 template <typename T> Result<std::optional<T>> decodeRoot(const ReadStream& stream) {
@@ -435,7 +435,7 @@ Result<std::optional<CarsDataObject>> decodeCars(const ReadStream& stream) {
 std::string_view rootClassName(const ReadStream& stream) {
     if (!stream.root) return {};
     const ReadObject& root = stream.objects[*stream.root];
-    return root.kind == ReadObject::Kind::Class ? stream.layoutOf(root).name : std::string_view{};
+    return root.kind == ReadObject::Kind::CLASS ? stream.layoutOf(root).name : std::string_view{};
 }
 
 } // namespace KestrowUtility::SaveCodec

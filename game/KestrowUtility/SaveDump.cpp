@@ -18,8 +18,8 @@ namespace {
 
 // A JSON value: a finished scalar, an object (keys, each with its item) or an array (items).
 struct Node {
-    enum class Kind { Scalar, Object, Array };
-    Kind kind = Kind::Scalar;
+    enum class Kind { SCALAR, OBJECT, ARRAY };
+    Kind kind = Kind::SCALAR;
     std::string scalar;
     std::vector<std::string> keys;
     std::vector<Node> items;
@@ -35,13 +35,13 @@ struct Node {
     static Node string(std::string_view utf8) { return text(quote(utf8)); }
     static Node object(std::string_view type) {
         Node n;
-        n.kind = Kind::Object;
+        n.kind = Kind::OBJECT;
         n.add("$type", string(type));
         return n;
     }
     static Node array() {
         Node n;
-        n.kind = Kind::Array;
+        n.kind = Kind::ARRAY;
         return n;
     }
     Node& add(std::string key, Node value) {
@@ -59,18 +59,18 @@ struct Node {
 
 bool isFlat(const Node& n) {
     for (const Node& item : n.items)
-        if (item.kind != Node::Kind::Scalar) return false;
+        if (item.kind != Node::Kind::SCALAR) return false;
     return true;
 }
 
 // A container of scalars (or an empty one) goes on one line, ", " between items and ": " after
 // keys; any other container puts each child on its own line, two spaces deeper.
 void emit(const Node& n, std::string& out, std::size_t indent) {
-    if (n.kind == Node::Kind::Scalar) {
+    if (n.kind == Node::Kind::SCALAR) {
         out += n.scalar;
         return;
     }
-    const bool isArray = n.kind == Node::Kind::Array;
+    const bool isArray = n.kind == Node::Kind::ARRAY;
     const bool flat = isFlat(n);
     out += isArray ? '[' : '{';
     for (std::size_t i = 0; i < n.items.size(); ++i) {

@@ -11,11 +11,11 @@ std::size_t allocationCount();
 // Counts the allocations made while it is alive.
 class AllocationScope {
   public:
-    AllocationScope() : start_(allocationCount()) {}
-    std::size_t allocations() const { return allocationCount() - start_; }
+    AllocationScope() : _start(allocationCount()) {}
+    std::size_t allocations() const { return allocationCount() - _start; }
 
   private:
-    std::size_t start_;
+    std::size_t _start;
 };
 
 } // namespace testing_support

@@ -11,11 +11,11 @@ class TempDir {
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::filesystem::path& child) const { return path_ / child; }
+    const std::filesystem::path& path() const { return _path; }
+    std::filesystem::path operator/(const std::filesystem::path& child) const { return _path / child; }
 
   private:
-    std::filesystem::path path_;
+    std::filesystem::path _path;
 };
 
 } // namespace testing_support

@@ -8,12 +8,12 @@ namespace testing_support {
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "laneweaver-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
-    path_ = pattern;
+    _path = pattern;
 }
 
 TempDir::~TempDir() {
     std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    std::filesystem::remove_all(_path, ec);
 }
 
 RuntimeTest::RuntimeTest() {

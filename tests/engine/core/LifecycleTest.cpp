@@ -184,7 +184,7 @@ TEST_F(Lifecycle, TransformCannotBeRemoved) {
     GameObject* g = GameObject::create("g");
     engine::destroyImmediate(g->transform());
     EXPECT_NE(g->transform(), nullptr);
-    EXPECT_EQ(log.countContaining(engine::LogLevel::Error, "Transform cannot be removed"), 1u);
+    EXPECT_EQ(log.countContaining(engine::LogLevel::ERROR, "Transform cannot be removed"), 1u);
 }
 
 TEST_F(Lifecycle, ShutdownDisablesAndDestroysEverythingInPlay) {

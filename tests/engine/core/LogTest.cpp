@@ -19,13 +19,13 @@ TEST(Log, CapturesSeeEveryLineWithItsLevelAndKeepTheTags) {
     {
         engine::LogCapture inner;
         engine::Log::warning("No listeners found for event 'onTouchEnable'");
-        EXPECT_TRUE(inner.has(engine::LogLevel::Warning, "No listeners found for event 'onTouchEnable'"));
-        EXPECT_FALSE(inner.has(engine::LogLevel::Info, "No listeners found for event 'onTouchEnable'"));
+        EXPECT_TRUE(inner.has(engine::LogLevel::WARNING, "No listeners found for event 'onTouchEnable'"));
+        EXPECT_FALSE(inner.has(engine::LogLevel::INFO, "No listeners found for event 'onTouchEnable'"));
     }
     engine::Log::info("<color=red>red</color>");
     EXPECT_EQ(outer.lines().size(), 2u);
     EXPECT_EQ(outer.lines()[1].message, "<color=red>red</color>");
-    EXPECT_EQ(outer.countContaining(engine::LogLevel::Info, "red"), 1u);
+    EXPECT_EQ(outer.countContaining(engine::LogLevel::INFO, "red"), 1u);
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(Routines, DeactivationAndDestructionStopThem) {
 TEST_F(Routines, StartOnInactiveObjectIsRefusedWithAWarning) {
     ticker->gameObject()->setActive(false);
     EXPECT_EQ(ticker->startRoutine("x", ticker->everyFrame()), 0u);
-    EXPECT_EQ(log.countContaining(engine::LogLevel::Warning, "is inactive"), 1u);
+    EXPECT_EQ(log.countContaining(engine::LogLevel::WARNING, "is inactive"), 1u);
     EXPECT_TRUE(ticker->marks.empty());
 }
 

@@ -78,7 +78,7 @@ TEST_F(Scenes, UnknownSceneIsAnErrorAndChangesNothing) {
     auto op = SceneManager::loadSceneAsync("no-such-scene");
     step();
     EXPECT_EQ(SceneManager::activeSceneName(), "test-a");
-    EXPECT_EQ(log.countContaining(engine::LogLevel::Error, "'no-such-scene'"), 3u);
+    EXPECT_EQ(log.countContaining(engine::LogLevel::ERROR, "'no-such-scene'"), 3u);
 }
 
 } // namespace

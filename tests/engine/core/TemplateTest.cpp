@@ -85,7 +85,7 @@ TEST_F(Templates, ComponentWithoutCopySupportIsReportedAndSkipped) {
     tpl->addComponent<Plain>();
     GameObject* copy = engine::instantiate(*tpl);
     EXPECT_EQ(copy->getComponent<Plain>(), nullptr);
-    EXPECT_EQ(log.countContaining(engine::LogLevel::Error, "cannot be copied"), 1u);
+    EXPECT_EQ(log.countContaining(engine::LogLevel::ERROR, "cannot be copied"), 1u);
 }
 
 TEST(Handles, ReadEmptyAfterDestructionEvenWhenTheSlotIsReused) {

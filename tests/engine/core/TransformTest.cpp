@@ -104,15 +104,15 @@ TEST_F(Transforms, TranslateAndRotateInOwnOrWorldAxes) {
     t->setEulerAngles({0, 90, 0});
     t->translate({0, 0, 1}); // own forward is world right
     expectNear(t->position(), {1, 0, 0});
-    t->translate({0, 0, 1}, engine::Space::World);
+    t->translate({0, 0, 1}, engine::Space::WORLD);
     expectNear(t->position(), {1, 0, 1});
 
     t->setEulerAngles({0, 0, 0});
     t->rotate({0, 90, 0});
-    t->rotate({90, 0, 0}, engine::Space::Self); // pitch about the own right axis (now world -z)
+    t->rotate({90, 0, 0}, engine::Space::SELF); // pitch about the own right axis (now world -z)
     expectNear(t->forward(), -math::up);
     t->setEulerAngles({0, 90, 0});
-    t->rotate({90, 0, 0}, engine::Space::World); // pitch about world x: forward (+x) stays
+    t->rotate({90, 0, 0}, engine::Space::WORLD); // pitch about world x: forward (+x) stays
     expectNear(t->forward(), math::right);
 }
 

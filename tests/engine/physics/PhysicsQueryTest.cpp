@@ -85,17 +85,17 @@ TEST_F(PhysicsQueryTest, RaycastFindsTheNearestAcceptedCollider) {
          {0, 0, 4},
          inf,
          all,
-         QueryTriggers::Collide,
+         QueryTriggers::COLLIDE,
          "trigger",
          1.5f,
          {0, 0, -1}},
-        {"triggers ignored", {0, 0, 0}, {0, 0, 1}, inf, all, QueryTriggers::Ignore, "near", 4.5f, {0, 0, -1}},
+        {"triggers ignored", {0, 0, 0}, {0, 0, 1}, inf, all, QueryTriggers::IGNORE, "near", 4.5f, {0, 0, -1}},
         {"mask skips layer 3",
          {0, 0, 0},
          {0, 0, 1},
          inf,
          notLayer3,
-         QueryTriggers::Ignore,
+         QueryTriggers::IGNORE,
          "far",
          9.0f,
          {0, 0, -1}},
@@ -104,17 +104,17 @@ TEST_F(PhysicsQueryTest, RaycastFindsTheNearestAcceptedCollider) {
          {0, 0, 1},
          inf,
          LayerMask::of(3),
-         QueryTriggers::Collide,
+         QueryTriggers::COLLIDE,
          "near",
          4.5f,
          {0, 0, -1}},
-        {"empty mask", {0, 0, 0}, {0, 0, 1}, inf, LayerMask::none, QueryTriggers::Collide, nullptr, 0, {}},
+        {"empty mask", {0, 0, 0}, {0, 0, 1}, inf, LayerMask::none, QueryTriggers::COLLIDE, nullptr, 0, {}},
         {"maxDistance short of the face",
          {0, 0, 0},
          {0, 0, 1},
          4.4f,
          all,
-         QueryTriggers::Ignore,
+         QueryTriggers::IGNORE,
          nullptr,
          0,
          {}},
@@ -123,27 +123,27 @@ TEST_F(PhysicsQueryTest, RaycastFindsTheNearestAcceptedCollider) {
          {0, 0, 1},
          4.5f,
          all,
-         QueryTriggers::Ignore,
+         QueryTriggers::IGNORE,
          "near",
          4.5f,
          {0, 0, -1}},
-        {"pointing sideways", {0, 0, 0}, {1, 0, 0}, inf, all, QueryTriggers::Collide, nullptr, 0, {}},
+        {"pointing sideways", {0, 0, 0}, {1, 0, 0}, inf, all, QueryTriggers::COLLIDE, nullptr, 0, {}},
         {"starting inside near",
          {0, 0, 5},
          {0, 0, 1},
          inf,
          all,
-         QueryTriggers::Collide,
+         QueryTriggers::COLLIDE,
          "far",
          4.0f,
          {0, 0, -1}},
-        {"from behind", {0, 0, 20}, {0, 0, -2}, inf, all, QueryTriggers::Collide, "far", 9.0f, {0, 0, 1}},
+        {"from behind", {0, 0, 20}, {0, 0, -2}, inf, all, QueryTriggers::COLLIDE, "far", 9.0f, {0, 0, 1}},
         {"slanted into the side of far",
          {-5, 0.5f, 10},
          {1, 0, 0.25f},
          inf,
          all,
-         QueryTriggers::Collide,
+         QueryTriggers::COLLIDE,
          "far",
          4.0f * std::sqrt(1.0625f),
          {-1, 0, 0}},
@@ -201,7 +201,7 @@ TEST_F(PhysicsQueryTest, RaycastAllListsHitsNearestFirst) {
     EXPECT_FLOAT_EQ(hits[1].distance, 14.5f);
 
     const std::vector<RaycastHit> solids =
-        world().raycastAll({0, 0, 0}, {0, 0, 1}, 9.5f, LayerMask::all, QueryTriggers::Ignore);
+        world().raycastAll({0, 0, 0}, {0, 0, 1}, 9.5f, LayerMask::all, QueryTriggers::IGNORE);
     ASSERT_EQ(solids.size(), 2u);
     EXPECT_EQ(solids[0].collider->gameObject(), near);
     EXPECT_EQ(solids[1].collider->gameObject(), far);
@@ -220,22 +220,22 @@ TEST_F(PhysicsQueryTest, SphereQueriesHonourMasksAndTriggers) {
          {0, 0, 3.5f},
          1.01f,
          LayerMask::all,
-         QueryTriggers::Collide,
+         QueryTriggers::COLLIDE,
          {"trigger", "near"}},
-        {"triggers ignored", {0, 0, 3.5f}, 1.01f, LayerMask::all, QueryTriggers::Ignore, {"near"}},
-        {"layer 0 only", {0, 0, 3.5f}, 1.01f, LayerMask::of(0), QueryTriggers::Collide, {"trigger"}},
-        {"between them", {0, 0, 3.5f}, 0.9f, LayerMask::all, QueryTriggers::Collide, {}},
-        {"point inside far", {0.9f, 0.9f, 10.9f}, 0.0f, LayerMask::all, QueryTriggers::Collide, {"far"}},
-        {"touching a face counts", {0, 0, 12}, 1.0f, LayerMask::all, QueryTriggers::Collide, {"far"}},
+        {"triggers ignored", {0, 0, 3.5f}, 1.01f, LayerMask::all, QueryTriggers::IGNORE, {"near"}},
+        {"layer 0 only", {0, 0, 3.5f}, 1.01f, LayerMask::of(0), QueryTriggers::COLLIDE, {"trigger"}},
+        {"between them", {0, 0, 3.5f}, 0.9f, LayerMask::all, QueryTriggers::COLLIDE, {}},
+        {"point inside far", {0.9f, 0.9f, 10.9f}, 0.0f, LayerMask::all, QueryTriggers::COLLIDE, {"far"}},
+        {"touching a face counts", {0, 0, 12}, 1.0f, LayerMask::all, QueryTriggers::COLLIDE, {"far"}},
         {"big sphere, everything",
          {0, 0, 6},
          10.0f,
          LayerMask::all,
-         QueryTriggers::Collide,
+         QueryTriggers::COLLIDE,
          {"trigger", "near", "far"}},
-        {"negative radius", {0, 0, 5}, -1.0f, LayerMask::all, QueryTriggers::Collide, {}},
-        {"NaN radius", {0, 0, 5}, nan, LayerMask::all, QueryTriggers::Collide, {}},
-        {"NaN centre", {nan, 0, 5}, 1.0f, LayerMask::all, QueryTriggers::Collide, {}},
+        {"negative radius", {0, 0, 5}, -1.0f, LayerMask::all, QueryTriggers::COLLIDE, {}},
+        {"NaN radius", {0, 0, 5}, nan, LayerMask::all, QueryTriggers::COLLIDE, {}},
+        {"NaN centre", {nan, 0, 5}, 1.0f, LayerMask::all, QueryTriggers::COLLIDE, {}},
     };
     std::vector<Collider*> found{nullptr, nullptr}; // stale entries are cleared
     for (const auto& c : cases) {
@@ -289,7 +289,7 @@ TEST_F(PhysicsQueryTest, ParentChainPlacesScalesAndTurnsTheBox) {
 
 TEST_F(PhysicsQueryTest, StaticQueriesUseTheCurrentRuntime) {
     RaycastHit hit;
-    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, &hit, inf, LayerMask::all, QueryTriggers::Ignore));
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, &hit, inf, LayerMask::all, QueryTriggers::IGNORE));
     EXPECT_EQ(hit.collider->gameObject(), near);
     std::vector<RaycastHit> hits;
     EXPECT_EQ(Physics::raycastAll({0, 0, 0}, {0, 0, 1}, hits), 3u);
@@ -297,7 +297,7 @@ TEST_F(PhysicsQueryTest, StaticQueriesUseTheCurrentRuntime) {
     EXPECT_FALSE(Physics::checkSphere({0, 0, 5}, 0.1f, LayerMask::of(0)));
     std::vector<Collider*> found;
     EXPECT_EQ(Physics::overlapSphere({0, 0, 2}, 0.1f, found), 1u);
-    EXPECT_EQ(names(Physics::overlapSphere({0, 0, 2}, 0.1f, LayerMask::all, QueryTriggers::Ignore)),
+    EXPECT_EQ(names(Physics::overlapSphere({0, 0, 2}, 0.1f, LayerMask::all, QueryTriggers::IGNORE)),
               std::vector<std::string>{});
 }
 

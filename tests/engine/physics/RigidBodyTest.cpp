@@ -13,28 +13,28 @@ using engine::RigidBody;
 using C = engine::RigidbodyConstraints;
 
 TEST(PhysicsConstraintsTest, BitOperations) {
-    const C singles[] = {C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ,
-                         C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ};
-    C combined = C::None;
+    const C singles[] = {C::FREEZE_POSITION_X, C::FREEZE_POSITION_Y, C::FREEZE_POSITION_Z,
+                         C::FREEZE_ROTATION_X, C::FREEZE_ROTATION_Y, C::FREEZE_ROTATION_Z};
+    C combined = C::NONE;
     for (C s : singles) {
         EXPECT_FALSE(hasAny(combined, s)) << "each axis has its own bit";
         combined |= s;
-        EXPECT_TRUE(hasAll(C::FreezeAll, s));
+        EXPECT_TRUE(hasAll(C::FREEZE_ALL, s));
     }
-    EXPECT_EQ(combined, C::FreezeAll);
-    EXPECT_EQ(C::FreezePosition | C::FreezeRotation, C::FreezeAll);
+    EXPECT_EQ(combined, C::FREEZE_ALL);
+    EXPECT_EQ(C::FREEZE_POSITION | C::FREEZE_ROTATION, C::FREEZE_ALL);
 
-    C c = C::FreezePosition | C::FreezeRotationY;
-    EXPECT_TRUE(hasAll(c, C::FreezePositionX | C::FreezePositionZ));
-    EXPECT_FALSE(hasAll(c, C::FreezeRotation));
-    EXPECT_TRUE(hasAny(c, C::FreezeRotation));
-    c &= ~C::FreezePositionY;
-    EXPECT_FALSE(hasAny(c, C::FreezePositionY));
-    EXPECT_TRUE(hasAll(c, C::FreezePositionX | C::FreezePositionZ | C::FreezeRotationY));
-    c ^= C::FreezeRotationY;
-    EXPECT_EQ(c, C::FreezePositionX | C::FreezePositionZ);
-    EXPECT_EQ(~C::None, C::FreezeAll);
-    EXPECT_EQ(~C::FreezeAll, C::None);
+    C c = C::FREEZE_POSITION | C::FREEZE_ROTATION_Y;
+    EXPECT_TRUE(hasAll(c, C::FREEZE_POSITION_X | C::FREEZE_POSITION_Z));
+    EXPECT_FALSE(hasAll(c, C::FREEZE_ROTATION));
+    EXPECT_TRUE(hasAny(c, C::FREEZE_ROTATION));
+    c &= ~C::FREEZE_POSITION_Y;
+    EXPECT_FALSE(hasAny(c, C::FREEZE_POSITION_Y));
+    EXPECT_TRUE(hasAll(c, C::FREEZE_POSITION_X | C::FREEZE_POSITION_Z | C::FREEZE_ROTATION_Y));
+    c ^= C::FREEZE_ROTATION_Y;
+    EXPECT_EQ(c, C::FREEZE_POSITION_X | C::FREEZE_POSITION_Z);
+    EXPECT_EQ(~C::NONE, C::FREEZE_ALL);
+    EXPECT_EQ(~C::FREEZE_ALL, C::NONE);
 }
 
 class PhysicsBodyTest : public testing_support::RuntimeTest {};
@@ -45,7 +45,7 @@ TEST_F(PhysicsBodyTest, DefaultsAndCopies) {
     EXPECT_EQ(body->mass, 1.0f);
     EXPECT_TRUE(body->useGravity);
     EXPECT_FALSE(body->isKinematic);
-    EXPECT_EQ(body->constraints, C::None);
+    EXPECT_EQ(body->constraints, C::NONE);
     EXPECT_EQ(body->velocity, glm::vec3(0.0f));
     auto* box = g->addComponent<BoxCollider>();
     EXPECT_FALSE(box->isTrigger);
@@ -54,7 +54,7 @@ TEST_F(PhysicsBodyTest, DefaultsAndCopies) {
 
     body->mass = 1200.0f;
     body->isKinematic = true;
-    body->constraints = C::FreezeRotation;
+    body->constraints = C::FREEZE_ROTATION;
     body->velocity = {0, 0, 30};
     box->isTrigger = true;
     box->size = {2, 1, 4};
@@ -66,7 +66,7 @@ TEST_F(PhysicsBodyTest, DefaultsAndCopies) {
     auto* copyBox = copy->getComponent<BoxCollider>();
     EXPECT_EQ(copyBody->mass, 1200.0f);
     EXPECT_TRUE(copyBody->isKinematic);
-    EXPECT_EQ(copyBody->constraints, C::FreezeRotation);
+    EXPECT_EQ(copyBody->constraints, C::FREEZE_ROTATION);
     EXPECT_EQ(copyBody->velocity, glm::vec3(0, 0, 30));
     EXPECT_TRUE(copyBox->isTrigger);
     EXPECT_EQ(copyBox->size, glm::vec3(2, 1, 4));

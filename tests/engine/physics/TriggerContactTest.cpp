@@ -45,7 +45,7 @@ class TriggerProbe final : public engine::Component {
 
   public:
     explicit TriggerProbe(std::vector<Contact>* log = nullptr, std::string label = {})
-        : log_(log), label_(std::move(label)) {}
+        : _log(log), _label(std::move(label)) {}
     std::function<void(Collider*)> onEnter;
     std::function<void(Collider*)> onExit;
 
@@ -61,12 +61,12 @@ class TriggerProbe final : public engine::Component {
 
   private:
     void record(bool entered, Collider* other) {
-        if (!log_) return;
-        std::string who = label_.empty() ? gameObject()->name() : label_;
-        log_->push_back({who, entered, other ? other->gameObject()->name() : std::string("<null>")});
+        if (!_log) return;
+        std::string who = _label.empty() ? gameObject()->name() : _label;
+        _log->push_back({who, entered, other ? other->gameObject()->name() : std::string("<null>")});
     }
-    std::vector<Contact>* log_;
-    std::string label_;
+    std::vector<Contact>* _log;
+    std::string _label;
 };
 
 class PhysicsTriggerTest : public testing_support::RuntimeTest {
@@ -253,17 +253,17 @@ TEST_F(PhysicsTriggerTest, ExitsComeBeforeEntersAndPairsFollowRegistrationOrder)
 }
 
 TEST_F(PhysicsTriggerTest, LeavingTheWorldDropsThePairWithoutExit) {
-    enum class How { DisableCollider, DeactivateObject, DeactivateParent };
+    enum class How { DISABLE_COLLIDER, DEACTIVATE_OBJECT, DEACTIVATE_PARENT };
     const struct {
         const char* name;
         bool onGate; // act on the gate, else on the car
         How how;
     } cases[] = {
-        {"car collider disabled", false, How::DisableCollider},
-        {"car object deactivated", false, How::DeactivateObject},
-        {"car parent deactivated", false, How::DeactivateParent},
-        {"gate collider disabled", true, How::DisableCollider},
-        {"gate object deactivated", true, How::DeactivateObject},
+        {"car collider disabled", false, How::DISABLE_COLLIDER},
+        {"car object deactivated", false, How::DEACTIVATE_OBJECT},
+        {"car parent deactivated", false, How::DEACTIVATE_PARENT},
+        {"gate collider disabled", true, How::DISABLE_COLLIDER},
+        {"gate object deactivated", true, How::DEACTIVATE_OBJECT},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,13 +275,13 @@ TEST_F(PhysicsTriggerTest, LeavingTheWorldDropsThePairWithoutExit) {
         auto* collider = target->getComponent<BoxCollider>();
         auto leave = [&](bool inWorld) {
             switch (c.how) {
-            case How::DisableCollider:
+            case How::DISABLE_COLLIDER:
                 collider->setEnabled(inWorld);
                 break;
-            case How::DeactivateObject:
+            case How::DEACTIVATE_OBJECT:
                 target->setActive(inWorld);
                 break;
-            case How::DeactivateParent:
+            case How::DEACTIVATE_PARENT:
                 holder->setActive(inWorld);
                 break;
             }
@@ -392,7 +392,7 @@ TEST_F(PhysicsTriggerTest, StepFromAHandlerIsRefused) {
     g->getComponent<TriggerProbe>()->onEnter = [this](Collider*) { world().step(); };
     step();
     EXPECT_THAT(take(), ElementsAre(entered("gate", "car"), entered("car", "gate")));
-    EXPECT_EQ(log.countContaining(engine::LogLevel::Warning, "trigger handler"), 1u);
+    EXPECT_EQ(log.countContaining(engine::LogLevel::WARNING, "trigger handler"), 1u);
 }
 
 TEST_F(PhysicsTriggerTest, TemplatesStayOutAndCopiesJoin) {
@@ -419,7 +419,7 @@ TEST_F(PhysicsTriggerTest, NonFiniteBoxIsLeftOutWithOneWarning) {
     c->getComponent<BoxCollider>()->size = {1, std::numeric_limits<float>::quiet_NaN(), 1};
     step(3);
     EXPECT_THAT(take(), IsEmpty());
-    EXPECT_EQ(log.countContaining(engine::LogLevel::Warning, "non-finite world box"), 1u);
+    EXPECT_EQ(log.countContaining(engine::LogLevel::WARNING, "non-finite world box"), 1u);
     c->getComponent<BoxCollider>()->size = {1, 1, 1};
     step();
     EXPECT_THAT(take(), ElementsAre(entered("gate", "car"), entered("car", "gate")));

@@ -24,10 +24,10 @@ class EnvGuard {
   public:
     explicit EnvGuard(std::vector<std::string> names) {
         for (auto& n : names)
-            saved_.push_back({n, Application::getEnvironmentVariable(n)});
+            _saved.push_back({n, Application::getEnvironmentVariable(n)});
     }
     ~EnvGuard() {
-        for (auto& [name, value] : saved_) {
+        for (auto& [name, value] : _saved) {
             if (value)
                 setenv(name.c_str(), value->c_str(), 1);
             else
@@ -36,7 +36,7 @@ class EnvGuard {
     }
 
   private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> _saved;
 };
 
 std::string readFile(const std::filesystem::path& path) {
@@ -134,7 +134,7 @@ TEST_F(ApplicationTest, EnvironmentVariablesAreSetAndRead) {
     LogCapture capture;
     Application::setEnvironmentVariable("BAD=NAME", "x");
     Application::setEnvironmentVariable("", "x");
-    EXPECT_EQ(capture.countContaining(LogLevel::Warning, "refused to set environment variable"), 2u);
+    EXPECT_EQ(capture.countContaining(LogLevel::WARNING, "refused to set environment variable"), 2u);
     EXPECT_EQ(Application::getEnvironmentVariable("BAD"), std::nullopt);
 }
 
@@ -182,7 +182,7 @@ TEST_F(ApplicationTest, OpenUrlAcceptsOnlyWebAddressesWithAHost) {
             EXPECT_TRUE(capture.lines().empty()) << c.url;
         } else {
             EXPECT_TRUE(opened.empty()) << c.url;
-            EXPECT_EQ(capture.countContaining(LogLevel::Warning, "refused to open '"), 1u) << c.url;
+            EXPECT_EQ(capture.countContaining(LogLevel::WARNING, "refused to open '"), 1u) << c.url;
         }
     }
 }
@@ -205,18 +205,18 @@ class XdgOpenTest : public ApplicationTest {
   protected:
     void SetUp() override {
         ApplicationTest::SetUp();
-        const auto script = bin_ / "xdg-open";
+        const auto script = _bin / "xdg-open";
         std::ofstream(script) << "#!/bin/sh\n"
                                  "printf '%s\\n' \"$#\" > \"$LANEWEAVER_FAKE_OUT.tmp\"\n"
                                  "printf '%s' \"$1\" >> \"$LANEWEAVER_FAKE_OUT.tmp\"\n"
                                  "mv \"$LANEWEAVER_FAKE_OUT.tmp\" \"$LANEWEAVER_FAKE_OUT\"\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         const std::string path = Application::getEnvironmentVariable("PATH").value_or("/usr/bin:/bin");
-        Application::setEnvironmentVariable("PATH", bin_.path().string() + ":" + path);
+        Application::setEnvironmentVariable("PATH", _bin.path().string() + ":" + path);
         Application::setEnvironmentVariable("LANEWEAVER_FAKE_OUT", out().string());
     }
 
-    std::filesystem::path out() const { return work_ / "received"; }
+    std::filesystem::path out() const { return _work / "received"; }
 
     // The fake writes its file when it has run; give it a generous while.
     std::optional<std::string> waitForReceived() const {
@@ -227,9 +227,9 @@ class XdgOpenTest : public ApplicationTest {
         return std::nullopt;
     }
 
-    EnvGuard guard_{{"PATH", "LANEWEAVER_FAKE_OUT"}};
-    testing_support::TempDir bin_;
-    testing_support::TempDir work_;
+    EnvGuard _guard{{"PATH", "LANEWEAVER_FAKE_OUT"}};
+    testing_support::TempDir _bin;
+    testing_support::TempDir _work;
 };
 
 TEST_F(XdgOpenTest, ReceivesExactlyTheUrlAsOneArgument) {
@@ -251,10 +251,10 @@ TEST_F(XdgOpenTest, ReceivesExactlyTheUrlAsOneArgument) {
 }
 
 TEST_F(XdgOpenTest, MissingLauncherIsReported) {
-    Application::setEnvironmentVariable("PATH", work_.path().string()); // a folder with no xdg-open
+    Application::setEnvironmentVariable("PATH", _work.path().string()); // a folder with no xdg-open
     LogCapture capture;
     EXPECT_FALSE(Application::openURL("https://example.com"));
-    EXPECT_TRUE(capture.has(LogLevel::Warning, "could not start xdg-open: No such file or directory"));
+    EXPECT_TRUE(capture.has(LogLevel::WARNING, "could not start xdg-open: No such file or directory"));
 }
 
 TEST_F(ApplicationTest, FrameSettingsHaveDefaultsAndKeepValues) {

@@ -59,15 +59,15 @@ class PrefsTest : public ::testing::Test {
     }
     void TearDown() override { Prefs::close(); }
 
-    Status open() { return Prefs::open(dir_.path()); }
+    Status open() { return Prefs::open(_dir.path()); }
     // Close and open again, as a new run of the game would.
     void restart() {
         Prefs::close();
         ASSERT_TRUE(open().ok());
     }
-    fs::path file() const { return dir_ / Prefs::kFileName; }
+    fs::path file() const { return _dir / Prefs::kFileName; }
 
-    testing_support::TempDir dir_;
+    testing_support::TempDir _dir;
 };
 
 TEST_F(PrefsTest, ValuesOfEveryTypeSurviveARestart) {
@@ -208,7 +208,7 @@ TEST_F(PrefsTest, InMemoryStoreIsDroppedByOpenAndByClose) {
 }
 
 TEST_F(PrefsTest, OpenCreatesTheFolder) {
-    const fs::path nested = dir_ / "x" / "y";
+    const fs::path nested = _dir / "x" / "y";
     ASSERT_TRUE(Prefs::open(nested).ok());
     Prefs::setInt("k", 1);
     EXPECT_TRUE(fs::is_regular_file(nested / Prefs::kFileName));
@@ -259,7 +259,7 @@ class PrefsBrokenFileTest : public PrefsTest, public ::testing::WithParamInterfa
 
 TEST_P(PrefsBrokenFileTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
     GetParam().make(file());
-    writeFile(dir_ / "prefs.sqlite3-wal", "stale wal bytes");
+    writeFile(_dir / "prefs.sqlite3-wal", "stale wal bytes");
     const std::string original = readFile(file());
     ASSERT_FALSE(original.empty());
 
@@ -268,7 +268,7 @@ TEST_P(PrefsBrokenFileTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
     EXPECT_TRUE(status.ok()) << status.message();
 
     // The file and its companions (-wal, and the -shm SQLite may have made while looking).
-    const std::vector<fs::path> moved = filesStartingWith(dir_.path(), "prefs.sqlite3.broken-");
+    const std::vector<fs::path> moved = filesStartingWith(_dir.path(), "prefs.sqlite3.broken-");
     ASSERT_GE(moved.size(), 2u);
     const fs::path aside = moved[0];
     EXPECT_EQ(readFile(aside), original) << "the bad file is kept byte for byte";
@@ -277,13 +277,13 @@ TEST_P(PrefsBrokenFileTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
         const std::string suffix = m.string().substr(aside.string().size());
         EXPECT_TRUE(suffix.empty() || suffix == "-wal" || suffix == "-shm") << m;
     }
-    if (fs::exists(dir_ / "prefs.sqlite3-wal")) {
-        EXPECT_NE(readFile(dir_ / "prefs.sqlite3-wal"), "stale wal bytes");
+    if (fs::exists(_dir / "prefs.sqlite3-wal")) {
+        EXPECT_NE(readFile(_dir / "prefs.sqlite3-wal"), "stale wal bytes");
     }
 
     ASSERT_EQ(capture.lines().size(), 1u);
     const LogLine& line = capture.lines()[0];
-    EXPECT_EQ(line.level, LogLevel::Warning);
+    EXPECT_EQ(line.level, LogLevel::WARNING);
     EXPECT_TRUE(
         line.message.starts_with("preferences file '" + file().string() + "' is not a usable database ("))
         << line.message;
@@ -297,7 +297,7 @@ TEST_P(PrefsBrokenFileTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
     Prefs::setInt("fresh", 1);
     restart();
     EXPECT_EQ(Prefs::getInt("fresh"), 1);
-    EXPECT_EQ(filesStartingWith(dir_.path(), "prefs.sqlite3.broken-"), moved) << "nothing more was moved";
+    EXPECT_EQ(filesStartingWith(_dir.path(), "prefs.sqlite3.broken-"), moved) << "nothing more was moved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PrefsBrokenFileTest, ::testing::ValuesIn(kBrokenFiles), [](const auto& p) {
@@ -313,7 +313,7 @@ TEST_F(PrefsTest, SecondBreakInTheSameSecondGetsItsOwnName) {
     Prefs::close();
     writeFile(file(), "broken twice");
     ASSERT_TRUE(open().ok());
-    const std::vector<fs::path> moved = filesStartingWith(dir_.path(), "prefs.sqlite3.broken-");
+    const std::vector<fs::path> moved = filesStartingWith(_dir.path(), "prefs.sqlite3.broken-");
     ASSERT_EQ(moved.size(), 2u);
     std::vector<std::string> contents = {readFile(moved[0]), readFile(moved[1])};
     std::sort(contents.begin(), contents.end());
@@ -322,12 +322,12 @@ TEST_F(PrefsTest, SecondBreakInTheSameSecondGetsItsOwnName) {
 
 TEST_F(PrefsTest, StoreThatCannotBeMadeOnDiskRunsInMemory) {
     // A regular file where the folder should be.
-    writeFile(dir_ / "notAFolder", "x");
+    writeFile(_dir / "notAFolder", "x");
     LogCapture capture;
-    const Status status = Prefs::open(dir_ / "notAFolder");
+    const Status status = Prefs::open(_dir / "notAFolder");
     EXPECT_FALSE(status.ok());
-    EXPECT_EQ(capture.countContaining(LogLevel::Warning, "preferences are kept in memory only"), 1u);
-    EXPECT_NE(status.message().find((dir_ / "notAFolder").string()), std::string::npos) << status.message();
+    EXPECT_EQ(capture.countContaining(LogLevel::WARNING, "preferences are kept in memory only"), 1u);
+    EXPECT_NE(status.message().find((_dir / "notAFolder").string()), std::string::npos) << status.message();
     EXPECT_TRUE(Prefs::filePath().empty());
     Prefs::setString("still", "works");
     EXPECT_EQ(Prefs::getString("still"), "works");
@@ -336,17 +336,17 @@ TEST_F(PrefsTest, StoreThatCannotBeMadeOnDiskRunsInMemory) {
     fs::create_directory(file());
     LogCapture second;
     EXPECT_FALSE(open().ok());
-    EXPECT_EQ(second.countContaining(LogLevel::Warning,
+    EXPECT_EQ(second.countContaining(LogLevel::WARNING,
                                      "could not open preferences file '" + file().string() + "'"),
               1u);
     EXPECT_TRUE(fs::is_directory(file()));
-    EXPECT_TRUE(filesStartingWith(dir_.path(), "prefs.sqlite3.broken-").empty());
+    EXPECT_TRUE(filesStartingWith(_dir.path(), "prefs.sqlite3.broken-").empty());
     Prefs::setInt("memory", 4);
     EXPECT_EQ(Prefs::getInt("memory"), 4);
 }
 
 // A child process writes and dies without closing the store; the parent then reads the value.
-enum class Death { Exit, Abort, Kill };
+enum class Death { EXIT, ABORT, KILL };
 
 class PrefsCrashTest : public PrefsTest, public ::testing::WithParamInterface<Death> {};
 
@@ -365,11 +365,11 @@ TEST_P(PrefsCrashTest, CommittedWriteSurvivesTheProcessDying) {
         Prefs::setFloat("ratio", 0.125f);
         if (write(ready[1], "k", 1) != 1) _exit(3);
         switch (GetParam()) {
-        case Death::Exit:
+        case Death::EXIT:
             _exit(0);
-        case Death::Abort:
+        case Death::ABORT:
             std::abort();
-        case Death::Kill:
+        case Death::KILL:
             pause();
             _exit(4); // the parent kills it here
         }
@@ -378,17 +378,17 @@ TEST_P(PrefsCrashTest, CommittedWriteSurvivesTheProcessDying) {
     char byte = 0;
     ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the child did not get to write";
     close(ready[0]);
-    if (GetParam() == Death::Kill) kill(child, SIGKILL);
+    if (GetParam() == Death::KILL) kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     switch (GetParam()) {
-    case Death::Exit:
+    case Death::EXIT:
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         break;
-    case Death::Abort:
+    case Death::ABORT:
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT);
         break;
-    case Death::Kill:
+    case Death::KILL:
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         break;
     }
@@ -401,14 +401,14 @@ TEST_P(PrefsCrashTest, CommittedWriteSurvivesTheProcessDying) {
     EXPECT_TRUE(capture.lines().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Deaths, PrefsCrashTest, ::testing::Values(Death::Exit, Death::Abort, Death::Kill),
+INSTANTIATE_TEST_SUITE_P(Deaths, PrefsCrashTest, ::testing::Values(Death::EXIT, Death::ABORT, Death::KILL),
                          [](const auto& p) {
                              switch (p.param) {
-                             case Death::Exit:
+                             case Death::EXIT:
                                  return std::string("Exit");
-                             case Death::Abort:
+                             case Death::ABORT:
                                  return std::string("Abort");
-                             case Death::Kill:
+                             case Death::KILL:
                                  return std::string("Kill");
                              }
                              return std::string();

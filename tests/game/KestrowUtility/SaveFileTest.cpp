@@ -94,20 +94,20 @@ TEST(SaveFile, FailedWritesNameThePathAndLeaveNothingBehind) {
 class FileSizeLimit {
   public:
     explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
-        rlimit limit = saved_;
+        getrlimit(RLIMIT_FSIZE, &_saved);
+        _previous = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
+        rlimit limit = _saved;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
+        setrlimit(RLIMIT_FSIZE, &_saved);
+        std::signal(SIGXFSZ, _previous);
     }
 
   private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
+    rlimit _saved{};
+    void (*_previous)(int) = nullptr;
 };
 
 TEST(SaveFile, AWriteThatFailsHalfwayKeepsTheOldFile) {

@@ -180,7 +180,7 @@ int exitCodeOf(int status) {
 
 Peer::Peer() {
     if (!onPath("mcs") || !onPath("mono") || !onPath("make")) {
-        reason_ =
+        _reason =
             "Mono not installed: the peer needs mcs, mono and make (apt-get install mono-mcs mono-runtime)";
         return;
     }
@@ -190,26 +190,26 @@ Peer::Peer() {
     fs::create_directories(dir);
     const int lock = ::open((dir / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
-        reason_ = "cannot lock " + (dir / ".lock").string();
+        _reason = "cannot lock " + (dir / ".lock").string();
         if (lock >= 0) ::close(lock);
         return;
     }
-    exe_ = dir / "peer.exe";
+    _exe = dir / "peer.exe";
     const fs::path source = peerSourceDir() / "peer.cs";
     const bool fresh =
-        fs::exists(exe_) && fs::exists(dir / "peer.cs") && readBytes(dir / "peer.cs") == readBytes(source);
+        fs::exists(_exe) && fs::exists(dir / "peer.cs") && readBytes(dir / "peer.cs") == readBytes(source);
     if (!fresh) {
-        fs::remove(exe_);
+        fs::remove(_exe);
         for (const char* file : {"peer.cs", "Makefile"})
             fs::copy_file(peerSourceDir() / file, dir / file, fs::copy_options::overwrite_existing);
         const std::string command =
             "make -C " + shellQuote(dir.string()) + " >" + shellQuote((dir / "build.log").string()) + " 2>&1";
-        if (exitCodeOf(std::system(command.c_str())) != 0 || !fs::exists(exe_))
-            reason_ = "the peer did not build; see " + (dir / "build.log").string();
+        if (exitCodeOf(std::system(command.c_str())) != 0 || !fs::exists(_exe))
+            _reason = "the peer did not build; see " + (dir / "build.log").string();
     }
     ::flock(lock, LOCK_UN);
     ::close(lock);
-    available_ = reason_.empty();
+    _available = _reason.empty();
 }
 
 const Peer& Peer::get() {
@@ -219,7 +219,7 @@ const Peer& Peer::get() {
 
 CommandResult Peer::run(const std::vector<std::string>& args) const {
     ScratchDir scratch;
-    std::string command = "mono " + shellQuote(exe_.string());
+    std::string command = "mono " + shellQuote(_exe.string());
     for (const std::string& arg : args)
         command += " " + shellQuote(arg);
     command += " >" + shellQuote((scratch / "out").string()) + " 2>" + shellQuote((scratch / "err").string());

@@ -80,15 +80,15 @@ struct CommandResult {
 class Peer {
   public:
     static const Peer& get();
-    bool available() const { return available_; }
-    const std::string& reason() const { return reason_; }
+    bool available() const { return _available; }
+    const std::string& reason() const { return _reason; }
     CommandResult run(const std::vector<std::string>& args) const;
 
   private:
     Peer();
-    bool available_ = false;
-    std::string reason_;
-    std::filesystem::path exe_;
+    bool _available = false;
+    std::string _reason;
+    std::filesystem::path _exe;
 };
 
 #define REQUIRE_PEER()                                                                                       \

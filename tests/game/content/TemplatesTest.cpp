@@ -81,7 +81,7 @@ TEST_F(TemplatesTest, TheDataMasterIsWiredToTheEightContainersBeforeItWakes) {
     EXPECT_EQ(master->dataContainers, expected);
     EXPECT_EQ(GameData::GameDataContainer::instance, &c.gameData);
     EXPECT_EQ(VehiclesData::CarsResourcesContainer::instance, &c.cars);
-    EXPECT_EQ(log.countContaining(engine::LogLevel::Error, ""), 0u);
+    EXPECT_EQ(log.countContaining(engine::LogLevel::ERROR, ""), 0u);
 }
 
 } // namespace

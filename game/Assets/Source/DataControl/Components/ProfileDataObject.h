@@ -11,8 +11,8 @@ struct ProfileDataObject {
     int32_t highestScoreTwoWays = 0;
 
     ProfileDataObject() = default;
-    ProfileDataObject(int32_t cash_, int32_t highestScoreOneWay_, int32_t highestScoreTwoWays_)
-        : cash(cash_), highestScoreOneWay(highestScoreOneWay_), highestScoreTwoWays(highestScoreTwoWays_) {}
+    ProfileDataObject(int32_t _cash, int32_t _highestScoreOneWay, int32_t _highestScoreTwoWays)
+        : cash(_cash), highestScoreOneWay(_highestScoreOneWay), highestScoreTwoWays(_highestScoreTwoWays) {}
 
     friend bool operator==(const ProfileDataObject&, const ProfileDataObject&) = default;
 };

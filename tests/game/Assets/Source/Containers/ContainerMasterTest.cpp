@@ -61,7 +61,7 @@ TEST_F(ContainerMasterTest, EachMissingReferenceLogsItsOwnErrorInOrder) {
         }
         std::vector<std::string> errors;
         for (const auto& line : log.lines()) {
-            EXPECT_EQ(line.level, LogLevel::Error);
+            EXPECT_EQ(line.level, LogLevel::ERROR);
             errors.push_back(line.message);
         }
         EXPECT_EQ(errors, c.errors);

@@ -151,7 +151,7 @@ TEST_F(MemoryMasterTest, ZeroFrameTimesShowNothingUntilARateIsMeasured) {
 TEST_F(MemoryMasterTest, AMissingTextIsReportedOnceAndTheRateIsStillMeasured) {
     MemoryMaster* master = build(true, false);
     const std::vector<std::int64_t> collections = collectionFrames(90);
-    EXPECT_EQ(log.count(LogLevel::Error, "Fps text is null"), 1u);
+    EXPECT_EQ(log.count(LogLevel::ERROR, "Fps text is null"), 1u);
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(collections, (std::vector<std::int64_t>{40, 80}));
     EXPECT_GT(master->fps, 0.0f);

@@ -94,15 +94,15 @@ struct NoListenerCase {
 TEST(EventNoListenersTest, LogsItsLineAtItsLevelOrNothing) {
     engine::Log::setConsoleEnabled(false);
     const std::vector<NoListenerCase> cases{
-        {"warning", NoListeners::standard("onAccident", NoListeners::Level::WARNING), 1, LogLevel::Warning,
+        {"warning", NoListeners::standard("onAccident", NoListeners::Level::WARNING), 1, LogLevel::WARNING,
          "No listeners found for event 'onAccident'"},
-        {"info", NoListeners::standard("onOvertake", NoListeners::Level::INFO), 1, LogLevel::Info,
+        {"info", NoListeners::standard("onOvertake", NoListeners::Level::INFO), 1, LogLevel::INFO,
          "No listeners found for event 'onOvertake'"},
         {"capital L", NoListeners::capitalL("onPaintSelect", NoListeners::Level::WARNING), 1,
-         LogLevel::Warning, "No Listeners found for event 'onPaintSelect'"},
+         LogLevel::WARNING, "No Listeners found for event 'onPaintSelect'"},
         {"exact text", NoListeners::exactly("Nobody hears the horn", NoListeners::Level::INFO), 1,
-         LogLevel::Info, "Nobody hears the horn"},
-        {"silent", NoListeners::standard("onTick", NoListeners::Level::SILENT), 0, LogLevel::Info, ""},
+         LogLevel::INFO, "Nobody hears the horn"},
+        {"silent", NoListeners::standard("onTick", NoListeners::Level::SILENT), 0, LogLevel::INFO, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -123,7 +123,7 @@ TEST_F(EventTest, ReportsNoListenersAgainOnceTheLastHandlerLeaves) {
     onScore.unsubscribe<&Recorder::onScore>(&a);
     EXPECT_FALSE(onScore.hasListeners());
     Station::raise(onScore, 2);
-    EXPECT_EQ(log.count(LogLevel::Warning, "No listeners found for event 'onScore'"), 1u);
+    EXPECT_EQ(log.count(LogLevel::WARNING, "No listeners found for event 'onScore'"), 1u);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:1"}));
 }
 
@@ -153,7 +153,7 @@ TEST_F(EventTest, ANullTargetIsRefusedWithAnError) {
     onScore.subscribe<&Recorder::onScore>(nullptr);
     EXPECT_FALSE(onScore.hasListeners());
     EXPECT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::ERROR);
 }
 
 // Subscribes or unsubscribes another handler from inside a raise.

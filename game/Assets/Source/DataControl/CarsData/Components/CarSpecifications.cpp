@@ -13,16 +13,16 @@ uint16_t bringIntoRange(uint16_t value, uint16_t defaultValue, uint16_t limitVal
 
 } // namespace
 
-CarSpecifications::CarSpecifications(uint16_t speedDefaultVal_, uint16_t speedLimitVal_, uint16_t speed_,
-                                     uint16_t handlingDefaultVal_, uint16_t handlingLimitVal_,
-                                     uint16_t handling_, uint16_t brakingDefaultVal_,
-                                     uint16_t brakingLimitVal_, uint16_t braking_, bool isUnlocked_,
-                                     uint16_t price_)
-    : speed(bringIntoRange(speed_, speedDefaultVal_, speedLimitVal_)),
-      handling(bringIntoRange(handling_, handlingDefaultVal_, handlingLimitVal_)),
-      braking(bringIntoRange(braking_, brakingDefaultVal_, brakingLimitVal_)), isUnlocked(isUnlocked_),
-      price(price_), speedDefaultVal(speedDefaultVal_), speedLimitVal(speedLimitVal_),
-      handlingDefaultVal(handlingDefaultVal_), handlingLimitVal(handlingLimitVal_),
-      brakingDefaultVal(brakingDefaultVal_), brakingLimitVal(brakingLimitVal_) {}
+CarSpecifications::CarSpecifications(uint16_t _speedDefaultVal, uint16_t _speedLimitVal, uint16_t _speed,
+                                     uint16_t _handlingDefaultVal, uint16_t _handlingLimitVal,
+                                     uint16_t _handling, uint16_t _brakingDefaultVal,
+                                     uint16_t _brakingLimitVal, uint16_t _braking, bool _isUnlocked,
+                                     uint16_t _price)
+    : speed(bringIntoRange(_speed, _speedDefaultVal, _speedLimitVal)),
+      handling(bringIntoRange(_handling, _handlingDefaultVal, _handlingLimitVal)),
+      braking(bringIntoRange(_braking, _brakingDefaultVal, _brakingLimitVal)), isUnlocked(_isUnlocked),
+      price(_price), speedDefaultVal(_speedDefaultVal), speedLimitVal(_speedLimitVal),
+      handlingDefaultVal(_handlingDefaultVal), handlingLimitVal(_handlingLimitVal),
+      brakingDefaultVal(_brakingDefaultVal), brakingLimitVal(_brakingLimitVal) {}
 
 } // namespace Assets::Source::DataControl::CarsData::Components

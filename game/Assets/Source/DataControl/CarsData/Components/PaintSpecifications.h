@@ -10,7 +10,7 @@ struct PaintSpecifications {
     uint16_t price = 0;
 
     PaintSpecifications() = default;
-    PaintSpecifications(bool isUnlocked_, uint16_t price_) : isUnlocked(isUnlocked_), price(price_) {}
+    PaintSpecifications(bool _isUnlocked, uint16_t _price) : isUnlocked(_isUnlocked), price(_price) {}
 
     friend bool operator==(const PaintSpecifications&, const PaintSpecifications&) = default;
 };

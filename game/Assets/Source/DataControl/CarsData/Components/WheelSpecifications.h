@@ -10,7 +10,7 @@ struct WheelSpecifications {
     uint16_t price = 0;
 
     WheelSpecifications() = default;
-    WheelSpecifications(bool isUnlocked_, uint16_t price_) : isUnlocked(isUnlocked_), price(price_) {}
+    WheelSpecifications(bool _isUnlocked, uint16_t _price) : isUnlocked(_isUnlocked), price(_price) {}
 
     friend bool operator==(const WheelSpecifications&, const WheelSpecifications&) = default;
 };

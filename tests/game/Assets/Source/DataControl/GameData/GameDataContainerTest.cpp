@@ -65,12 +65,12 @@ TEST_F(DrawTest, GetTileGivesNothingForAnUnknownWorldOrAWorldWithoutTiles) {
     EXPECT_EQ(game().getTile(), nullptr);
     game().worldType = static_cast<WORLD_TYPE>(-1);
     EXPECT_EQ(game().getTile(), nullptr);
-    EXPECT_EQ(log.countContaining(LogLevel::Error, ""), 0u);
+    EXPECT_EQ(log.countContaining(LogLevel::ERROR, ""), 0u);
 
     game().worldType = WORLD_TYPE::WORLD_B;
     game().tilesWorldB_Prefabs.clear();
     EXPECT_EQ(game().getTile(), nullptr);
-    EXPECT_EQ(log.count(LogLevel::Error, "No road tiles for the current world"), 1u);
+    EXPECT_EQ(log.count(LogLevel::ERROR, "No road tiles for the current world"), 1u);
 }
 
 TEST_F(DrawTest, GameTypeReadsAndWritesTheRoadKind) {
@@ -95,7 +95,7 @@ TEST_F(DrawTest, CrashSoundsFollowTheTileRule) {
 
     audio.crashSounds.clear();
     EXPECT_EQ(audio.getCrashSound(), nullptr);
-    EXPECT_EQ(log.count(LogLevel::Error, "No crash sounds to play"), 1u);
+    EXPECT_EQ(log.count(LogLevel::ERROR, "No crash sounds to play"), 1u);
 }
 
 TEST_F(DrawTest, TrafficCarsAreDrawnFromTheWholeList) {
@@ -121,7 +121,7 @@ TEST_F(DrawTest, TrafficDrawCountsTheListInEightBits) {
 
     traffic.trafficCars.clear();
     EXPECT_EQ(traffic.getRandomTrafficCar(), nullptr);
-    EXPECT_EQ(log.count(LogLevel::Error, "No traffic cars to draw from"), 1u);
+    EXPECT_EQ(log.count(LogLevel::ERROR, "No traffic cars to draw from"), 1u);
 }
 
 } // namespace

@@ -53,14 +53,14 @@ using DataMasterTest = DataTest;
 TEST_F(DataMasterTest, FirstLaunchResetsThenCreatesBothFilesFromTheResetState) {
     launch([&] { EXPECT_EQ(containers().profile.getUserCash(), 500); });
 
-    const long first = indexOf(LogLevel::Info, FIRST_LAUNCH);
-    const long profileCreated = indexOf(LogLevel::Info, profileReport("create", profilePath()));
-    const long carsCreated = indexOf(LogLevel::Info, carsReport("create", carsPath()));
+    const long first = indexOf(LogLevel::INFO, FIRST_LAUNCH);
+    const long profileCreated = indexOf(LogLevel::INFO, profileReport("create", profilePath()));
+    const long carsCreated = indexOf(LogLevel::INFO, carsReport("create", carsPath()));
     ASSERT_GE(first, 0);
     EXPECT_GT(profileCreated, first);
     EXPECT_GT(carsCreated, profileCreated);
-    EXPECT_FALSE(log.has(LogLevel::Info, LATER_LAUNCH));
-    EXPECT_EQ(log.countContaining(LogLevel::Info, "[Load report]"), 0u);
+    EXPECT_FALSE(log.has(LogLevel::INFO, LATER_LAUNCH));
+    EXPECT_EQ(log.countContaining(LogLevel::INFO, "[Load report]"), 0u);
     EXPECT_EQ(engine::Prefs::getString("run0"), "check");
 
     EXPECT_EQ(readProfile(profilePath()), ProfileDataObject(500, 0, 0));
@@ -83,8 +83,8 @@ TEST_F(DataMasterTest, SecondLaunchLoadsWhatTheFirstSaved) {
         containers().profile.highestScoreTwoWays = 777;
         containers().cars.carsDataSlots[2].carSpecs.isUnlocked = true;
     });
-    EXPECT_TRUE(log.has(LogLevel::Info, profileReport("save", profilePath())));
-    EXPECT_TRUE(log.has(LogLevel::Info, carsReport("save", carsPath())));
+    EXPECT_TRUE(log.has(LogLevel::INFO, profileReport("save", profilePath())));
+    EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("save", carsPath())));
     log.clear();
 
     launch([&] {
@@ -95,12 +95,12 @@ TEST_F(DataMasterTest, SecondLaunchLoadsWhatTheFirstSaved) {
         EXPECT_EQ(containers().cars.carsDataSlots[2].carSpecs.price, 0);
     });
 
-    const long later = indexOf(LogLevel::Info, LATER_LAUNCH);
+    const long later = indexOf(LogLevel::INFO, LATER_LAUNCH);
     ASSERT_GE(later, 0);
-    EXPECT_GT(indexOf(LogLevel::Info, profileReport("load", profilePath())), later);
-    EXPECT_GT(indexOf(LogLevel::Info, carsReport("load", carsPath())), later);
-    EXPECT_FALSE(log.has(LogLevel::Info, FIRST_LAUNCH));
-    EXPECT_EQ(log.countContaining(LogLevel::Info, "[Create report]"), 0u);
+    EXPECT_GT(indexOf(LogLevel::INFO, profileReport("load", profilePath())), later);
+    EXPECT_GT(indexOf(LogLevel::INFO, carsReport("load", carsPath())), later);
+    EXPECT_FALSE(log.has(LogLevel::INFO, FIRST_LAUNCH));
+    EXPECT_EQ(log.countContaining(LogLevel::INFO, "[Create report]"), 0u);
 }
 
 TEST_F(DataMasterTest, ClearedPreferencesMakeAFirstLaunchThatStillLoadsTheFiles) {
@@ -109,8 +109,8 @@ TEST_F(DataMasterTest, ClearedPreferencesMakeAFirstLaunchThatStillLoadsTheFiles)
     log.clear();
 
     launch([&] { EXPECT_EQ(containers().profile.userCash, 4321); });
-    EXPECT_TRUE(log.has(LogLevel::Info, FIRST_LAUNCH));
-    EXPECT_TRUE(log.has(LogLevel::Info, profileReport("load", profilePath())));
+    EXPECT_TRUE(log.has(LogLevel::INFO, FIRST_LAUNCH));
+    EXPECT_TRUE(log.has(LogLevel::INFO, profileReport("load", profilePath())));
 }
 
 // A broken "ProfileData.dat" takes the recovery path for the profile only.
@@ -139,11 +139,11 @@ TEST_P(BrokenProfileTest, ResetsOnlyTheProfileAndRewritesItsFile) {
         // Rewritten by the recovery path already, before any save.
         EXPECT_EQ(readProfile(profilePath()), ProfileDataObject(500, 0, 0));
     });
-    EXPECT_TRUE(log.has(LogLevel::Info, profileReport("create", profilePath())));
-    EXPECT_FALSE(log.has(LogLevel::Info, profileReport("load", profilePath())));
-    EXPECT_TRUE(log.has(LogLevel::Info, carsReport("load", carsPath())));
-    EXPECT_FALSE(log.has(LogLevel::Info, carsReport("create", carsPath())));
-    EXPECT_EQ(log.countContaining(LogLevel::Warning, "Profile data could not be loaded"), 1u);
+    EXPECT_TRUE(log.has(LogLevel::INFO, profileReport("create", profilePath())));
+    EXPECT_FALSE(log.has(LogLevel::INFO, profileReport("load", profilePath())));
+    EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("load", carsPath())));
+    EXPECT_FALSE(log.has(LogLevel::INFO, carsReport("create", carsPath())));
+    EXPECT_EQ(log.countContaining(LogLevel::WARNING, "Profile data could not be loaded"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,11 +179,11 @@ TEST_F(DataMasterTest, DeletedCarsFileResetsOnlyTheCatalogue) {
         EXPECT_FALSE(containers().cars.wheelsDataSlots[2].wheelSpecs.isUnlocked);
         EXPECT_EQ(containers().cars.wheelsDataSlots[2].wheelSpecs.price, 1000);
     });
-    EXPECT_TRUE(log.has(LogLevel::Info, profileReport("load", profilePath())));
-    EXPECT_TRUE(log.has(LogLevel::Info, carsReport("create", carsPath())));
-    EXPECT_FALSE(log.has(LogLevel::Info, carsReport("load", carsPath())));
+    EXPECT_TRUE(log.has(LogLevel::INFO, profileReport("load", profilePath())));
+    EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("create", carsPath())));
+    EXPECT_FALSE(log.has(LogLevel::INFO, carsReport("load", carsPath())));
     // A missing file is an ordinary first state: no warning about it.
-    EXPECT_EQ(log.countContaining(LogLevel::Warning, "could not be loaded"), 0u);
+    EXPECT_EQ(log.countContaining(LogLevel::WARNING, "could not be loaded"), 0u);
     EXPECT_TRUE(std::filesystem::exists(carsPath()));
 }
 
@@ -198,11 +198,11 @@ TEST_F(DataMasterTest, AFileThatCannotBeWrittenIsReportedAndTheOtherContainerIsS
     });
 
     // Once for the recovery path, once for the save at exit; each names the path.
-    EXPECT_EQ(log.countContaining(LogLevel::Error, "Could not write profile data to " + profilePath() + ": "),
+    EXPECT_EQ(log.countContaining(LogLevel::ERROR, "Could not write profile data to " + profilePath() + ": "),
               2u);
-    EXPECT_EQ(log.countContaining(LogLevel::Info, "<b>profile</b>"), 0u);
-    EXPECT_TRUE(log.has(LogLevel::Info, carsReport("create", carsPath())));
-    EXPECT_TRUE(log.has(LogLevel::Info, carsReport("save", carsPath())));
+    EXPECT_EQ(log.countContaining(LogLevel::INFO, "<b>profile</b>"), 0u);
+    EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("create", carsPath())));
+    EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("save", carsPath())));
     const CarsDataObject cars = readCars(carsPath());
     ASSERT_TRUE(cars.carsSpecifications);
     EXPECT_TRUE((*cars.carsSpecifications)[1].isUnlocked);
@@ -214,21 +214,21 @@ TEST_F(DataMasterTest, SavesWhenItsSceneObjectIsDisabledAndLoadsWhenEnabledAgain
     log.clear();
 
     master->gameObject()->setActive(false);
-    EXPECT_TRUE(log.has(LogLevel::Info, profileReport("save", profilePath())));
+    EXPECT_TRUE(log.has(LogLevel::INFO, profileReport("save", profilePath())));
     EXPECT_EQ(readProfile(profilePath()).cash, 3100);
 
     containers().profile.userCash = 1; // not saved: the next enable loads the file over it
     master->gameObject()->setActive(true);
     EXPECT_EQ(containers().profile.userCash, 3100);
-    EXPECT_TRUE(log.has(LogLevel::Info, profileReport("load", profilePath())));
+    EXPECT_TRUE(log.has(LogLevel::INFO, profileReport("load", profilePath())));
 }
 
 TEST_F(DataMasterTest, AnEmptyContainerListIsReportedAndTheStartGoesOn) {
     engine::GameObject::create("DataMaster")->addComponent<DataMaster>();
     step();
 
-    EXPECT_EQ(log.count(LogLevel::Error, "Data containers array is null"), 1u);
-    EXPECT_TRUE(log.has(LogLevel::Info, FIRST_LAUNCH));
+    EXPECT_EQ(log.count(LogLevel::ERROR, "Data containers array is null"), 1u);
+    EXPECT_TRUE(log.has(LogLevel::INFO, FIRST_LAUNCH));
     EXPECT_FALSE(std::filesystem::exists(profilePath()));
 }
 
@@ -239,7 +239,7 @@ TEST_F(DataMasterTest, InitialisesEveryContainerBeforeTheFirstFrame) {
     EXPECT_EQ(Assets::Source::DataControl::GameData::GameDataContainer::instance, &containers().gameData);
     EXPECT_EQ(Assets::Source::DataControl::VehiclesData::CarsResourcesContainer::instance,
               &containers().cars);
-    EXPECT_EQ(log.countContaining(LogLevel::Error, ""), 0u);
+    EXPECT_EQ(log.countContaining(LogLevel::ERROR, ""), 0u);
 }
 
 } // namespace

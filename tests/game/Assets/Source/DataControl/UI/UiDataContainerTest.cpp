@@ -23,7 +23,7 @@ TEST_F(UiTest, ReportsEachMissingSlotButtonTemplateInOrder) {
     EXPECT_EQ(UiDataContainer::instance, &ui);
     std::vector<std::string> errors;
     for (const auto& line : log.lines())
-        if (line.level == LogLevel::Error) errors.push_back(line.message);
+        if (line.level == LogLevel::ERROR) errors.push_back(line.message);
     EXPECT_EQ(errors, (std::vector<std::string>{"Paint slot button prefab is null",
                                                 "Wheel slot button prefab is null",
                                                 "Upgrade slot button prefab is null"}));
@@ -32,12 +32,12 @@ TEST_F(UiTest, ReportsEachMissingSlotButtonTemplateInOrder) {
 TEST_F(UiTest, ReportsOnlyTheMissingOnes) {
     UiDataContainer& ui = containers().ui;
     ui.initializeContainer();
-    EXPECT_EQ(log.countContaining(LogLevel::Error, ""), 0u);
+    EXPECT_EQ(log.countContaining(LogLevel::ERROR, ""), 0u);
 
     ui.wheelSlotButton.reset();
     ui.initializeContainer();
-    EXPECT_EQ(log.countContaining(LogLevel::Error, ""), 1u);
-    EXPECT_TRUE(log.has(LogLevel::Error, "Wheel slot button prefab is null"));
+    EXPECT_EQ(log.countContaining(LogLevel::ERROR, ""), 1u);
+    EXPECT_TRUE(log.has(LogLevel::ERROR, "Wheel slot button prefab is null"));
 }
 
 } // namespace

@@ -176,7 +176,7 @@ TEST_F(CatalogueTest, SaveBringsEachRatingWithinItsDefaultAndLimit) {
 
     cars().saveContainer();
 
-    EXPECT_TRUE(log.has(LogLevel::Info, carsReport("save", carsPath())));
+    EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("save", carsPath())));
     const auto read = DataSerializer::ReadFromBinaryFile<CarsDataObject>(carsPath());
     ASSERT_TRUE(read.ok() && read->has_value()) << read.error();
     const CarSpecifications& saved = (*(*read)->carsSpecifications)[1];
@@ -192,7 +192,7 @@ TEST_F(CatalogueTest, AFileWithFewerCarsRestoresThoseAndLeavesTheRest) {
 
     cars().loadContainer();
 
-    EXPECT_TRUE(log.has(LogLevel::Info, carsReport("load", carsPath())));
+    EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("load", carsPath())));
     for (std::size_t i = 0; i < 5; ++i) {
         const CarSpecifications& s = cars().carsDataSlots[i].carSpecs;
         EXPECT_EQ(s.speedDefaultVal, 10 + i);
@@ -209,7 +209,7 @@ TEST_F(CatalogueTest, AFileWithMoreCarsRestoresTheCatalogueAndIgnoresTheExtra) {
 
     cars().loadContainer();
 
-    EXPECT_TRUE(log.has(LogLevel::Info, carsReport("load", carsPath())));
+    EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("load", carsPath())));
     ASSERT_EQ(cars().carsDataSlots.size(), 5u);
     EXPECT_EQ(cars().carsDataSlots[4].carSpecs.speedDefaultVal, 14);
 }
@@ -235,8 +235,8 @@ TEST_F(CatalogueTest, AFileWithoutTheCatalogueListsTakesTheRecoveryPath) {
 
     cars().loadContainer();
 
-    EXPECT_TRUE(log.has(LogLevel::Info, carsReport("create", carsPath())));
-    EXPECT_FALSE(log.has(LogLevel::Info, carsReport("load", carsPath())));
+    EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("create", carsPath())));
+    EXPECT_FALSE(log.has(LogLevel::INFO, carsReport("load", carsPath())));
     EXPECT_FALSE(cars().carsDataSlots[2].carSpecs.isUnlocked);
     const auto reread = DataSerializer::ReadFromBinaryFile<CarsDataObject>(carsPath());
     ASSERT_TRUE(reread.ok() && reread->has_value());
@@ -246,11 +246,11 @@ TEST_F(CatalogueTest, AFileWithoutTheCatalogueListsTakesTheRecoveryPath) {
 TEST_F(CatalogueTest, InitialisationReportsAnEmptySlotList) {
     cars().initializeContainer();
     EXPECT_EQ(CarsResourcesContainer::instance, &cars());
-    EXPECT_EQ(log.countContaining(LogLevel::Error, ""), 0u);
+    EXPECT_EQ(log.countContaining(LogLevel::ERROR, ""), 0u);
 
     cars().wheelsDataSlots.clear();
     cars().initializeContainer();
-    EXPECT_EQ(log.count(LogLevel::Error, "Some array from resources is null. Not allowed!"), 1u);
+    EXPECT_EQ(log.count(LogLevel::ERROR, "Some array from resources is null. Not allowed!"), 1u);
 }
 
 } // namespace
