@@ -16,8 +16,7 @@
 namespace SaveReaderChecks {
 
 template <typename T>
-std::string roundTrip(const KestrowUtility::Result<std::optional<T>>& read,
-                      const KestrowUtility::Result<std::string>& dump) {
+std::string roundTrip(const engine::Result<std::optional<T>>& read, const engine::Result<std::string>& dump) {
     using KestrowUtility::DataSerializer;
     if (!read.ok()) return read.error().empty() ? "a failure without a message" : "";
     if (!dump.ok()) return "the dump refused a stream the reader accepted: " + dump.error();

@@ -3,6 +3,8 @@
 // the process environment, opening web addresses in the user's browser, the frame settings the
 // frame loop and renderer read, memory housekeeping and the quit request.
 // All of it is meant for the main thread.
+#include "engine/core/Result.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,24 +12,6 @@
 #include <string_view>
 
 namespace engine {
-
-// What an engine call that can fail tells its caller: ok, or a message saying what went wrong.
-class Status {
-  public:
-    Status() = default; // ok
-    static Status success() { return Status(); }
-    static Status failure(std::string message) { return Status(std::move(message)); }
-
-    bool ok() const { return !_failed; }
-    explicit operator bool() const { return ok(); }
-    // Empty when ok.
-    const std::string& message() const { return _message; }
-
-  private:
-    explicit Status(std::string message) : _failed(true), _message(std::move(message)) {}
-    bool _failed = false;
-    std::string _message;
-};
 
 class Application {
   public:

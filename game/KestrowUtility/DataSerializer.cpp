@@ -15,15 +15,15 @@ using Assets::Source::DataControl::Components::ProfileDataObject;
 namespace {
 
 // Refuses what would make a file our own reader rejects.
-Result<void> checkSavable(const ProfileDataObject&) {
-    return Result<void>::success();
+engine::Result<void> checkSavable(const ProfileDataObject&) {
+    return engine::Result<void>::success();
 }
 
-Result<void> checkSavable(const CarsDataObject& cars) {
+engine::Result<void> checkSavable(const CarsDataObject& cars) {
     const auto tooLong = [](const char* member, std::size_t size) {
-        return Result<void>::failure(std::string(member) + " has " + std::to_string(size) +
-                                     " entries; a save file holds at most " +
-                                     std::to_string(Nrbf::kMaxArrayLength));
+        return engine::Result<void>::failure(std::string(member) + " has " + std::to_string(size) +
+                                             " entries; a save file holds at most " +
+                                             std::to_string(Nrbf::kMaxArrayLength));
     };
     if (cars.carsSpecifications && cars.carsSpecifications->size() > Nrbf::kMaxArrayLength)
         return tooLong("carsSpecifications", cars.carsSpecifications->size());
@@ -39,10 +39,10 @@ Result<void> checkSavable(const CarsDataObject& cars) {
         };
         for (const auto& [member, value] : names)
             if (*value && !isValidUtf8(**value))
-                return Result<void>::failure(std::string("vehicleCreationModule.") + member +
-                                             " is not valid UTF-8");
+                return engine::Result<void>::failure(std::string("vehicleCreationModule.") + member +
+                                                     " is not valid UTF-8");
     }
-    return Result<void>::success();
+    return engine::Result<void>::success();
 }
 
 const char* recordName(const ProfileDataObject*) {
@@ -65,9 +65,10 @@ template <SaveRecord T> std::vector<uint8_t> DataSerializer::serialize(const T& 
     return SaveCodec::encode(objectToWrite);
 }
 
-template <SaveRecord T> Result<std::optional<T>> DataSerializer::deserialize(std::span<const uint8_t> bytes) {
-    using R = Result<std::optional<T>>;
-    Result<Nrbf::ReadStream> stream = Nrbf::parseStream(bytes);
+template <SaveRecord T>
+engine::Result<std::optional<T>> DataSerializer::deserialize(std::span<const uint8_t> bytes) {
+    using R = engine::Result<std::optional<T>>;
+    engine::Result<Nrbf::ReadStream> stream = Nrbf::parseStream(bytes);
     if (!stream) return R::failure("not a valid NRBF stream: " + stream.error());
     R record = decode(*stream, static_cast<const T*>(nullptr));
     if (!record)
@@ -80,21 +81,22 @@ template <SaveRecord T> Result<std::optional<T>> DataSerializer::deserialize(std
 }
 
 template <SaveRecord T>
-Result<void> DataSerializer::WriteToBinaryFile(const std::filesystem::path& filePath, const T& objectToWrite,
-                                               bool append) {
-    if (Result<void> savable = checkSavable(objectToWrite); !savable)
-        return Result<void>::failure("cannot save '" + filePath.string() + "': " + savable.error());
+engine::Result<void> DataSerializer::WriteToBinaryFile(const std::filesystem::path& filePath,
+                                                       const T& objectToWrite, bool append) {
+    if (engine::Result<void> savable = checkSavable(objectToWrite); !savable)
+        return engine::Result<void>::failure("cannot save '" + filePath.string() + "': " + savable.error());
     const std::vector<uint8_t> bytes = serialize(objectToWrite);
     if (bytes.size() > Nrbf::kMaxStreamBytes)
-        return Result<void>::failure("cannot save '" + filePath.string() + "': the stream would be " +
-                                     std::to_string(bytes.size()) + " bytes, more than a save file may have");
+        return engine::Result<void>::failure("cannot save '" + filePath.string() + "': the stream would be " +
+                                             std::to_string(bytes.size()) +
+                                             " bytes, more than a save file may have");
     return append ? SaveFile::append(filePath, bytes) : SaveFile::replace(filePath, bytes);
 }
 
 template <SaveRecord T>
-Result<std::optional<T>> DataSerializer::ReadFromBinaryFile(const std::filesystem::path& filePath) {
-    using R = Result<std::optional<T>>;
-    Result<std::vector<uint8_t>> bytes = SaveFile::read(filePath, Nrbf::kMaxStreamBytes);
+engine::Result<std::optional<T>> DataSerializer::ReadFromBinaryFile(const std::filesystem::path& filePath) {
+    using R = engine::Result<std::optional<T>>;
+    engine::Result<std::vector<uint8_t>> bytes = SaveFile::read(filePath, Nrbf::kMaxStreamBytes);
     if (!bytes) return R::failure(bytes.error());
     R record = deserialize<T>(*bytes);
     if (!record) return R::failure(SaveFile::quoted(filePath) + " is " + record.error());
@@ -104,11 +106,12 @@ Result<std::optional<T>> DataSerializer::ReadFromBinaryFile(const std::filesyste
 }
 
 #define KESTROW_SAVE_RECORD(T)                                                                               \
-    template Result<void> DataSerializer::WriteToBinaryFile<T>(const std::filesystem::path&, const T&,       \
-                                                               bool);                                        \
-    template Result<std::optional<T>> DataSerializer::ReadFromBinaryFile<T>(const std::filesystem::path&);   \
+    template engine::Result<void> DataSerializer::WriteToBinaryFile<T>(const std::filesystem::path&,         \
+                                                                       const T&, bool);                      \
+    template engine::Result<std::optional<T>> DataSerializer::ReadFromBinaryFile<T>(                         \
+        const std::filesystem::path&);                                                                       \
     template std::vector<uint8_t> DataSerializer::serialize<T>(const T&);                                    \
-    template Result<std::optional<T>> DataSerializer::deserialize<T>(std::span<const uint8_t>);
+    template engine::Result<std::optional<T>> DataSerializer::deserialize<T>(std::span<const uint8_t>);
 
 KESTROW_SAVE_RECORD(ProfileDataObject)
 KESTROW_SAVE_RECORD(CarsDataObject)

@@ -14,9 +14,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "game/Assets/Source/DataControl/Components/CarsDataObject.h"
 #include "game/Assets/Source/DataControl/Components/ProfileDataObject.h"
-#include "game/KestrowUtility/Result.h"
 
 namespace KestrowUtility {
 
@@ -34,19 +34,20 @@ class DataSerializer {
     // file. Values the reader would refuse (an array longer than 65536, a name that is not UTF-8)
     // are refused here too.
     template <SaveRecord T>
-    static Result<void> WriteToBinaryFile(const std::filesystem::path& filePath, const T& objectToWrite,
-                                          bool append = false);
+    static engine::Result<void> WriteToBinaryFile(const std::filesystem::path& filePath,
+                                                  const T& objectToWrite, bool append = false);
 
     // Reads a save file. The value is std::nullopt when the file's root object is null. Fails on
     // a missing or unreadable file, a stream that is not valid MS-NRBF, or a root of another
     // class. Bytes after the end of the stream are ignored, with a warning in the result.
     template <SaveRecord T>
-    static Result<std::optional<T>> ReadFromBinaryFile(const std::filesystem::path& filePath);
+    static engine::Result<std::optional<T>> ReadFromBinaryFile(const std::filesystem::path& filePath);
 
     // The same in memory. serialize() expects names in UTF-8.
     template <SaveRecord T> static std::vector<uint8_t> serialize(const T& objectToWrite);
 
-    template <SaveRecord T> static Result<std::optional<T>> deserialize(std::span<const uint8_t> bytes);
+    template <SaveRecord T>
+    static engine::Result<std::optional<T>> deserialize(std::span<const uint8_t> bytes);
 };
 
 } // namespace KestrowUtility

@@ -39,9 +39,9 @@ class Parser {
   public:
     explicit Parser(std::span<const uint8_t> in) : _in(in) {}
 
-    Result<ReadStream> run() {
-        if (!parse()) return Result<ReadStream>::failure(std::move(_error));
-        return Result<ReadStream>::success(std::move(_stream));
+    engine::Result<ReadStream> run() {
+        if (!parse()) return engine::Result<ReadStream>::failure(std::move(_error));
+        return engine::Result<ReadStream>::success(std::move(_stream));
     }
 
   private:
@@ -497,7 +497,7 @@ class Parser {
 
 } // namespace
 
-Result<ReadStream> parseStream(std::span<const uint8_t> bytes) {
+engine::Result<ReadStream> parseStream(std::span<const uint8_t> bytes) {
     return Parser(bytes).run();
 }
 

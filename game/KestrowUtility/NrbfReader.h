@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "game/KestrowUtility/NrbfFormat.h"
-#include "game/KestrowUtility/Result.h"
 
 namespace KestrowUtility::Nrbf {
 
@@ -73,6 +73,6 @@ struct ReadStream {
     const ClassLayout& layoutOf(const ReadObject& o) const { return layouts[o.layout]; }
 };
 
-Result<ReadStream> parseStream(std::span<const uint8_t> bytes);
+engine::Result<ReadStream> parseStream(std::span<const uint8_t> bytes);
 
 } // namespace KestrowUtility::Nrbf

@@ -380,12 +380,13 @@ class Decoder {
     std::string _error;
 };
 
-template <typename T> Result<std::optional<T>> decodeRoot(const ReadStream& stream) {
-    if (!stream.root) return Result<std::optional<T>>::success(std::nullopt);
+template <typename T> engine::Result<std::optional<T>> decodeRoot(const ReadStream& stream) {
+    if (!stream.root) return engine::Result<std::optional<T>>::success(std::nullopt);
     Decoder decoder(stream);
     T record;
-    if (!decoder.decode(*stream.root, record)) return Result<std::optional<T>>::failure(decoder.error());
-    return Result<std::optional<T>>::success(std::move(record));
+    if (!decoder.decode(*stream.root, record))
+        return engine::Result<std::optional<T>>::failure(decoder.error());
+    return engine::Result<std::optional<T>>::success(std::move(record));
 }
 
 } // namespace
@@ -424,11 +425,11 @@ std::vector<uint8_t> encode(const CarsDataObject& cars) {
     return Nrbf::writeStream(graph, kLibraryName);
 }
 
-Result<std::optional<ProfileDataObject>> decodeProfile(const ReadStream& stream) {
+engine::Result<std::optional<ProfileDataObject>> decodeProfile(const ReadStream& stream) {
     return decodeRoot<ProfileDataObject>(stream);
 }
 
-Result<std::optional<CarsDataObject>> decodeCars(const ReadStream& stream) {
+engine::Result<std::optional<CarsDataObject>> decodeCars(const ReadStream& stream) {
     return decodeRoot<CarsDataObject>(stream);
 }
 

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "game/Assets/Source/DataControl/Components/CarsDataObject.h"
 #include "game/Assets/Source/DataControl/Components/ProfileDataObject.h"
 #include "game/KestrowUtility/NrbfReader.h"
-#include "game/KestrowUtility/Result.h"
 
 namespace KestrowUtility::SaveCodec {
 
@@ -38,9 +38,9 @@ std::vector<uint8_t> encode(const Assets::Source::DataControl::Components::Profi
 std::vector<uint8_t> encode(const Assets::Source::DataControl::Components::CarsDataObject& cars);
 
 // Maps the root of a parsed stream onto a record; std::nullopt when the root is a null object.
-Result<std::optional<Assets::Source::DataControl::Components::ProfileDataObject>>
+engine::Result<std::optional<Assets::Source::DataControl::Components::ProfileDataObject>>
 decodeProfile(const Nrbf::ReadStream& stream);
-Result<std::optional<Assets::Source::DataControl::Components::CarsDataObject>>
+engine::Result<std::optional<Assets::Source::DataControl::Components::CarsDataObject>>
 decodeCars(const Nrbf::ReadStream& stream);
 
 // The class name of the root object, or empty when the root is null or not a class instance.

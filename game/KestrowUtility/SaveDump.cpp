@@ -160,12 +160,14 @@ Node carsNode(const CarsDataObject& cars) {
 }
 
 template <typename T>
-Result<std::string> dumpRecord(Result<std::optional<T>> record, const char* className, std::string warning) {
+engine::Result<std::string> dumpRecord(engine::Result<std::optional<T>> record, const char* className,
+                                       std::string warning) {
     if (!record)
-        return Result<std::string>::failure(std::string("not a valid ") + className +
-                                            " stream: " + record.error());
+        return engine::Result<std::string>::failure(std::string("not a valid ") + className +
+                                                    " stream: " + record.error());
     const std::optional<T>& value = *record;
-    return Result<std::string>::success(value ? dumpJson(*value) : std::string("null\n"), std::move(warning));
+    return engine::Result<std::string>::success(value ? dumpJson(*value) : std::string("null\n"),
+                                                std::move(warning));
 }
 
 } // namespace
@@ -182,32 +184,32 @@ std::string dumpJson(const CarsDataObject& cars) {
     return finish(carsNode(cars));
 }
 
-Result<std::string> dumpSaveData(std::span<const uint8_t> bytes) {
-    Result<Nrbf::ReadStream> stream = Nrbf::parseStream(bytes);
-    if (!stream) return Result<std::string>::failure("not a valid NRBF stream: " + stream.error());
+engine::Result<std::string> dumpSaveData(std::span<const uint8_t> bytes) {
+    engine::Result<Nrbf::ReadStream> stream = Nrbf::parseStream(bytes);
+    if (!stream) return engine::Result<std::string>::failure("not a valid NRBF stream: " + stream.error());
     std::string warning;
     if (stream->trailingBytes > 0)
         warning = std::to_string(stream->trailingBytes) + " byte(s) after the end of the stream (ignored)";
-    if (!stream->root) return Result<std::string>::success("null\n", std::move(warning));
+    if (!stream->root) return engine::Result<std::string>::success("null\n", std::move(warning));
     const std::string_view root = SaveCodec::rootClassName(*stream);
     if (root == SaveCodec::kProfileDataObject)
         return dumpRecord(SaveCodec::decodeProfile(*stream), "ProfileDataObject", std::move(warning));
     if (root == SaveCodec::kCarsDataObject)
         return dumpRecord(SaveCodec::decodeCars(*stream), "CarsDataObject", std::move(warning));
     std::string what = root.empty() ? "not a class instance" : "a '" + std::string(root) + "'";
-    return Result<std::string>::failure("not a save file: its root object is " + what + ", neither a '" +
-                                        std::string(SaveCodec::kProfileDataObject) + "' nor a '" +
-                                        std::string(SaveCodec::kCarsDataObject) + "'");
+    return engine::Result<std::string>::failure("not a save file: its root object is " + what +
+                                                ", neither a '" + std::string(SaveCodec::kProfileDataObject) +
+                                                "' nor a '" + std::string(SaveCodec::kCarsDataObject) + "'");
 }
 
-Result<std::string> dumpSaveFile(const std::filesystem::path& path) {
-    Result<std::vector<uint8_t>> bytes = SaveFile::read(path, Nrbf::kMaxStreamBytes);
-    if (!bytes) return Result<std::string>::failure(bytes.error());
-    Result<std::string> dump = dumpSaveData(*bytes);
-    if (!dump) return Result<std::string>::failure(SaveFile::quoted(path) + " is " + dump.error());
+engine::Result<std::string> dumpSaveFile(const std::filesystem::path& path) {
+    engine::Result<std::vector<uint8_t>> bytes = SaveFile::read(path, Nrbf::kMaxStreamBytes);
+    if (!bytes) return engine::Result<std::string>::failure(bytes.error());
+    engine::Result<std::string> dump = dumpSaveData(*bytes);
+    if (!dump) return engine::Result<std::string>::failure(SaveFile::quoted(path) + " is " + dump.error());
     if (!dump.warning().empty())
-        return Result<std::string>::success(std::move(dump).value(),
-                                            SaveFile::quoted(path) + ": " + dump.warning());
+        return engine::Result<std::string>::success(std::move(dump).value(),
+                                                    SaveFile::quoted(path) + ": " + dump.warning());
     return dump;
 }
 

@@ -10,18 +10,18 @@
 #include <span>
 #include <string>
 
+#include "engine/core/Result.h"
 #include "game/Assets/Source/DataControl/Components/CarsDataObject.h"
 #include "game/Assets/Source/DataControl/Components/ProfileDataObject.h"
-#include "game/KestrowUtility/Result.h"
 
 namespace KestrowUtility {
 
 // Reads a ProfileData.dat or CarsData.dat (whichever class the root is) and returns its dump.
 // A null root dumps as "null\n". Bytes after the end of the stream give a warning.
-Result<std::string> dumpSaveFile(const std::filesystem::path& path);
+engine::Result<std::string> dumpSaveFile(const std::filesystem::path& path);
 
 // The same for a stream in memory.
-Result<std::string> dumpSaveData(std::span<const uint8_t> bytes);
+engine::Result<std::string> dumpSaveData(std::span<const uint8_t> bytes);
 
 // The dump of a record.
 std::string dumpJson(const Assets::Source::DataControl::Components::ProfileDataObject& profile);

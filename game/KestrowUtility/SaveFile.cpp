@@ -18,8 +18,8 @@ std::string reason(int error) {
     return std::strerror(error);
 }
 
-Result<void> saveError(const std::filesystem::path& path, const std::string& why) {
-    return Result<void>::failure("cannot save " + quoted(path) + ": " + why);
+engine::Result<void> saveError(const std::filesystem::path& path, const std::string& why) {
+    return engine::Result<void>::failure("cannot save " + quoted(path) + ": " + why);
 }
 
 // Writes everything, retrying short writes and interruptions; returns 0 or an errno value.
@@ -52,7 +52,7 @@ std::string quoted(const std::filesystem::path& path) {
     return text;
 }
 
-Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+engine::Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     const std::filesystem::path name = path.filename();
     if (name.empty() || name == "." || name == "..")
         return saveError(path, "the path names a folder, not a file");
@@ -99,10 +99,10 @@ Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t>
     ::close(folderFd);
     if (synced != 0)
         return saveError(path, "the file was replaced, but flushing its folder failed: " + reason(synced));
-    return Result<void>::success();
+    return engine::Result<void>::success();
 }
 
-Result<void> append(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+engine::Result<void> append(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) return saveError(path, "cannot open it for appending: " + reason(errno));
     int error = writeAll(fd, bytes);
@@ -116,11 +116,11 @@ Result<void> append(const std::filesystem::path& path, std::span<const uint8_t> 
         what = "closing it failed";
     }
     if (error != 0) return saveError(path, what + ": " + reason(error));
-    return Result<void>::success();
+    return engine::Result<void>::success();
 }
 
-Result<std::vector<uint8_t>> read(const std::filesystem::path& path, std::size_t maxBytes) {
-    using R = Result<std::vector<uint8_t>>;
+engine::Result<std::vector<uint8_t>> read(const std::filesystem::path& path, std::size_t maxBytes) {
+    using R = engine::Result<std::vector<uint8_t>>;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return R::failure("cannot open " + quoted(path) + ": " + reason(errno));
     struct stat info {};

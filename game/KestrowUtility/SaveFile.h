@@ -10,22 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "game/KestrowUtility/Result.h"
+#include "engine/core/Result.h"
 
 namespace KestrowUtility::SaveFile {
 
 // Writes `bytes` to a new temporary file in the folder of `path`, flushes it to disk, renames it
 // over `path` and flushes the folder. On failure the old file is untouched and the temporary
 // file removed; the error names the path and the reason.
-Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+engine::Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 // Appends `bytes` to `path` (creating it) and flushes it to disk.
-Result<void> append(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+engine::Result<void> append(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 // The path in single quotes, for messages.
 std::string quoted(const std::filesystem::path& path);
 
 // Reads the whole regular file `path`, refusing files larger than maxBytes.
-Result<std::vector<uint8_t>> read(const std::filesystem::path& path, std::size_t maxBytes);
+engine::Result<std::vector<uint8_t>> read(const std::filesystem::path& path, std::size_t maxBytes);
 
 } // namespace KestrowUtility::SaveFile

@@ -117,7 +117,7 @@ TEST(SaveFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
     ASSERT_TRUE(DataSerializer::WriteToBinaryFile(path, old).ok());
     const std::vector<uint8_t> oldBytes = SaveTest::readBytes(path);
 
-    KestrowUtility::Result<void> result = KestrowUtility::Result<void>::success();
+    engine::Result<void> result = engine::Result<void>::success();
     {
         FileSizeLimit limit(4096); // the 255-car stream is about 9 KB
         result = DataSerializer::WriteToBinaryFile(path, garage(255));

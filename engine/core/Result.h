@@ -5,10 +5,11 @@
 #include <string>
 #include <utility>
 
-namespace KestrowUtility {
+namespace engine {
 
-// The outcome of an operation that can fail: either a value (possibly with a warning worth
-// logging, such as ignored trailing bytes) or an error message meant for a log or the player.
+// The outcome of an engine or save-file operation that can fail: either a value (possibly with a
+// warning worth logging, such as ignored trailing bytes) or an error message meant for a log or the
+// player. Result<void> is the form for operations that produce nothing.
 template <typename T> class [[nodiscard]] Result {
   public:
     static Result success(T value, std::string warning = {}) {
@@ -65,6 +66,8 @@ template <> class [[nodiscard]] Result<void> {
     bool ok() const noexcept { return _ok; }
     explicit operator bool() const noexcept { return _ok; }
     const std::string& error() const noexcept { return _error; }
+    // The same text, under the name the engine's status checks read best with.
+    const std::string& message() const noexcept { return _error; }
 
   private:
     Result(bool ok, std::string error) : _ok(ok), _error(std::move(error)) {}
@@ -72,4 +75,8 @@ template <> class [[nodiscard]] Result<void> {
     std::string _error;
 };
 
-} // namespace KestrowUtility
+} // namespace engine
+
+namespace engine {
+using Status = Result<void>;
+} // namespace engine
