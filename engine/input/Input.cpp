@@ -85,7 +85,7 @@ void Input::playScript(InputScript script) {
 }
 
 Status Input::recordTo(const std::filesystem::path& file) {
-    if (Status s = _recorder.open(file); !s) return s;
+    if (Status s = _recorder.open(file, _state.pointerPosition()); !s) return s;
     _state.setObserver(&_recorder);
     return Status::success();
 }

@@ -12,7 +12,8 @@ namespace {
 // SDL reports accelerations in m/s² with +y up for a device at rest; the game reads g with the
 // opposite sign (lying flat reads z = -1, tilting right raises x).
 glm::vec3 toGameAcceleration(const float* data) {
-    return glm::vec3(data[0], data[1], data[2]) * (-1.0f / SDL_STANDARD_GRAVITY);
+    // Adding zero turns the negative zeros of a level reading into plain zeros.
+    return glm::vec3(data[0], data[1], data[2]) * (-1.0f / SDL_STANDARD_GRAVITY) + glm::vec3(0.0f);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ InputRecorder::~InputRecorder() {
     if (_file) (void)finish(_clock);
 }
 
-Status InputRecorder::open(const std::filesystem::path& file) {
+Status InputRecorder::open(const std::filesystem::path& file, glm::vec2 pointer) {
     if (_file)
         return Status::failure(
             fmt::format("{}: already recording input to {}", file.string(), _path.string()));
@@ -21,6 +21,12 @@ Status InputRecorder::open(const std::filesystem::path& file) {
     _line.reserve(256);
     _clock = _written = 0;
     _failed = false;
+    _pointer = pointer;
+    _writtenPointer = glm::vec2(0.0f);
+    _axes = {};
+    _writtenAxes = {};
+    _sensor.reset();
+    _firstFrame = true;
     writeLine("# Laneweaver input recording: replay with --input-script and the same --seed and --fixed-dt");
     return Status::success();
 }
@@ -28,12 +34,14 @@ Status InputRecorder::open(const std::filesystem::path& file) {
 void InputRecorder::beginFrame(double clock) {
     flushFrame();
     _clock = clock;
+    if (_firstFrame) _written = clock;
+    _firstFrame = false;
 }
 
 void InputRecorder::flushFrame() {
     if (!_file) return;
-    // A drag moves the pointer every frame; otherwise its position only matters at presses.
-    if (_buttonsHeld > 0 && _pointer != _writtenPointer) writePointer();
+    // The pointer's last position in the frame (at most one line a frame while it moves).
+    if (_pointer != _writtenPointer) writePointer();
     for (int a = 0; a < padAxisCount; ++a) {
         if (!_axes[a] || *_axes[a] == _writtenAxes[a]) continue;
         std::string_view name = padAxisName(static_cast<PadAxis>(a));
@@ -55,8 +63,13 @@ void InputRecorder::writeLine(std::string_view text) {
         // Waits are differences of rounded absolute times, so their sum never drifts from the clock.
         double rounded = std::round(_clock * 1e6) / 1e6;
         double previous = std::round(_written * 1e6) / 1e6;
-        if (rounded > previous)
-            fmt::format_to(std::back_inserter(_line), "wait {:.6f}\n", rounded - previous);
+        if (rounded > previous) {
+            fmt::format_to(std::back_inserter(_line), "wait {:.6f}", rounded - previous);
+            while (_line.back() == '0')
+                _line.pop_back();
+            if (_line.back() == '.') _line.pop_back();
+            _line += '\n';
+        }
         _written = _clock;
     }
     _line += text;
@@ -79,10 +92,8 @@ void InputRecorder::controlChanged(Control control, float value) {
         _axes[control.code] = value;
         return;
     }
-    if (control.kind == Control::Kind::MOUSE_BUTTON) {
-        if (_pointer != _writtenPointer) writePointer();
-        _buttonsHeld += value > 0 ? 1 : -1;
-    }
+    // A press or release happens where the pointer is now.
+    if (control.kind == Control::Kind::MOUSE_BUTTON && _pointer != _writtenPointer) writePointer();
     std::string text = value > 0 ? "hold " : "release ";
     appendControlName(control, text);
     writeLine(text);

@@ -1,7 +1,7 @@
 #pragma once
-// Writes what the player does as an input script: waits between changes, holds and releases,
-// pointer positions at presses and releases (and every frame of a drag), axis values and real
-// sensor readings once per frame when they change. Replaying the file with the same seed and frame
+// Writes what the player does as an input script: waits between changes, holds and releases, the
+// pointer's position at presses and releases, and once a frame the pointer, axis values and real
+// sensor readings that changed. Replaying the file with the same seed and frame
 // time gives the same input, frame by frame. Keyboard tilt is not written: the keys are, and the
 // replay's emulation tilts the same way.
 #include "engine/core/Result.h"
@@ -23,9 +23,11 @@ class InputRecorder : public InputObserver {
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
 
-    Status open(const std::filesystem::path& file);
+    // `pointer`: where the pointer is now (a replay starts with it at the origin).
+    Status open(const std::filesystem::path& file, glm::vec2 pointer = {});
     bool isOpen() const { return _file != nullptr; }
     // The start of a frame's input at game time `clock`: changes from here on are stamped with it.
+    // The first frame after open() is the replay's first frame.
     void beginFrame(double clock);
     // A script command worth keeping in the recording (click, screenshot).
     void command(std::string_view line);
@@ -46,13 +48,13 @@ class InputRecorder : public InputObserver {
     std::string _line;
     double _clock = 0;
     double _written = 0; // game time of the last line written
-    glm::vec2 _pointer{0.0f}, _writtenPointer{-1.0f};
-    int _buttonsHeld = 0;
+    glm::vec2 _pointer{0.0f}, _writtenPointer{0.0f};
     // Values of this frame still to write: axes (raw) and the sensor reading.
     std::array<std::optional<float>, padAxisCount> _axes{};
     std::array<float, padAxisCount> _writtenAxes{};
     std::optional<glm::vec3> _sensor;
     bool _failed = false;
+    bool _firstFrame = true;
 };
 
 } // namespace engine
