@@ -232,10 +232,6 @@ void InputState::setControl(Control control, float value) {
     }
 }
 
-bool InputState::axisHalfHeld(PadAxis axis, int direction) const {
-    return _axisHeldNow[index(axis)][direction > 0 ? 1 : 0];
-}
-
 float InputState::controlValue(Control control) const {
     switch (control.kind) {
     case Control::Kind::NONE:
@@ -255,39 +251,21 @@ float InputState::controlValue(Control control) const {
     return 0.0f;
 }
 
-bool InputState::controlPressed(Control control) const {
+bool InputState::controlEdge(Control control, bool down) const {
     switch (control.kind) {
     case Control::Kind::KEY:
-        return keyPressed(control.asKey());
+        return down ? keyPressed(control.asKey()) : keyReleased(control.asKey());
     case Control::Kind::PAD_BUTTON:
-        return padPressed(control.asPadButton());
+        return down ? padPressed(control.asPadButton()) : padReleased(control.asPadButton());
     case Control::Kind::MOUSE_BUTTON:
-        return mousePressed(control.asMouseButton());
+        return down ? mousePressed(control.asMouseButton()) : mouseReleased(control.asMouseButton());
     case Control::Kind::PAD_AXIS: {
-        int d = control.direction == 0 ? 1 : control.direction;
-        std::size_t side = d > 0 ? 1 : 0;
-        return _axisHeldNow[index(control.asPadAxis())][side] &&
-               !_axisHeldBefore[index(control.asPadAxis())][side];
-    }
-    case Control::Kind::NONE:
-        break;
-    }
-    return false;
-}
-
-bool InputState::controlReleased(Control control) const {
-    switch (control.kind) {
-    case Control::Kind::KEY:
-        return keyReleased(control.asKey());
-    case Control::Kind::PAD_BUTTON:
-        return padReleased(control.asPadButton());
-    case Control::Kind::MOUSE_BUTTON:
-        return mouseReleased(control.asMouseButton());
-    case Control::Kind::PAD_AXIS: {
-        int d = control.direction == 0 ? 1 : control.direction;
-        std::size_t side = d > 0 ? 1 : 0;
-        return !_axisHeldNow[index(control.asPadAxis())][side] &&
-               _axisHeldBefore[index(control.asPadAxis())][side];
+        // A half crosses half way; a whole axis counts either half.
+        const auto& now = _axisHeldNow[index(control.asPadAxis())];
+        const auto& before = _axisHeldBefore[index(control.asPadAxis())];
+        bool heldNow = control.direction == 0 ? now[0] || now[1] : now[control.direction > 0];
+        bool heldBefore = control.direction == 0 ? before[0] || before[1] : before[control.direction > 0];
+        return down ? heldNow && !heldBefore : !heldNow && heldBefore;
     }
     case Control::Kind::NONE:
         break;

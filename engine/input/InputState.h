@@ -119,8 +119,8 @@ class InputState {
 
     // 0..1 for any control (a half axis reads its deflection in its direction).
     float controlValue(Control control) const;
-    bool controlPressed(Control control) const;
-    bool controlReleased(Control control) const;
+    bool controlPressed(Control control) const { return controlEdge(control, true); }
+    bool controlReleased(Control control) const { return controlEdge(control, false); }
 
     glm::vec3 acceleration() const;
     AccelerationSource accelerationSource() const;
@@ -143,7 +143,7 @@ class InputState {
     }
     glm::vec2 fromWindow(float x, float y) const;
     Touch* findTouch(std::int64_t fingerId);
-    bool axisHalfHeld(PadAxis axis, int direction) const;
+    bool controlEdge(Control control, bool down) const;
 
     ButtonSet<keyCount> _keys;
     ButtonSet<mouseButtonCount> _mouse;
