@@ -51,7 +51,7 @@ void Input::pollInput() {
 
 void Input::drainEvents() {
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
-    if (!_devices.isOpen() && SDL_WasInit(SDL_INIT_VIDEO))
+    if (_deviceInput && !_devices.isOpen() && SDL_WasInit(SDL_INIT_VIDEO))
         if (Status s = _devices.open(_state); !s) Log::warning(s.error());
     SDL_Event event;
     while (SDL_PollEvent(&event))
@@ -59,8 +59,10 @@ void Input::drainEvents() {
 }
 
 void Input::handleEvent(const SDL_Event& event) {
-    _devices.handleEvent(event, _state);
-    _state.handleEvent(event);
+    if (_deviceInput) {
+        _devices.handleEvent(event, _state);
+        _state.handleEvent(event);
+    }
     WindowEvent window;
     if (toWindowEvent(event, window)) {
         if (window.kind == WindowEvent::Kind::CLOSE) _closeRequested = true;

@@ -69,6 +69,12 @@ class Input : public Service {
     Status finishRecording();
     bool recording() const { return _recorder.isOpen(); }
 
+    // Off: the machine's keyboard, mouse, pads and sensors are ignored (SDL's queue is still drained
+    // and window events still reach the window's owner), so a headless run stays deterministic
+    // with a gamepad on the desk. Scripts and injection still work. On by default.
+    void setDeviceInput(bool enabled) { _deviceInput = enabled; }
+    bool deviceInput() const { return _deviceInput; }
+
     // Window events for the window's owner (resize, focus, close). closeRequested() stays true once
     // the window or the system asked to close.
     void setWindowEventHandler(std::function<void(const WindowEvent&)> handler) {
@@ -110,6 +116,7 @@ class Input : public Service {
     bool _started = false;
     bool _quitRequested = false;
     bool _closeRequested = false;
+    bool _deviceInput = true;
 };
 
 } // namespace engine

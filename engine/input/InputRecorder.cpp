@@ -107,7 +107,7 @@ void InputRecorder::sensorChanged(glm::vec3 acceleration) {
     _sensor = acceleration;
 }
 
-void InputRecorder::command(std::string_view line) {
+void InputRecorder::commandRun(std::string_view line) {
     flushFrame();
     writeLine(line);
 }

@@ -29,14 +29,13 @@ class InputRecorder : public InputObserver {
     // The start of a frame's input at game time `clock`: changes from here on are stamped with it.
     // The first frame after open() is the replay's first frame.
     void beginFrame(double clock);
-    // A script command worth keeping in the recording (click, screenshot).
-    void command(std::string_view line);
     // Writes the last frame's changes, the wait to `clock` and "quit", and closes the file.
     Status finish(double clock);
 
     void controlChanged(Control control, float value) override;
     void pointerMoved(glm::vec2 position) override;
     void sensorChanged(glm::vec3 acceleration) override;
+    void commandRun(std::string_view line) override;
 
   private:
     void flushFrame();

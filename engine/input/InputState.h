@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 union SDL_Event;
 
@@ -41,6 +42,8 @@ class InputObserver {
     virtual void pointerMoved(glm::vec2 position) = 0;
     // A reading from a real sensor (the device's or a gamepad's).
     virtual void sensorChanged(glm::vec3 acceleration) = 0;
+    // A script command that acts outside the devices (click, screenshot), as its script line.
+    virtual void commandRun(std::string_view line) { (void)line; }
 };
 
 class InputState {
@@ -89,6 +92,7 @@ class InputState {
     void setDeadZones(DeadZones zones) { _deadZones = zones; }
     const DeadZones& deadZones() const { return _deadZones; }
     void setObserver(InputObserver* observer) { _observer = observer; }
+    InputObserver* observer() const { return _observer; }
 
     // --- reading ---
     bool keyHeld(Key key) const { return _keys.held(index(key)); }

@@ -76,6 +76,7 @@ void ScriptPlayer::run(const ScriptCommand& c, InputState& state, const ScriptHo
         state.movePointer(c.point);
         break;
     case Kind::CLICK:
+        if (InputObserver* o = state.observer()) o->commandRun("click " + c.text);
         if (!hooks.click)
             logProblem(c,
                        fmt::format("cannot click '{}': no interface handles clicks by object name", c.text));
@@ -83,6 +84,7 @@ void ScriptPlayer::run(const ScriptCommand& c, InputState& state, const ScriptHo
             logProblem(c, fmt::format("cannot click '{}': no active widget has that object name", c.text));
         break;
     case Kind::SCREENSHOT:
+        if (InputObserver* o = state.observer()) o->commandRun("screenshot " + c.text);
         if (hooks.screenshot)
             hooks.screenshot(c.text);
         else

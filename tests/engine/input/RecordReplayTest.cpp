@@ -142,4 +142,20 @@ TEST_F(RecordReplay, ReplayGivesTheSameFrames) {
     EXPECT_THAT(text.str(), testing::EndsWith("quit\n"));
 }
 
+TEST_F(RecordReplay, ScriptClicksAndScreenshotsAreKept) {
+    Input& input = Input::current();
+    const auto file = tempDir / "scripted.txt";
+    ASSERT_TRUE(input.recordTo(file).ok());
+    auto script = engine::parseInputScript("wait 0.05\nclick StartButton\nscreenshot a.png\n", "s.txt");
+    ASSERT_TRUE(script.ok());
+    input.playScript(std::move(*script));
+    step(10);
+    ASSERT_TRUE(input.finishRecording().ok());
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_THAT(text.str(),
+                testing::HasSubstr("wait 0.05\nclick StartButton\nscreenshot a.png\nwait 0.1\nquit\n"));
+}
+
 } // namespace

@@ -67,3 +67,23 @@ TEST_F(WindowEvents, WheelScrollAddsUpWithinAFrame) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowEvents, WithoutDeviceInputOnlyWindowEventsPass) {
+    int windowEvents = 0;
+    input.setWindowEventHandler([&](const WindowEvent&) { ++windowEvents; });
+    input.setDeviceInput(false);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_UP;
+    input.handleEvent(key);
+    input.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    input.state().pressKey(engine::Key::DOWN); // injection still works
+    step();
+    EXPECT_FALSE(engine::Input::getKey(engine::Key::UP));
+    EXPECT_TRUE(engine::Input::getKey(engine::Key::DOWN));
+    EXPECT_EQ(windowEvents, 1);
+}
+
+} // namespace
