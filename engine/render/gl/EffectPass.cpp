@@ -42,7 +42,7 @@ void buildShadows(RendererState& s, const FrameList& frame) {
         glm::u8vec4 color = toColor8({0.0f, 0.0f, 0.0f, b.opacity});
         quad(s.effectVertices, c - hx + hz, c + hx + hz, c + hx - hz, c - hx - hz, {0, 0}, {1, 1}, color);
     }
-    float softness = s.quality.shadows == ShadowDetail::SOFT ? 0.75f : 0.25f;
+    float softness = s.quality.shadows == ShadowDetail::SOFT ? 0.5f : 0.15f;
     addRange(s, first, EffectRange::Kind::SHADOW, nullptr, softness);
 }
 

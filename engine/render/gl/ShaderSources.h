@@ -15,14 +15,15 @@ uniform vec2 uTextureScale;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
-out float vDistance;
+out vec3 vFromCamera;
 void main() {
     vec4 world = aWorld * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
     vNormal = transpose(inverse(mat3(aWorld))) * aNormal;
     vColor = aColor;
     vUv = aUv * uTextureScale;
-    vDistance = length(world.xyz - uCameraPosition);
+    // The offset interpolates exactly across large faces; its length would not.
+    vFromCamera = world.xyz - uCameraPosition;
 }
 )";
 
@@ -30,7 +31,7 @@ inline constexpr const char* kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-in float vDistance;
+in vec3 vFromCamera;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec3 uEmission;
@@ -49,6 +50,7 @@ void main() {
         light = uAmbient + uSunColor * max(dot(n, uToSun), 0.0);
     }
     vec3 c = base.rgb * light + uEmission;
+    float vDistance = length(vFromCamera);
     float f = uFog.z * clamp((vDistance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     fragColor = vec4(mix(c, uFogColor, f), base.a);
 }
@@ -90,12 +92,12 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 out vec2 vUv;
 out vec4 vColor;
-out float vDistance;
+out vec3 vFromCamera;
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
     vUv = aUv;
     vColor = aColor;
-    vDistance = length(aPosition - uCameraPosition);
+    vFromCamera = aPosition - uCameraPosition;
 }
 )";
 
@@ -103,7 +105,7 @@ void main() {
 inline constexpr const char* kEffectFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-in float vDistance;
+in vec3 vFromCamera;
 uniform sampler2D uTexture;
 uniform float uMode;
 uniform float uSoftness;
@@ -119,7 +121,7 @@ void main() {
     } else {
         c *= texture(uTexture, vUv);
     }
-    float f = uFog.z * clamp((vDistance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    float f = uFog.z * clamp((length(vFromCamera) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     if (uFogFadesAlpha > 0.5) c.a *= 1.0 - f; else c.rgb = mix(c.rgb, uFogColor, f);
     if (c.a <= 0.002) discard;
     fragColor = c;
