@@ -93,7 +93,8 @@ int runGame(int argc, char** argv) {
         return 2;
     }
 
-    engine::Prefs::open(dataDir);
+    // A store that cannot be opened has been logged; the game then keeps its preferences in memory.
+    (void)engine::Prefs::open(dataDir);
     std::optional<RunSummary> summary;
     {
         engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};

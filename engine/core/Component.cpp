@@ -1,8 +1,13 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/References.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Runtime.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
 
 namespace engine {
 namespace {
@@ -57,6 +62,27 @@ void Component::stopRoutine(std::uint64_t id) {
 
 void Component::stopAllRoutines() {
     if (Runtime::exists()) Runtime::current().routines().stopAll(*this);
+}
+
+int Component::reportNullReferences() {
+    NullReportVisitor v;
+    visitReferences(v);
+    return v.reported();
+}
+
+void NullReportVisitor::visitPlain(bool present, const char* label) {
+    if (present || !label) return;
+    ++_reported;
+    Log::error(std::string(label) + " is null");
+}
+
+std::string className(const Component& c) {
+    const char* mangled = typeid(c).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = status == 0 && readable ? readable : mangled;
+    std::free(readable);
+    return out;
 }
 
 } // namespace engine

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace engine {
 
 class GameObject;
 class Transform;
-class Collider;
-class CloneMap;
+class ReferenceVisitor;
 
 class Component : public Object {
   public:
@@ -46,11 +46,19 @@ class Component : public Object {
     bool hasAwoken() const { return _awoken; }
     bool hasStarted() const { return _started; }
 
-    // Copies of templates: clone() makes the copy (LW_COMPONENT provides it), remapReferences()
-    // lets the copy point its references to objects inside the template at their copies.
+    // Between onEnable and onDisable: the component gets its frame hooks (and trigger calls).
+    bool isRunning() const { return _running; }
+
+    // Copies of templates: clone() makes the copy. LW_COMPONENT(Type) provides it, and it refuses
+    // (returns nullptr) when called on a subclass that lacks its own LW_COMPONENT, so a component
+    // is never copied as its base class; the copy then logs an error naming the class.
     virtual std::unique_ptr<Component> clone() const { return nullptr; }
-    virtual void remapReferences(const CloneMap&) {}
     virtual const char* typeName() const { return "Component"; }
+    // Lists the references to engine objects this component holds (engine/core/References.h):
+    // copies remap them, reportNullReferences() names the empty ones.
+    virtual void visitReferences(ReferenceVisitor&) {}
+    // Logs "<label> is null" for every labelled reference that is empty; returns how many.
+    int reportNullReferences();
 
   protected:
     // Lifecycle hooks. awake: once, when the component first becomes part of an active object.
@@ -62,14 +70,11 @@ class Component : public Object {
     virtual void update() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
-    virtual void onTriggerEnter(Collider*) {}
-    virtual void onTriggerExit(Collider*) {}
     virtual void onApplicationQuit() {}
 
   private:
     friend class Runtime;
     friend class GameObject;
-    friend class PhysicsWorld;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
@@ -83,12 +88,17 @@ class Component : public Object {
     std::size_t _updateIndex = SIZE_MAX;
 };
 
+// The class name of `c` as written in C++ (demangled), for messages.
+std::string className(const Component& c);
+
 } // namespace engine
 
-// Declares the copy and type-name hooks of a component class.
+// Declares the copy and type-name hooks of a component class. Every concrete component class
+// declares it, also one that derives from another component class.
 #define LW_COMPONENT(Type)                                                                                   \
   public:                                                                                                    \
     std::unique_ptr<::engine::Component> clone() const override {                                            \
+        if (typeid(*this) != typeid(Type)) return nullptr;                                                   \
         return std::make_unique<Type>(*this);                                                                \
     }                                                                                                        \
     const char* typeName() const override {                                                                  \

@@ -1,6 +1,7 @@
 // Destruction, copies of templates and the object functions of the engine's interface.
 #include "engine/core/Hierarchy.h"
 #include "engine/core/Log.h"
+#include "engine/core/References.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Runtime.h"
 
@@ -142,16 +143,19 @@ GameObject* Runtime::copy(const GameObject& original, Transform* parent, const P
             const Component& src = *p.source->_components[i];
             std::unique_ptr<Component> c = src.clone();
             if (!c) {
-                Log::error(std::string("Component ") + src.typeName() + " of '" + p.source->name() +
-                           "' cannot be copied (its class lacks LW_COMPONENT)");
+                const std::string type = className(src);
+                Log::error("Component " + type + " of '" + p.source->name() +
+                           "' cannot be copied: its class lacks LW_COMPONENT(" + type +
+                           "); the copy goes without it");
                 continue;
             }
             map.add(src, *c);
             copies.push_back(p.copy->attach(std::move(c)));
         }
     }
+    RemapVisitor remap(map);
     for (Component* c : copies)
-        c->remapReferences(map);
+        c->visitReferences(remap);
     return root;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
-#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 
@@ -20,8 +19,8 @@ Runtime* currentRuntime = nullptr;
 } // namespace
 
 Runtime::Runtime(Options options)
-    : _physics(std::make_unique<PhysicsWorld>()), _routines(std::make_unique<RoutineScheduler>()),
-      _activeScene(std::make_unique<Scene>("")), _kept(std::make_unique<Scene>("DontDestroyOnLoad")),
+    : _routines(std::make_unique<RoutineScheduler>()), _activeScene(std::make_unique<Scene>("")),
+      _kept(std::make_unique<Scene>("DontDestroyOnLoad")),
       _templates(std::make_unique<Scene>("templates", true)) {
     // Runtimes nest (a test may make its own inside a fixture's): the newest is current until it ends.
     _previous = currentRuntime;
@@ -36,6 +35,13 @@ Runtime::~Runtime() {
     _templates->_roots.clear();
     _graveyard.clear();
     _routines.reset();
+    for (Service* s : _serviceOrder)
+        s->shutdown();
+    // Services go in the reverse order of their making, so a later one may lean on an earlier one.
+    for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it)
+        for (auto& owned : _services)
+            if (owned.get() == *it) owned.reset();
+    _serviceOrder.clear();
     if (currentRuntime == this) currentRuntime = _previous;
 }
 
@@ -52,18 +58,26 @@ Scene& Runtime::sceneForNewObjects() {
 
 // --- the frame ---
 
+Service& Runtime::addService(std::size_t id, std::unique_ptr<Service> service) {
+    if (id >= _services.size()) _services.resize(id + 1);
+    if (Service* old = _services[id].get()) std::erase(_serviceOrder, old);
+    _services[id] = std::move(service);
+    _serviceOrder.push_back(_services[id].get());
+    return *_services[id];
+}
+
 void Runtime::step() {
-    if (hooks.pollInput) hooks.pollInput();
+    forEachService([](Service& s) { s.pollInput(); });
     auto now = std::chrono::steady_clock::now();
     Time::advance(std::chrono::duration<double>(now - _lastFrame).count());
     _lastFrame = now;
     SceneManager::advanceLoads();
     runStarts();
-    _physics->step();
+    forEachService([](Service& s) { s.contacts(); });
     runUpdates();
     _routines->resumeDue();
-    if (hooks.tweens) hooks.tweens();
-    if (hooks.render) hooks.render();
+    forEachService([](Service& s) { s.tweens(); });
+    forEachService([](Service& s) { s.render(); });
     endFrame();
 }
 
@@ -102,7 +116,7 @@ void Runtime::endFrame() {
         if (Object* o = h.get()) destroyNow(*o);
     std::string next = SceneManager::takePendingSwitch();
     if (!next.empty()) switchScene(next);
-    if (hooks.endOfFrame) hooks.endOfFrame();
+    forEachService([](Service& s) { s.endOfFrame(); });
     compactUpdateList();
     _graveyard.clear();
 }
@@ -124,6 +138,7 @@ void Runtime::switchScene(const std::string& name) {
     if (!builder) return;
     unload(*_activeScene);
     _graveyard.clear();
+    forEachService([](Service& s) { s.sceneUnloaded(); });
     _activeScene = std::make_unique<Scene>(name);
     _loadingScene = _activeScene.get();
     {

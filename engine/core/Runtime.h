@@ -2,16 +2,19 @@
 // The frame loop and the object lifecycle: the one place that fixes their order.
 //
 // One frame (step()):
-//   1. poll input                       (hook: pollInput)
-//   2. advance time                     (scaled delta and frame count; fixed or capped real time)
+//   1. poll input                       (every service's pollInput(): devices, input scripts)
+//   2. advance time                     (scaled delta and frame count; fixed or capped real time),
+//      then background scene loads advance (their progress climbs to 0.9; an allowed activation is
+//      queued for step 9)
 //   3. run pending start() hooks        (components enabled and active, in creation order)
-//   4. physics contacts                 (trigger enter/leave from the positions at the end of the last frame)
+//   4. physics contacts                 (every service's contacts(): trigger enter/leave)
 //   5. update() of every active, enabled, started component, in creation order
 //   6. resume timed routines whose wait is over (seconds, nextFrame)
-//   7. tweens                           (hook: tweens)
-//   8. render 3D, then the interface    (hook: render)
-//   9. end of frame: endOfFrame routines, deferred destruction, pending scene switch, screen
-//      captures (hook: endOfFrame), then memory of destroyed objects is freed.
+//   7. tweens                           (every service's tweens())
+//   8. render 3D, then the interface    (every service's render())
+//   9. end of frame: endOfFrame routines, deferred destruction, pending scene switch, then every
+//      service's endOfFrame() (screen captures); then memory of destroyed objects is freed.
+// Services (engine/core/Service.h) are called within a step in the order they were made.
 //
 // Lifecycle rules:
 // - awake() runs once in a component's life, when it is first part of an active object in a scene
@@ -31,53 +34,31 @@
 //   ones are skipped (their slots are emptied and compacted at the end of the frame).
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Service.h"
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 namespace engine {
 
-class PhysicsWorld;
 class RoutineScheduler;
 
-// Maps objects and components of an original hierarchy to their copies.
-class CloneMap {
-  public:
-    void add(const Object& original, Object& copy) {
-        _map[key(original.slot(), original.generation())] = &copy;
-    }
-    Object* find(const Object* original) const {
-        if (!original) return nullptr;
-        auto it = _map.find(key(original->slot(), original->generation()));
-        return it == _map.end() ? nullptr : it->second;
-    }
-    // Points a reference into the original at the matching copy; other references stay as they are.
-    template <class T> void remap(Handle<T>& ref) const {
-        if (auto it = _map.find(key(ref.slot(), ref.generation())); it != _map.end())
-            ref = Handle<T>(static_cast<T*>(it->second));
-    }
-    template <class T> void remap(T*& ref) const {
-        if (Object* o = find(ref)) ref = static_cast<T*>(o);
-    }
-
-  private:
-    static std::uint64_t key(std::uint32_t slot, std::uint32_t generation) {
-        return (std::uint64_t(slot) << 32) | generation;
-    }
-    std::unordered_map<std::uint64_t, Object*> _map;
-};
-
-struct FrameHooks {
-    std::function<void()> pollInput;
-    std::function<void()> tweens;
-    std::function<void()> render;
-    std::function<void()> endOfFrame;
-};
+namespace detail {
+inline std::size_t nextServiceId() {
+    static std::size_t next = 0;
+    return next++;
+}
+// A small index per service type, for the runtime's table.
+template <class T> std::size_t serviceId() {
+    static const std::size_t id = nextServiceId();
+    return id;
+}
+} // namespace detail
 
 class Runtime {
   public:
@@ -99,8 +80,23 @@ class Runtime {
     // Destroys every object in play (scene and kept objects), running their hooks, as at exit.
     void shutdown();
 
-    FrameHooks hooks;
-    PhysicsWorld& physics() { return *_physics; }
+    // The runtime's service of type T, made (default-constructed) on first use.
+    template <class T> T& service() {
+        static_assert(std::is_base_of_v<Service, T>, "services derive from engine::Service");
+        const std::size_t id = detail::serviceId<T>();
+        if (id < _services.size() && _services[id]) return static_cast<T&>(*_services[id]);
+        return static_cast<T&>(addService(id, std::make_unique<T>()));
+    }
+    // The service of type T if it was made, else nullptr.
+    template <class T> T* findService() const {
+        const std::size_t id = detail::serviceId<T>();
+        return id < _services.size() ? static_cast<T*>(_services[id].get()) : nullptr;
+    }
+    // Puts `service` in place of the runtime's T (a backend chosen by the app, a test double).
+    template <class T> T& installService(std::unique_ptr<T> service) {
+        static_assert(std::is_base_of_v<Service, T>, "services derive from engine::Service");
+        return static_cast<T&>(addService(detail::serviceId<T>(), std::move(service)));
+    }
     RoutineScheduler& routines() { return *_routines; }
     Scene& activeScene() { return *_activeScene; }
     Scene& keptObjects() { return *_kept; }
@@ -136,6 +132,11 @@ class Runtime {
     void keepAcrossLoads(GameObject& root);
 
   private:
+    Service& addService(std::size_t id, std::unique_ptr<Service> service);
+    template <class F> void forEachService(F&& f) {
+        for (std::size_t i = 0; i < _serviceOrder.size(); ++i)
+            f(*_serviceOrder[i]);
+    }
     void flushLifecycle();
     void bringToLife(GameObject& g);
     void callAwakeAndEnable(Component& c);
@@ -153,7 +154,8 @@ class Runtime {
     void mergePendingUpdates();
     void queueStart(Component& c);
 
-    std::unique_ptr<PhysicsWorld> _physics;
+    std::vector<std::unique_ptr<Service>> _services; // by service id
+    std::vector<Service*> _serviceOrder;             // in the order they were made
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<Scene> _activeScene;
     std::unique_ptr<Scene> _kept;

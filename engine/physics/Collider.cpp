@@ -22,7 +22,7 @@ RigidBody* Collider::attachedRigidbody() const {
 }
 
 void Collider::onEnable() {
-    if (!_world && Runtime::exists()) Runtime::current().physics().add(*this);
+    if (!_world && Runtime::exists()) Runtime::current().service<PhysicsWorld>().add(*this);
 }
 
 void Collider::onDisable() {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/TriggerListener.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,12 +157,14 @@ void PhysicsWorld::deliver(const Event& event, bool toFirst) {
     for (const Handle<Component>& h : _receivers) {
         if (!inWorld(event.pair)) return;
         Component* c = h.get();
-        if (!c || !c->_running) continue;
+        if (!c || !c->isRunning()) continue;
+        auto* listener = dynamic_cast<TriggerListener*>(c);
+        if (!listener) continue;
         Collider* other = (toFirst ? event.pair.b : event.pair.a).get();
         if (event.enter)
-            c->onTriggerEnter(other);
+            listener->onTriggerEnter(other);
         else
-            c->onTriggerExit(other);
+            listener->onTriggerExit(other);
     }
 }
 
@@ -267,26 +270,28 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(glm::vec3 center, float radiu
 bool Physics::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hit, float maxDistance,
                       std::uint32_t layerMask, QueryTriggers triggers) {
     if (!Runtime::exists()) return false;
-    return Runtime::current().physics().raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+    return Runtime::current().service<PhysicsWorld>().raycast(origin, direction, hit, maxDistance, layerMask,
+                                                              triggers);
 }
 
 std::size_t Physics::raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& out,
                                 float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) {
     out.clear();
     if (!Runtime::exists()) return 0;
-    return Runtime::current().physics().raycastAll(origin, direction, out, maxDistance, layerMask, triggers);
+    return Runtime::current().service<PhysicsWorld>().raycastAll(origin, direction, out, maxDistance,
+                                                                 layerMask, triggers);
 }
 
 bool Physics::checkSphere(glm::vec3 center, float radius, std::uint32_t layerMask, QueryTriggers triggers) {
     if (!Runtime::exists()) return false;
-    return Runtime::current().physics().checkSphere(center, radius, layerMask, triggers);
+    return Runtime::current().service<PhysicsWorld>().checkSphere(center, radius, layerMask, triggers);
 }
 
 std::size_t Physics::overlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
                                    std::uint32_t layerMask, QueryTriggers triggers) {
     out.clear();
     if (!Runtime::exists()) return 0;
-    return Runtime::current().physics().overlapSphere(center, radius, out, layerMask, triggers);
+    return Runtime::current().service<PhysicsWorld>().overlapSphere(center, radius, out, layerMask, triggers);
 }
 
 std::vector<Collider*> Physics::overlapSphere(glm::vec3 center, float radius, std::uint32_t layerMask,

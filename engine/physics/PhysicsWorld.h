@@ -14,9 +14,9 @@
 // - Boxes are closed: boxes that only touch at a face, edge or corner count as overlapping.
 // - Each step's set of pairs is compared with the last step's: a new pair gives an enter, a pair
 //   that is gone gives an exit, a pair that stays gives nothing. For a pair (A, B), every enabled
-//   component of A's object gets onTriggerEnter(B) / onTriggerExit(B) and every enabled component of
-//   B's object gets onTriggerEnter(A) / onTriggerExit(A). When a collider's rigid body sits on a
-//   parent object, that object's components are told as well (after the collider's own).
+//   TriggerListener component of A's object gets onTriggerEnter(B) / onTriggerExit(B) and every enabled
+//   TriggerListener of B's object gets onTriggerEnter(A) / onTriggerExit(A). When a collider's rigid body
+//   sits on a parent object, that object's components are told as well (after the collider's own).
 // - Dispatch runs after the whole detection pass: first every exit, then every enter, each in the
 //   order of the pairs (the registration order of their colliders, the one that joined the world
 //   first leading), A's components before B's, each object's components in their order.
@@ -30,6 +30,7 @@
 // Queries see the colliders in the world at the moment of the call, at their current transforms,
 // filtered by the layer of their object (a mask bit per layer) and, if asked, skipping triggers.
 #include "engine/core/Object.h"
+#include "engine/core/Service.h"
 #include "engine/physics/BoxGeometry.h"
 #include "engine/physics/LayerMask.h"
 
@@ -53,17 +54,18 @@ struct RaycastHit {
     Collider* collider = nullptr;
 };
 
-class PhysicsWorld {
+class PhysicsWorld final : public Service {
   public:
     static constexpr float infinity = std::numeric_limits<float>::infinity();
 
     PhysicsWorld();
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // Detects trigger contacts and sends the enter and exit calls.
+    // Detects trigger contacts and sends the enter and exit calls (frame step 4).
     void step();
+    void contacts() override { step(); }
 
     // The nearest collider along the ray within maxDistance. `direction` need not be normalised; a
     // zero or non-finite direction, a non-finite origin or a negative maxDistance hit nothing.

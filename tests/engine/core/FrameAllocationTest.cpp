@@ -5,13 +5,14 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/TriggerListener.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Moves back and forth through a trigger, so contacts begin and end all the time.
-class Shuttle : public engine::Component {
+class Shuttle : public engine::Component, public engine::TriggerListener {
     LW_COMPONENT(Shuttle)
   public:
     int entered = 0;

@@ -1,4 +1,5 @@
 #include "LifecycleRecorder.h"
+#include "engine/core/References.h"
 #include "support/TestRuntime.h"
 
 #include <gmock/gmock.h>
@@ -17,9 +18,9 @@ class Linker : public engine::Component {
     engine::Handle<engine::Transform> target;
     engine::Transform* outside = nullptr;
     int value = 0;
-    void remapReferences(const engine::CloneMap& map) override {
-        map.remap(target);
-        map.remap(outside);
+    void visitReferences(engine::ReferenceVisitor& v) override {
+        v(target, "Target");
+        v(outside, "Outside");
     }
 };
 
@@ -79,13 +80,38 @@ TEST_F(Templates, CopyUnderAParentJoinsItsSceneAndActiveState) {
     EXPECT_THAT(journal.entries, ElementsAre("car.awake", "car.onEnable"));
 }
 
-TEST_F(Templates, ComponentWithoutCopySupportIsReportedAndSkipped) {
+// Derives from a copyable component but forgets its own declaration: copying it as a Linker would
+// silently lose what it adds.
+class ForgetfulLinker : public Linker {
+  public:
+    int extra = 3;
+};
+
+TEST_F(Templates, ComponentsWithoutTheirOwnCopyDeclarationAreRefusedByName) {
     struct Plain : engine::Component {};
     GameObject* tpl = GameObject::createTemplate("Odd");
     tpl->addComponent<Plain>();
+    tpl->addComponent<ForgetfulLinker>();
+    tpl->addComponent<Linker>();
     GameObject* copy = engine::instantiate(*tpl);
     EXPECT_EQ(copy->getComponent<Plain>(), nullptr);
-    EXPECT_EQ(log.countContaining(engine::LogLevel::ERROR, "cannot be copied"), 1u);
+    EXPECT_EQ(copy->getComponent<ForgetfulLinker>(), nullptr);
+    EXPECT_EQ(copy->getComponents<Linker>().size(), 1u); // only the true Linker was copied
+    EXPECT_EQ(log.countContaining(engine::LogLevel::ERROR, "cannot be copied"), 2u);
+    EXPECT_EQ(
+        log.countContaining(engine::LogLevel::ERROR, "LW_COMPONENT((anonymous namespace)::ForgetfulLinker)"),
+        1u);
+}
+
+TEST_F(Templates, TheReferenceListNamesEmptyReferences) {
+    auto* link = world->addComponent<Linker>();
+    log.clear();
+    EXPECT_EQ(link->reportNullReferences(), 2);
+    EXPECT_TRUE(log.has(engine::LogLevel::ERROR, "Target is null"));
+    EXPECT_TRUE(log.has(engine::LogLevel::ERROR, "Outside is null"));
+    link->target = world->transform();
+    link->outside = world->transform();
+    EXPECT_EQ(link->reportNullReferences(), 0);
 }
 
 TEST(Handles, ReadEmptyAfterDestructionEvenWhenTheSlotIsReused) {

@@ -61,7 +61,7 @@ class PhysicsQueryTest : public testing_support::RuntimeTest {
         return g;
     }
 
-    engine::PhysicsWorld& world() { return runtime.physics(); }
+    engine::PhysicsWorld& world() { return runtime.service<engine::PhysicsWorld>(); }
     GameObject* trigger;
     GameObject* near;
     GameObject* far;

@@ -71,7 +71,7 @@ TEST_F(PhysicsBodyTest, DefaultsAndCopies) {
     EXPECT_TRUE(copyBox->isTrigger);
     EXPECT_EQ(copyBox->size, glm::vec3(2, 1, 4));
     EXPECT_EQ(copyBox->attachedRigidbody(), copyBody);
-    EXPECT_EQ(runtime.physics().colliderCount(), 2u);
+    EXPECT_EQ(runtime.service<engine::PhysicsWorld>().colliderCount(), 2u);
 }
 
 TEST_F(PhysicsBodyTest, AttachedRigidbodyIsTheNearestUpTheChain) {

@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/TriggerListener.h"
 #include "support/TestRuntime.h"
 
 #include <functional>
@@ -40,7 +41,7 @@ Contact exited(std::string receiver, std::string other) {
 }
 
 // Records the trigger calls its object receives; optional hooks run after recording.
-class TriggerProbe final : public engine::Component {
+class TriggerProbe final : public engine::Component, public engine::TriggerListener {
     LW_COMPONENT(TriggerProbe)
 
   public:
@@ -102,7 +103,7 @@ class PhysicsTriggerTest : public testing_support::RuntimeTest {
         return out;
     }
 
-    engine::PhysicsWorld& world() { return runtime.physics(); }
+    engine::PhysicsWorld& world() { return runtime.service<engine::PhysicsWorld>(); }
     std::vector<Contact> contacts;
 };
 

@@ -1,6 +1,6 @@
 #include "game/Assets/Source/Containers/ContainerMaster.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/References.h"
 #include "engine/core/Runtime.h"
 
 namespace Assets::Source::Containers {
@@ -13,21 +13,14 @@ void ContainerMaster::awake() {
     singleton();
     if (!isAlive()) return; // a duplicate: its object is gone already
     initializeCustomMono();
-    checkReferences();
+    reportNullReferences();
 }
 
-void ContainerMaster::checkReferences() const {
-    if (!triggersContainer) engine::Log::error("Triggers container is null");
-    if (!spawnPointsContainer) engine::Log::error("Spawn points container is null");
-    if (!trafficContainer) engine::Log::error("Traffic container is null");
-    if (!tilesContainer) engine::Log::error("Tiles container is null");
-}
-
-void ContainerMaster::remapReferences(const engine::CloneMap& map) {
-    map.remap(triggersContainer);
-    map.remap(spawnPointsContainer);
-    map.remap(trafficContainer);
-    map.remap(tilesContainer);
+void ContainerMaster::visitReferences(engine::ReferenceVisitor& v) {
+    v(triggersContainer, "Triggers container");
+    v(spawnPointsContainer, "Spawn points container");
+    v(trafficContainer, "Traffic container");
+    v(tilesContainer, "Tiles container");
 }
 
 } // namespace Assets::Source::Containers

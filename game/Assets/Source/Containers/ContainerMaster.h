@@ -21,13 +21,10 @@ class ContainerMaster : public Utilities::CustomMono, public Utilities::ISinglet
     engine::Handle<engine::Transform> tilesContainer;
 
     void singleton() override;
-    void remapReferences(const engine::CloneMap& map) override;
+    void visitReferences(engine::ReferenceVisitor& v) override;
 
   protected:
     void awake() override;
-
-  private:
-    void checkReferences() const;
 };
 
 } // namespace Assets::Source::Containers

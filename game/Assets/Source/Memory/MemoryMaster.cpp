@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/core/References.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -22,7 +23,7 @@ void MemoryMaster::awake() {
 }
 
 void MemoryMaster::start() {
-    if (!fpsText) engine::Log::error("Fps text is null");
+    reportNullReferences();
 }
 
 void MemoryMaster::update() {
@@ -60,8 +61,8 @@ void MemoryMaster::showFps(engine::ui::Text& text) {
     }
 }
 
-void MemoryMaster::remapReferences(const engine::CloneMap& map) {
-    map.remap(fpsText);
+void MemoryMaster::visitReferences(engine::ReferenceVisitor& v) {
+    v(fpsText, "Fps text");
 }
 
 } // namespace Assets::Source::Memory

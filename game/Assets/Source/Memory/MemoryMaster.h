@@ -28,7 +28,7 @@ class MemoryMaster : public Utilities::CustomMono {
     float deltaTime = 0.0f; // smoothed frame time, seconds
     float fps = 0.0f;       // 1 / deltaTime, one decimal
 
-    void remapReferences(const engine::CloneMap& map) override;
+    void visitReferences(engine::ReferenceVisitor& v) override;
 
   protected:
     void awake() override;

@@ -8,9 +8,11 @@
 //
 // Subscribing and unsubscribing build a new list and swap it in (copy on write), so a raise that is
 // under way finishes with the list it started with: a handler added during a raise is first called
-// by the next raise, and one removed during a raise is still called by the raise in progress (as
-// long as its target's memory lives, which the engine guarantees until the end of the frame).
-// Raising copies one shared pointer and calls plain function pointers: it allocates nothing.
+// by the next raise, and one removed during a raise is still called by the raise in progress.
+// A handler bound to an engine object (a component) remembers the object's handle: once that
+// object is destroyed the handler is skipped with one error line naming the event, never called
+// through a dangling pointer. Raising copies one shared pointer and calls plain function pointers:
+// it allocates nothing.
 //
 //     class RaceMaster {
 //         static inline Event<RaceMaster> onAccident{"onAccident", NoListeners::Level::WARNING};
@@ -18,12 +20,15 @@
 //     };
 //     RaceMaster::onAccident.subscribe<&Hud::showCrash>(this);
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -84,12 +89,16 @@ template <class Owner, class... Args> class Event {
     struct Handler {
         void* target = nullptr;
         Trampoline call = nullptr;
+        // The registry identity of an engine-object target; 0 for other targets.
+        std::uint32_t slot = 0;
+        std::uint32_t generation = 0;
         bool operator==(const Handler&) const = default;
     };
 
     Event(std::string_view eventName, NoListeners::Level level)
-        : _noListeners(NoListeners::standard(eventName, level)) {}
-    explicit Event(NoListeners noListeners) : _noListeners(std::move(noListeners)) {}
+        : _name(eventName), _noListeners(NoListeners::standard(eventName, level)) {}
+    Event(std::string_view eventName, NoListeners noListeners)
+        : _name(eventName), _noListeners(std::move(noListeners)) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
@@ -112,6 +121,7 @@ template <class Owner, class... Args> class Event {
     bool hasListeners() const { return listenerCount() > 0; }
     std::size_t listenerCount() const { return _handlers ? _handlers->size() : 0; }
     const NoListeners& noListeners() const { return _noListeners; }
+    const std::string& name() const { return _name; }
 
   private:
     friend Owner;
@@ -124,12 +134,25 @@ template <class Owner, class... Args> class Event {
             _noListeners.report();
             return;
         }
-        for (const Handler& handler : *list)
+        for (const Handler& handler : *list) {
+            if (gone(handler)) {
+                engine::Log::error("A handler of event '" + _name +
+                                   "' belongs to a destroyed object and was skipped; it should unsubscribe "
+                                   "when it is disabled");
+                continue;
+            }
             handler.call(handler.target, args...);
+        }
     }
 
     template <auto Method> static Handler bind(detail::MemberClass<Method>* target) {
-        return Handler{const_cast<void*>(static_cast<const void*>(target)), &callMember<Method>};
+        using Target = detail::MemberClass<Method>;
+        Handler h{const_cast<void*>(static_cast<const void*>(target)), &callMember<Method>};
+        if constexpr (std::is_base_of_v<engine::Object, Target>) {
+            h.slot = target->slot();
+            h.generation = target->generation();
+        }
+        return h;
     }
     template <auto Method> static void callMember(void* target, Args... args) {
         std::invoke(Method, static_cast<detail::MemberClass<Method>*>(target), std::forward<Args>(args)...);
@@ -138,23 +161,36 @@ template <class Owner, class... Args> class Event {
         std::invoke(Function, std::forward<Args>(args)...);
     }
 
+    static bool gone(const Handler& h) {
+        return h.slot != 0 && !engine::ObjectRegistry::lookup(h.slot, h.generation);
+    }
+    // The current list without the handlers of destroyed objects (every change builds a new list
+    // anyway, so they are dropped there and the raise stays free of work).
+    std::shared_ptr<List> livingCopy() const {
+        auto next = std::make_shared<List>();
+        if (_handlers)
+            for (const Handler& h : *_handlers)
+                if (!gone(h)) next->push_back(h);
+        return next;
+    }
     void add(Handler handler) {
-        auto next = _handlers ? std::make_shared<List>(*_handlers) : std::make_shared<List>();
+        auto next = livingCopy();
         next->push_back(handler);
         _handlers = std::move(next);
     }
     void remove(Handler handler) {
         if (!_handlers) return;
-        for (auto it = _handlers->rbegin(); it != _handlers->rend(); ++it) {
+        auto next = livingCopy();
+        for (auto it = next->rbegin(); it != next->rend(); ++it) {
             if (!(*it == handler)) continue;
-            auto next = std::make_shared<List>(*_handlers);
-            next->erase(next->begin() + (std::distance(it, _handlers->rend()) - 1));
-            _handlers = next->empty() ? nullptr : std::shared_ptr<const List>(std::move(next));
-            return;
+            next->erase(std::next(it).base());
+            break;
         }
+        _handlers = next->empty() ? nullptr : std::shared_ptr<const List>(std::move(next));
     }
 
     std::shared_ptr<const List> _handlers; // null while nobody listens
+    std::string _name;
     NoListeners _noListeners;
 };
 

@@ -107,7 +107,7 @@ TEST(EventNoListenersTest, LogsItsLineAtItsLevelOrNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         engine::LogCapture log;
-        Event<Station> event{c.notice};
+        Event<Station> event{"event", c.notice};
         Station::raise(event);
         ASSERT_EQ(log.lines().size(), static_cast<std::size_t>(c.expectedLines));
         if (c.expectedLines == 1) {
@@ -256,6 +256,37 @@ TEST_F(EventListenerComponentTest, DisablingAndEnablingAgainLeavesExactlyOneHand
 
     engine::destroy(go);
     step();
+    EXPECT_EQ(Beacon::onPulse.listenerCount(), 0u);
+}
+
+// Subscribes when it wakes and never leaves: the mistake the handle check catches.
+class Forgetful : public engine::Component {
+    LW_COMPONENT(Forgetful)
+
+  public:
+    int received = 0;
+    void onPulse(std::int32_t value) { received += value; }
+
+  protected:
+    void awake() override { Beacon::onPulse.subscribe<&Forgetful::onPulse>(this); }
+};
+
+TEST_F(EventListenerComponentTest, AHandlerWhoseObjectWasDestroyedIsSkippedWithOneErrorLine) {
+    engine::GameObject* gone = engine::GameObject::create("gone");
+    gone->addComponent<Forgetful>();
+    engine::GameObject* kept = engine::GameObject::create("kept");
+    auto* survivor = kept->addComponent<Forgetful>();
+    engine::destroyImmediate(gone);
+    step(); // the memory of the destroyed object is freed at the end of the frame
+
+    log.clear();
+    Beacon::pulse(3);
+    EXPECT_EQ(survivor->received, 3);
+    EXPECT_EQ(log.countContaining(LogLevel::ERROR, "event 'onPulse'"), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
+
+    // The next change of the list drops the dead handler for good.
+    Beacon::onPulse.unsubscribe<&Forgetful::onPulse>(survivor);
     EXPECT_EQ(Beacon::onPulse.listenerCount(), 0u);
 }
 
