@@ -93,7 +93,8 @@ struct UiImageDraw {
     glm::vec4 color{1.0f};
     const AtlasRegion* region = nullptr; // the atlas's white square when empty
     ImageType type = ImageType::SIMPLE;
-    Border border;                        // SLICED
+    Border border;                        // SLICED, in the picture's pixels
+    float borderScale = 1.0f;             // SLICED: screen pixels per picture pixel of the borders
     FillMethod fillMethod = FillMethod::HORIZONTAL;
     FillOrigin fillOrigin = FillOrigin::LEFT;
     float fillAmount = 1.0f;

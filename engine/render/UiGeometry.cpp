@@ -36,12 +36,13 @@ void appendSimple(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegio
 }
 
 void appendSliced(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegion& region, const Border& border,
-                  glm::u8vec4 color) {
+                  glm::u8vec4 color, float borderScale) {
     float l = std::max(border.left, 0.0f), r = std::max(border.right, 0.0f);
     float t = std::max(border.top, 0.0f), b = std::max(border.bottom, 0.0f);
-    // On screen the borders keep their pixel size unless the rectangle is too small for them.
-    float sx = (l + r) > rect.width && (l + r) > 0 ? rect.width / (l + r) : 1.0f;
-    float sy = (t + b) > rect.height && (t + b) > 0 ? rect.height / (t + b) : 1.0f;
+    // On screen the borders keep their scaled size unless the rectangle is too small for them.
+    float k = std::max(borderScale, 0.0f);
+    float sx = (l + r) * k > rect.width && (l + r) > 0 ? rect.width / (l + r) : k;
+    float sy = (t + b) * k > rect.height && (t + b) > 0 ? rect.height / (t + b) : k;
     std::array<float, 4> xs{rect.x, rect.x + l * sx, rect.right() - r * sx, rect.right()};
     std::array<float, 4> ys{rect.y, rect.y + t * sy, rect.bottom() - b * sy, rect.bottom()};
     // In the atlas the borders are the picture's own pixels.

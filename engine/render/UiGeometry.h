@@ -20,9 +20,11 @@ namespace ui_geometry {
 // The whole region stretched over `rect`.
 void appendSimple(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegion& region, glm::u8vec4 color);
 // Nine-slice: corners keep their size (`border`, in the picture's pixels), edges stretch along one
-// axis, the middle along both. Borders wider than the rectangle shrink in proportion.
+// axis, the middle along both. On screen the borders are `borderScale` times their picture size (an
+// interface scaled to the window keeps its corners in proportion). Borders wider than the rectangle
+// shrink in proportion.
 void appendSliced(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegion& region, const Border& border,
-                  glm::u8vec4 color);
+                  glm::u8vec4 color, float borderScale = 1.0f);
 // The part `amount` (0..1) of the width, from `origin` (LEFT or RIGHT).
 void appendHorizontalFill(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegion& region, float amount,
                           FillOrigin origin, glm::u8vec4 color);

@@ -14,7 +14,9 @@ void appendImage(RendererState& s, const UiImageDraw& image, const AtlasRegion& 
     glm::u8vec4 color = toColor8(image.color);
     switch (image.type) {
     case ImageType::SIMPLE: ui_geometry::appendSimple(s.uiVertices, image.rect, region, color); break;
-    case ImageType::SLICED: ui_geometry::appendSliced(s.uiVertices, image.rect, region, image.border, color); break;
+    case ImageType::SLICED:
+        ui_geometry::appendSliced(s.uiVertices, image.rect, region, image.border, color, image.borderScale);
+        break;
     case ImageType::FILLED:
         if (image.fillMethod == FillMethod::HORIZONTAL)
             ui_geometry::appendHorizontalFill(s.uiVertices, image.rect, region, image.fillAmount, image.fillOrigin,
