@@ -1,17 +1,37 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/FrameList.h"
+
 namespace engine::ui {
 
-// Assigning into the existing string reuses its storage, so rewriting a short text every frame
-// does not allocate.
-void Text::setText(const std::string& text) {
-    _text = text;
+void Text::setText(std::string_view text) {
+    _text.assign(text);
     ++_textWrites;
 }
 
-void Text::setColor(glm::vec4 color) {
-    _color = color;
-    ++_colorWrites;
+void Text::draw(DrawContext& context, const render::Rect& screenRect) {
+    glm::vec4 c = drawnColor();
+    if (_text.empty() || c.a <= 0.0f || !context.fonts || fontSize <= 0) return;
+    render::UiTextDraw d;
+    d.text = _text;
+    d.fonts = context.fonts;
+    d.style.size = float(fontSize) * context.scale;
+    d.style.bold = fontStyle == FontStyle::BOLD;
+    d.style.color = c;
+    d.rect = screenRect;
+    int a = static_cast<int>(alignment);
+    static constexpr render::HorizontalAlign horizontal[] = {
+        render::HorizontalAlign::LEFT, render::HorizontalAlign::CENTER, render::HorizontalAlign::RIGHT};
+    static constexpr render::VerticalAlign vertical[] = {
+        render::VerticalAlign::TOP, render::VerticalAlign::MIDDLE, render::VerticalAlign::BOTTOM};
+    d.horizontal = horizontal[a % 3];
+    d.vertical = vertical[a / 3];
+    d.richText = richText;
+    d.effect = effect;
+    // The effect fades with the text.
+    d.effectColor = effectColor * glm::vec4(1.0f, 1.0f, 1.0f, c.a);
+    d.effectDistance = effectDistance * context.scale;
+    context.frame.addUiText(d);
 }
 
 } // namespace engine::ui

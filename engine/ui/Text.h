@@ -1,24 +1,24 @@
 #pragma once
-// A text element of the interface: a string and a colour. Kept minimal for now (no font, size or
-// rich-text layout). It counts how often its text and colour are written, so that code which must
-// only write on change can be checked.
-#include "engine/core/Component.h"
+// A text of the interface: DejaVu Sans Regular or Bold at a size (canvas pixels), a colour, an
+// alignment in its rectangle, the rich-text tags <b>, <color=…> and <size=…> (engine/render/RichText.h),
+// and an outline or a drop shadow so it reads over any scenery. Lines break at '\n' only.
+//
+// textWrites() and colorWrites() count setText and setColor calls since the element was made, so
+// code that must write only on change can be checked.
+#include "engine/render/UiTypes.h"
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Graphic.h"
 
 #include <cstdint>
-#include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 
 namespace engine::ui {
 
-// RGBA, each channel in [0, 1].
-namespace Colors {
-inline constexpr glm::vec4 green{0.0f, 1.0f, 0.0f, 1.0f};
-inline constexpr glm::vec4 yellow{1.0f, 0.92f, 0.016f, 1.0f};
-inline constexpr glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
-inline constexpr glm::vec4 white{1.0f, 1.0f, 1.0f, 1.0f};
-} // namespace Colors
+enum class FontStyle { NORMAL, BOLD };
+using render::TextEffect;
 
-class Text : public Component {
+class Text : public Graphic {
     LW_COMPONENT(Text)
 
   public:
@@ -26,19 +26,24 @@ class Text : public Component {
     explicit Text(std::string text) : _text(std::move(text)) {}
 
     const std::string& text() const { return _text; }
-    void setText(const std::string& text);
-    glm::vec4 color() const { return _color; }
-    void setColor(glm::vec4 color);
-
-    // Calls of setText / setColor since this element was made.
+    // Assigning into the existing string reuses its storage, so rewriting a short text every frame
+    // does not allocate.
+    void setText(std::string_view text);
     std::uint64_t textWrites() const { return _textWrites; }
-    std::uint64_t colorWrites() const { return _colorWrites; }
+
+    int fontSize = 14; // canvas pixels
+    FontStyle fontStyle = FontStyle::NORMAL;
+    TextAnchor alignment = TextAnchor::UPPER_LEFT;
+    bool richText = true;
+    TextEffect effect = TextEffect::NONE;
+    glm::vec4 effectColor{0.0f, 0.0f, 0.0f, 0.8f};
+    float effectDistance = 1.5f; // canvas pixels
+
+    void draw(DrawContext& context, const render::Rect& screenRect) override;
 
   private:
     std::string _text;
-    glm::vec4 _color = Colors::white;
     std::uint64_t _textWrites = 0;
-    std::uint64_t _colorWrites = 0;
 };
 
 } // namespace engine::ui

@@ -1,0 +1,62 @@
+#pragma once
+// What the interface draws: the base of Image and Text. A graphic has a colour (alpha included, so a
+// fade is a colour change), a tint that a Selectable lays over it for its states (the two multiply
+// when drawn, so the game's colour and a button's highlight never overwrite each other), and
+// whether the pointer can hit it (raycastTarget). The canvas above it places it: it hands each
+// graphic its rectangle in screen pixels when it draws.
+//
+// colorWrites() counts setColor calls, so code that must write only on change can be checked.
+#include "engine/core/Component.h"
+#include "engine/render/UiTypes.h"
+#include "engine/ui/Colors.h"
+
+#include <cstdint>
+#include <glm/glm.hpp>
+
+namespace engine::render {
+struct FrameList;
+struct FontSet;
+} // namespace engine::render
+
+namespace engine::ui {
+
+class SpriteLibrary;
+
+// What a graphic needs to add its draws to a frame.
+struct DrawContext {
+    render::FrameList& frame;
+    const SpriteLibrary& sprites;
+    const render::FontSet* fonts = nullptr; // texts are left out without fonts
+    float scale = 1.0f;                     // screen pixels per canvas pixel, times the object's scale
+};
+
+class Graphic : public Component {
+  public:
+    glm::vec4 color() const { return _color; }
+    void setColor(glm::vec4 color);
+    float alpha() const { return _color.a; }
+    void setAlpha(float alpha);
+    std::uint64_t colorWrites() const { return _colorWrites; }
+
+    glm::vec4 tint() const { return _tint; }
+    void setTint(glm::vec4 tint) { _tint = tint; }
+    // The colour it is drawn in.
+    glm::vec4 drawnColor() const { return _color * _tint; }
+
+    // Hit by the pointer (and so blocks what lies under it).
+    bool raycastTarget = true;
+
+    // Adds this graphic's draws for `screenRect` (pixels, top-left origin, y down).
+    virtual void draw(DrawContext& context, const render::Rect& screenRect) = 0;
+
+  protected:
+    Graphic() = default;
+    explicit Graphic(glm::vec4 color) : _color(color) {}
+
+  private:
+    glm::vec4 _color = Colors::white;
+    glm::vec4 _tint{1.0f};
+    std::uint64_t _colorWrites = 0;
+};
+
+} // namespace engine::ui
