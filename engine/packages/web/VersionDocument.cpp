@@ -1,6 +1,6 @@
 #include "engine/packages/web/VersionDocument.h"
 
-#include "engine/packages/web/Json.h"
+#include "engine/packages/json/Json.h"
 
 namespace engine::web {
 namespace {

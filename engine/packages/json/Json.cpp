@@ -1,4 +1,4 @@
-#include "engine/packages/web/Json.h"
+#include "engine/packages/json/Json.h"
 
 namespace engine::json {
 
