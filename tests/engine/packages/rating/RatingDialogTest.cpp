@@ -33,16 +33,18 @@ TEST_F(Rating, OpensFromTheThresholdOnUntilThePlayerAnswers) {
 
 TEST_F(Rating, RemembersARatingOrADeclineInThePreferenceStore) {
     struct Case {
-        void (RatingDialog::*answer)();
+        bool rates; // else declines
         const char* key;
     };
-    for (const Case& c : {Case{&RatingDialog::rate, RatingDialog::kRatedKey},
-                          Case{&RatingDialog::decline, RatingDialog::kDeclinedKey}}) {
+    for (const Case& c : {Case{true, RatingDialog::kRatedKey}, Case{false, RatingDialog::kDeclinedKey}}) {
         Prefs::deleteAll();
         dialog->start(3);
         ASSERT_TRUE(dialog->shown());
         dialog->setStars(5);
-        (dialog->*c.answer)();
+        if (c.rates)
+            dialog->rate();
+        else
+            dialog->decline();
         EXPECT_FALSE(dialog->shown()) << c.key;
         EXPECT_EQ(Prefs::getInt(c.key), RatingDialog::kFlagSet);
         // A later launch: a new window, the same store.

@@ -27,6 +27,21 @@ class Dial : public engine::Component {
     static constexpr Adapter<float> adapter{&get, &set};
 };
 
+// Starts a tween from its frame hook, as the game's components do.
+class Starter : public engine::Component {
+    LW_COMPONENT(Starter)
+  public:
+    Dial* dial = nullptr;
+    std::int64_t startedInFrame = -1;
+
+  protected:
+    void update() override {
+        if (startedInFrame >= 0) return;
+        startedInFrame = engine::Time::frameCount();
+        engine::tween::service().tween(dial, Dial::adapter, 0.0f, 0.5f).ease(Ease::LINEAR);
+    }
+};
+
 // Frames of 1/60 s: 60 frames are one second of game time.
 class Tweens : public testing_support::RuntimeTest {
   protected:
@@ -52,6 +67,20 @@ TEST_F(Tweens, ScaleReachesXYWithZeroDepthExactlyWhenItsTimeIsUp) {
         EXPECT_EQ(button->transform()->localScale(), glm::vec3(c.to, 0.0f)) << c.seconds << " s";
         EXPECT_EQ(tweens.runningCount(), 0u);
     }
+}
+
+TEST_F(Tweens, OneMadeInAFrameHookCountsItsTimeFromThatFrame) {
+    auto* starter = GameObject::create("starter")->addComponent<Starter>();
+    starter->dial = dial;
+    step(1);
+    EXPECT_EQ(dial->alpha, 1.0f) << "no time has passed for it in the frame it was made";
+    step(15);
+    EXPECT_NEAR(dial->alpha, 0.5f, 1e-4f);
+    step(14);
+    EXPECT_TRUE(tweens.runningCount() == 1u);
+    step(1);
+    EXPECT_EQ(dial->alpha, 0.0f);
+    EXPECT_EQ(tweens.runningCount(), 0u);
 }
 
 TEST_F(Tweens, PassTheEasedMiddleOnTheWay) {
