@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SaveRegressions, KeptFuzzInputsPassTheReaderChecks) {
-    const fs::path dir = fs::path(__FILE__).parent_path() / "regressions";
+    const fs::path dir = fs::path(LANEWEAVER_TEST_SOURCE_DIR) / "game" / "KestrowUtility" / "regressions";
     std::vector<fs::path> inputs;
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.path().extension() == ".bin") inputs.push_back(entry.path());
