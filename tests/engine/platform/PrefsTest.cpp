@@ -3,15 +3,20 @@
 #include "engine/core/Log.h"
 #include "support/TempDir.h"
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
 #include <sqlite3.h>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace engine {
@@ -306,6 +311,44 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsBrokenFileTest, ::testing::ValuesIn(kBroken
         if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
     return name;
 });
+
+TEST_F(PrefsTest, AFifoInPlaceOfTheFileOrACompanionIsMovedAsideWithoutWaitingOnIt) {
+    for (const std::string victim : {"prefs.sqlite3", "prefs.sqlite3-wal"}) {
+        SCOPED_TRACE(victim);
+        Prefs::close();
+        for (const auto& e : fs::directory_iterator(_dir.path()))
+            fs::remove_all(e.path());
+        if (victim != "prefs.sqlite3") runSql(file(), "PRAGMA user_version=0;"); // an empty database
+        ASSERT_EQ(mkfifo((_dir / victim).c_str(), 0644), 0);
+        // Should the store wait on the FIFO after all, a writer opening it ends the wait, and the
+        // time it took shows the fault instead of a hang.
+        std::atomic<bool> done{false};
+        std::thread watchdog([&] {
+            for (int i = 0; i < 100 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            while (!done) {
+                const int fd = ::open((_dir / victim).c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        const auto start = std::chrono::steady_clock::now();
+        LogCapture capture;
+        const Status status = open();
+        done = true;
+        watchdog.join();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+        ASSERT_TRUE(status.ok()) << status.message();
+        EXPECT_EQ(capture.countContaining(LogLevel::WARNING, "a FIFO, not a regular file"), 1u);
+        EXPECT_EQ(capture.countContaining(LogLevel::WARNING, "started a fresh store"), 1u);
+        Prefs::setInt("works", 1);
+        EXPECT_EQ(Prefs::getInt("works"), 1);
+        EXPECT_EQ(Prefs::filePath(), file());
+        struct stat info {};
+        ASSERT_EQ(::stat(file().c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+    }
+}
 
 TEST_F(PrefsTest, SecondBreakInTheSameSecondGetsItsOwnName) {
     writeFile(file(), "broken once");
