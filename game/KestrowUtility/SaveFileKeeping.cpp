@@ -61,7 +61,8 @@ struct AsideCopy {
 // The kept-aside copies of `name` in `folder`, oldest first.
 std::vector<AsideCopy> asideCopies(const fs::path& folder, const std::string& name) {
     std::vector<AsideCopy> copies;
-    const std::string prefix = name + std::string(kAsideInfix);
+    std::string prefix = name;
+    prefix += kAsideInfix;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
@@ -107,8 +108,13 @@ engine::Result<fs::path> keepAside(const fs::path& path, std::size_t keep) {
         !older.empty() && older.back().order >= order)
         order = {older.back().order.first, older.back().order.second + 1};
     const auto nameOf = [&](const std::pair<long long, long long>& o) {
-        std::string text = name + std::string(kAsideInfix) + std::to_string(o.first);
-        if (o.second > 1) text += "-" + std::to_string(o.second);
+        std::string text = name;
+        text += kAsideInfix;
+        text += std::to_string(o.first);
+        if (o.second > 1) {
+            text += '-';
+            text += std::to_string(o.second);
+        }
         return folder / text;
     };
     fs::path aside = nameOf(order);
@@ -132,7 +138,9 @@ std::vector<fs::path> removeStaleTemporaries(const fs::path& path) {
     std::vector<fs::path> removed;
     const engine::Result<fs::path> resolved = resolveLinks(path);
     if (!resolved) return removed;
-    const std::string prefix = "." + resolved->filename().string() + kTemporaryInfix;
+    std::string prefix = ".";
+    prefix += resolved->filename().string();
+    prefix += kTemporaryInfix;
     std::error_code ec;
     for (fs::directory_iterator it(folderOf(*resolved), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
