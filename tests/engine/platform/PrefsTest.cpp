@@ -1,13 +1,12 @@
 #include "engine/platform/Prefs.h"
 
 #include "engine/core/Log.h"
+#include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
-#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
@@ -16,7 +15,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace engine {
@@ -320,24 +318,10 @@ TEST_F(PrefsTest, AFifoInPlaceOfTheFileOrACompanionIsMovedAsideWithoutWaitingOnI
             fs::remove_all(e.path());
         if (victim != "prefs.sqlite3") runSql(file(), "PRAGMA user_version=0;"); // an empty database
         ASSERT_EQ(mkfifo((_dir / victim).c_str(), 0644), 0);
-        // Should the store wait on the FIFO after all, a writer opening it ends the wait, and the
-        // time it took shows the fault instead of a hang.
-        std::atomic<bool> done{false};
-        std::thread watchdog([&] {
-            for (int i = 0; i < 100 && !done; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            while (!done) {
-                const int fd = ::open((_dir / victim).c_str(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) ::close(fd);
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-        });
-        const auto start = std::chrono::steady_clock::now();
+        testing_support::FifoWatchdog watchdog(_dir / victim);
         LogCapture capture;
         const Status status = open();
-        done = true;
-        watchdog.join();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+        EXPECT_LT(watchdog.stop(), std::chrono::seconds(2)) << "opening the store waited on the FIFO";
         ASSERT_TRUE(status.ok()) << status.message();
         EXPECT_EQ(capture.countContaining(LogLevel::WARNING, "a FIFO, not a regular file"), 1u);
         EXPECT_EQ(capture.countContaining(LogLevel::WARNING, "started a fresh store"), 1u);

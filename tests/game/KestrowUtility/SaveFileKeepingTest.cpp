@@ -3,12 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +15,7 @@
 #include "game/KestrowUtility/SaveDump.h"
 #include "game/KestrowUtility/SaveFile.h"
 #include "game/KestrowUtility/SaveFileKeeping.h"
+#include "support/FifoWatchdog.h"
 
 namespace {
 
@@ -82,19 +80,7 @@ TEST(SaveFileSpecialFiles, AreRefusedWithoutWaitingOnThem) {
     SaveTest::ScratchDir dir;
     ASSERT_EQ(mkfifo((dir / "fifo.dat").c_str(), 0644), 0);
     fs::create_symlink(dir / "fifo.dat", dir / "link-to-fifo.dat");
-    // Should a read wait on the FIFO after all, opening it for writing ends the wait, and the
-    // time it took shows the fault instead of a hang.
-    std::atomic<bool> done{false};
-    std::thread watchdog([&] {
-        for (int i = 0; i < 100 && !done; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        while (!done) {
-            const int fd = ::open((dir / "fifo.dat").c_str(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) ::close(fd);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    });
-    const auto start = std::chrono::steady_clock::now();
+    testing_support::FifoWatchdog watchdog(dir / "fifo.dat");
     const std::pair<std::string, std::string> cases[] = {
         {"fifo.dat", "it is a FIFO, not a regular file"},
         {"link-to-fifo.dat", "it is a FIFO, not a regular file"},
@@ -113,9 +99,7 @@ TEST(SaveFileSpecialFiles, AreRefusedWithoutWaitingOnThem) {
     const auto device = KestrowUtility::dumpSaveFile("/dev/zero");
     ASSERT_FALSE(device.ok());
     EXPECT_TRUE(contains(device.error(), "it is not a regular file")) << device.error();
-    done = true;
-    watchdog.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_LT(watchdog.stop(), std::chrono::seconds(2)) << "a read waited on the FIFO";
 }
 
 TEST(SaveFileKeepAside, KeepsTheBytesUnderANewNameAndOnlyTheNewestCopies) {

@@ -8,17 +8,15 @@
 #include "game/KestrowUtility/DataSerializer.h"
 
 #include "engine/core/GameObject.h"
+#include "support/FifoWatchdog.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace data_test {
@@ -202,21 +200,9 @@ TEST_F(DataRecoveryTest, AFifoInPlaceOfTheSaveFileIsSetAsideWithoutWaitingOnIt) 
     launch();
     fs::remove(profilePath());
     ASSERT_EQ(mkfifo(profilePath().c_str(), 0644), 0);
-    // Should the game wait on the FIFO after all, a writer opening it ends the wait, and the
-    // time it took shows the fault instead of a hang.
-    std::atomic<bool> done{false};
-    std::thread watchdog([&] {
-        for (int i = 0; i < 100 && !done; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (done) return;
-        const int fd = ::open(profilePath().c_str(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) ::close(fd);
-    });
-    const auto start = std::chrono::steady_clock::now();
-    launch([&] { done = true; });
-    done = true;
-    watchdog.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    testing_support::FifoWatchdog watchdog(profilePath());
+    launch();
+    EXPECT_LT(watchdog.stop(), std::chrono::seconds(2)) << "the load waited on the FIFO";
 
     const std::vector<std::string> aside = keptAside("ProfileData.dat");
     ASSERT_EQ(aside.size(), 1u);
