@@ -26,12 +26,14 @@ void PersistentFile::prepareLoad(const std::string& path) const {
         engine::Log::info("Removed " + quoted(stale) +
                           ", a temporary save file of a game that did not finish");
     struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && ::stat(path.c_str(), &info) != 0) {
-        const auto target = KestrowUtility::SaveFile::resolveLinks(path);
-        engine::Log::warning(quoted(std::filesystem::path(path)) + " is a symbolic link to " +
-                             (target ? quoted(*target) : std::string("nowhere")) +
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode) || ::stat(path.c_str(), &info) == 0)
+        return;
+    const std::filesystem::path link(path);
+    if (const auto target = KestrowUtility::SaveFile::resolveLinks(link))
+        engine::Log::warning(quoted(link) + " is a symbolic link to " + quoted(*target) +
                              ", which does not exist; " + _what + " will be written there");
-    }
+    else
+        engine::Log::warning(target.error());
 }
 
 void PersistentFile::loadFailed(const std::string& path, const std::string& reason) {

@@ -57,7 +57,7 @@ void ProfileDataContainer::setHighestScoreTwoWays(int32_t score) {
     if (score > highestScoreTwoWays) highestScoreTwoWays = score;
 }
 
-bool ProfileDataContainer::writeFile(const std::string& path) {
+bool ProfileDataContainer::writeFile(const std::string& path) const {
     if (!_file.writable()) {
         Base::PersistentFile::noteWriteFailure(); // said once, when the file would not move aside
         return false;

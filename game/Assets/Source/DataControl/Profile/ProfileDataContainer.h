@@ -46,7 +46,7 @@ class ProfileDataContainer : public Base::BaseDataContainer {
 
   private:
     // False when nothing was written (a failed write is logged and counted).
-    bool writeFile(const std::string& path);
+    bool writeFile(const std::string& path) const;
 
     Base::PersistentFile _file{"Profile data"};
 };

@@ -144,7 +144,7 @@ bool CarsResourcesContainer::applyRecord(const Components::CarsDataObject& recor
     return true;
 }
 
-bool CarsResourcesContainer::writeFile(const std::string& path) {
+bool CarsResourcesContainer::writeFile(const std::string& path) const {
     if (!_file.writable()) {
         Base::PersistentFile::noteWriteFailure(); // said once, when the file would not move aside
         return false;

@@ -66,7 +66,7 @@ class CarsResourcesContainer : public Base::BaseDataContainer {
 
   private:
     // False when nothing was written (a failed write is logged and counted).
-    bool writeFile(const std::string& path);
+    bool writeFile(const std::string& path) const;
     // False (and nothing changed) when the record lacks one of its lists.
     bool applyRecord(const Components::CarsDataObject& record);
 
