@@ -45,6 +45,12 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     auto* worldOpt =
         app.add_option("--world", world, "world of the next race")->check(CLI::IsMember({"a", "b", "c"}));
 
+    std::string inputScript, recordInput;
+    auto* scriptOpt = app.add_option("--input-script", inputScript,
+                                     "drive the run from a timeline of player input (see the README)");
+    auto* recordOpt = app.add_option("--record-input", recordInput,
+                                     "write the player's input to FILE, in the script format");
+
     ParseOutcome out;
     try {
         app.parse(argc, argv);
@@ -90,6 +96,8 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     if (*dumpOpt) cl.dumpSave = dumpSave;
     if (*gameTypeOpt) cl.gameType = gameType;
     if (*worldOpt) cl.world = world;
+    if (*scriptOpt) cl.inputScript = inputScript;
+    if (*recordOpt) cl.recordInput = recordInput;
     if (cl.headless && !cl.frames) {
         out.exitCode = 2;
         out.error = "laneweaver: --headless needs --frames N (how many frames to run)";

@@ -10,6 +10,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
@@ -131,6 +133,16 @@ int runGame(int argc, char** argv) {
         return 2;
     }
 
+    std::optional<engine::InputScript> script;
+    if (cl.inputScript) {
+        auto loaded = engine::loadInputScript(*cl.inputScript);
+        if (!loaded) {
+            std::cerr << "laneweaver: " << loaded.error() << "\n";
+            return 2;
+        }
+        script = std::move(*loaded);
+    }
+
     // From here on Ctrl+C and SIGTERM end the run through the save at its end.
     InterruptHandlers interrupts;
     engine::Random::setSeed(cl.seed ? *cl.seed : std::random_device{}());
@@ -159,6 +171,15 @@ int runGame(int argc, char** argv) {
             return 1;
         }
         applyRaceChoice(cl);
+        engine::Input& input = engine::Input::current();
+        // A headless run answers to its script alone, whatever pads lie on the desk.
+        if (cl.headless) input.setDeviceInput(false);
+        if (script) input.playScript(std::move(*script));
+        if (cl.recordInput)
+            if (auto status = input.recordTo(*cl.recordInput); !status) {
+                std::cerr << "laneweaver: " << status.message() << "\n";
+                return 1;
+            }
         if (!cl.headless)
             engine::Log::info("Laneweaver " + engine::Application::version() +
                               ": no window in this build yet, the game runs in the terminal. Ctrl+C quits.");
@@ -167,8 +188,11 @@ int runGame(int argc, char** argv) {
             if (interruptedBy != 0 || engine::Application::quitRequested()) break;
             auto frameStart = std::chrono::steady_clock::now();
             runtime.step();
+            if (input.quitRequested() || input.closeRequested()) break;
             if (!cl.headless) pace(frameStart);
         }
+        if (input.recording())
+            if (auto status = input.finishRecording(); !status) engine::Log::error(status.message());
         if (interruptedBy != 0)
             engine::Log::info(std::string("Ended by ") + (interruptedBy == SIGINT ? "Ctrl+C" : "SIGTERM") +
                               "; saving.");
