@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -147,8 +149,7 @@ Status Audio::stopRecording() {
         Log::error(s.error());
         return s;
     }
-    Log::info("Sound recorded: " + std::to_string(double(frames) / AudioDevice::frequency) + " s in '" +
-              path + "'");
+    Log::info(fmt::format("Sound recorded: {:.3f} s in '{}'", double(frames) / AudioDevice::frequency, path));
     return Status::success();
 }
 

@@ -1,8 +1,12 @@
 #include "engine/audio/ClipLibrary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <memory>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -19,6 +23,15 @@ struct Entry {
 struct State {
     std::vector<Entry> entries;
     std::vector<std::future<void>> workers;
+    // Set when the program ends: workers finish the clip in hand and skip the rest, so a short run
+    // does not wait at exit for music nobody will hear.
+    std::shared_ptr<std::atomic<bool>> stopping = std::make_shared<std::atomic<bool>>(false);
+
+    ~State() {
+        stopping->store(true);
+        for (auto& w : workers)
+            if (w.valid()) w.wait();
+    }
 };
 
 State& state() {
@@ -105,9 +118,11 @@ void ClipLibrary::prepare(std::span<const std::string> names) {
         jobs->push_back(std::move(job));
     }
     if (jobs->empty()) return;
-    state().workers.push_back(std::async(std::launch::async, [jobs] {
+    state().workers.push_back(std::async(std::launch::async, [jobs, stopping = state().stopping] {
+        // Below the main thread, so making clips never takes a frame's time from the game.
+        (void)setpriority(PRIO_PROCESS, pid_t(gettid()), 10);
         for (Job& job : *jobs)
-            job.done.set_value(run(job.generator));
+            job.done.set_value(stopping->load() ? std::make_shared<const ClipSamples>() : run(job.generator));
     }));
 }
 

@@ -6,8 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace content::audio {
+// Test names and failure messages show the track by its name.
+void PrintTo(const TrackStyle& style, std::ostream* out) {
+    *out << style.name;
+}
+} // namespace content::audio
 
 namespace {
 
