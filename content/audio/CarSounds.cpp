@@ -115,7 +115,8 @@ engine::ClipSamples gearShift() {
         out[i] += float(0.25 * air.process(rng.noise()) * adsr(t, 0.04, 0.01, 0.03, 0.5, 0.12));
     }
     fadeEdges(out, 1, 0.0005, 0.02);
-    normalizePeak(out, -3.0);
+    // Played at twice the effects volume over the engine: a click, not a bang.
+    normalizePeak(out, -6.0);
     return toClip(out, 1);
 }
 

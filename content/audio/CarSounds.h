@@ -2,8 +2,9 @@
 // The car's sounds, made from scratch: the engine loop, gear shift, tyre skid loop, three crashes,
 // a lighter hit, the whoosh of a close pass and a horn loop. Each is a pure function of nothing.
 //
-// Levels (at source volume 1): the engine loop sits at about -21 dBFS RMS, under the music; the
-// one-shot effects peak at -3 dBFS; the loops (skid, horn) peak at -4 dBFS.
+// Levels (at source volume 1): the engine loop sits at -21 dBFS RMS, under the music; the crashes and
+// the hit peak at -3 dBFS, the pass at -4, the gear shift (played at twice the effects volume) at
+// -6; the skid and horn loops sit at -16 and -15 dBFS RMS with peaks under -4.
 #include "engine/audio/AudioClip.h"
 
 namespace content::audio {

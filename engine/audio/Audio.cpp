@@ -69,7 +69,8 @@ void Audio::moveSourcesTo(std::unique_ptr<AudioDevice> next) {
         _device->setMasterGain(_masterVolume);
         _device->setPaused(_paused);
         for (std::size_t i = 0; i < oneShotVoices; ++i)
-            if (std::uint32_t v = _device->newVoice()) _oneShots.push_back(OneShot{v, nullptr, {}, 1.0f, 0});
+            if (std::uint32_t v = _device->newVoice())
+                _oneShots.push_back(OneShot{v, nullptr, nullptr, 1.0f, 0});
     }
     // Without a device the sources stay members, with no voice.
     for (const Carried& c : carried) {
@@ -227,7 +228,8 @@ void Audio::giveBack(std::uint32_t voice) {
     _freeVoices.push_back(voice);
 }
 
-void Audio::playOneShot(AudioSource& owner, const AudioClip& clip, float volumeScale) {
+void Audio::playOneShot(AudioSource& owner, const std::shared_ptr<const ClipSamples>& samples,
+                        float volumeScale) {
     if (!_device || _oneShots.empty()) return;
     // A free voice, else the one that started first.
     OneShot* slot = nullptr;
@@ -242,11 +244,12 @@ void Audio::playOneShot(AudioSource& owner, const AudioClip& clip, float volumeS
             if (o.started < slot->started) slot = &o;
     }
     slot->owner = &owner;
-    slot->clip = clip;
+    slot->samples = samples;
     slot->volumeScale = volumeScale;
     slot->started = ++_oneShotCounter;
-    if (!_device->setClip(slot->voice, slot->clip, owner.isSpatial())) {
+    if (!_device->setClip(slot->voice, slot->samples, owner.isSpatial())) {
         slot->owner = nullptr;
+        slot->samples.reset();
         return;
     }
     _device->setLooping(slot->voice, false);
@@ -260,7 +263,7 @@ void Audio::stopOneShots(const AudioSource& owner) {
         if (o.owner == &owner) {
             _device->clearClip(o.voice);
             o.owner = nullptr;
-            o.clip = AudioClip();
+            o.samples.reset();
         }
 }
 
@@ -316,7 +319,7 @@ void Audio::freeFinishedOneShots() {
         if (o.owner && _device->state(o.voice) == VoiceState::STOPPED) {
             _device->clearClip(o.voice);
             o.owner = nullptr;
-            o.clip = AudioClip();
+            o.samples.reset();
         }
 }
 

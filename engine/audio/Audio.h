@@ -95,7 +95,7 @@ class Audio final : public Service {
     struct OneShot {
         std::uint32_t voice = 0;
         AudioSource* owner = nullptr;
-        AudioClip clip;
+        std::shared_ptr<const ClipSamples> samples; // kept while its voice plays them
         float volumeScale = 1.0f;
         std::uint64_t started = 0;
     };
@@ -104,7 +104,8 @@ class Audio final : public Service {
     void moveSourcesTo(std::unique_ptr<AudioDevice> next);
     std::uint32_t takeVoice();
     void giveBack(std::uint32_t voice);
-    void playOneShot(AudioSource& owner, const AudioClip& clip, float volumeScale);
+    void playOneShot(AudioSource& owner, const std::shared_ptr<const ClipSamples>& samples,
+                     float volumeScale);
     void stopOneShots(const AudioSource& owner);
     void ownerChanged(const AudioSource& owner); // volume, pitch or placement of its one-shots
     void placeListener();

@@ -141,8 +141,7 @@ void AudioDevice::releaseUnusedBuffers() {
     }
 }
 
-std::uint32_t AudioDevice::bufferFor(const AudioClip& clip, bool widened) {
-    const auto& data = clip.data();
+std::uint32_t AudioDevice::bufferFor(const std::shared_ptr<const ClipSamples>& data, bool widened) {
     if (!data || data->samples.empty()) return 0;
     for (const Buffer& b : _buffers)
         if (b.key == data.get() && b.widened == widened && !b.samples.expired()) return b.id;
@@ -169,16 +168,18 @@ std::uint32_t AudioDevice::bufferFor(const AudioClip& clip, bool widened) {
     return id;
 }
 
-bool AudioDevice::setClip(std::uint32_t voice, const AudioClip& clip, bool spatial) {
+bool AudioDevice::setClip(std::uint32_t voice, const std::shared_ptr<const ClipSamples>& samples,
+                          bool spatial) {
     if (!voice) return false;
     makeCurrent();
-    const bool widened = !spatial && clip.channels() == 1 && _directChannels;
-    const std::uint32_t buffer = bufferFor(clip, widened);
+    const int channels = samples ? samples->channels : 0;
+    const bool widened = !spatial && channels == 1 && _directChannels;
+    const std::uint32_t buffer = bufferFor(samples, widened);
     alSourceStop(voice);
     alSourcei(voice, AL_BUFFER, ALint(buffer));
     // Two-channel buffers (music, widened clips) go to the output channels as they are, not panned.
     if (_directChannels)
-        alSourcei(voice, AL_DIRECT_CHANNELS_SOFT, (widened || clip.channels() == 2) ? AL_TRUE : AL_FALSE);
+        alSourcei(voice, AL_DIRECT_CHANNELS_SOFT, (widened || channels == 2) ? AL_TRUE : AL_FALSE);
     return buffer != 0;
 }
 

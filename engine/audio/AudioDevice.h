@@ -42,7 +42,7 @@ class AudioDevice {
     // The clip's samples on this device (uploaded on first use); false when they cannot be. A 2D
     // voice plays a mono clip at its own level in both output channels (from a two-channel copy
     // made once), as it would on a mono speaker pair; a 3D voice pans and fades it.
-    bool setClip(std::uint32_t voice, const AudioClip& clip, bool spatial);
+    bool setClip(std::uint32_t voice, const std::shared_ptr<const ClipSamples>& samples, bool spatial);
     void clearClip(std::uint32_t voice);
     void play(std::uint32_t voice);
     void stop(std::uint32_t voice);
@@ -80,7 +80,7 @@ class AudioDevice {
         std::uint32_t id = 0;
     };
     AudioDevice() = default;
-    std::uint32_t bufferFor(const AudioClip& clip, bool widened);
+    std::uint32_t bufferFor(const std::shared_ptr<const ClipSamples>& data, bool widened);
     void releaseUnusedBuffers();
 
     KIND _kind = KIND::LOOPBACK;

@@ -64,7 +64,7 @@ void AudioSource::detach() {
 void AudioSource::applySettings() {
     AudioDevice* d = _audio ? _audio->device() : nullptr;
     if (!d || !_voice) return;
-    _clipPlayable = _clip.isLoaded() && d->setClip(_voice, _clip, isSpatial());
+    _clipPlayable = _clip.isLoaded() && d->setClip(_voice, _clip.data(), isSpatial());
     d->setGain(_voice, _volume);
     d->setPitch(_voice, _pitch);
     d->setLooping(_voice, _loop);
@@ -91,7 +91,7 @@ void AudioSource::setClip(const AudioClip& clip) {
         return;
     }
     if (_clip.isLoaded()) {
-        _clipPlayable = d->setClip(_voice, _clip, isSpatial());
+        _clipPlayable = d->setClip(_voice, _clip.data(), isSpatial());
     } else {
         d->clearClip(_voice);
         _clipPlayable = false;
@@ -141,12 +141,16 @@ void AudioSource::playOneShot(const AudioClip& clip, float volumeScale) {
                      " cannot play a one-shot while it is disabled");
         return;
     }
+    if (clip.isLoaded()) {
+        _audio->playOneShot(*this, clip.data(), std::max(0.0f, volumeScale));
+        return;
+    }
     Result<AudioClip> found = ClipLibrary::resolve(clip);
     if (!found) {
         Log::error(found.error() + "; the one-shot on " + objectName(*this) + " is not played");
         return;
     }
-    _audio->playOneShot(*this, found.value(), std::max(0.0f, volumeScale));
+    _audio->playOneShot(*this, found->data(), std::max(0.0f, volumeScale));
 }
 
 float AudioSource::time() const {
@@ -198,7 +202,7 @@ void AudioSource::setSpatialBlend(float blend) {
     if (wasSpatial != isSpatial() && _clipPlayable && _clip.channels() == 1) {
         const VoiceState state = d->state(_voice);
         const float at = d->offsetSeconds(_voice);
-        _clipPlayable = d->setClip(_voice, _clip, isSpatial());
+        _clipPlayable = d->setClip(_voice, _clip.data(), isSpatial());
         if (state == VoiceState::PLAYING || state == VoiceState::PAUSED) {
             d->play(_voice);
             d->setOffsetSeconds(_voice, at);

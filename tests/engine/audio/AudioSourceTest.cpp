@@ -320,12 +320,15 @@ TEST_F(AudioSourceTest, ASteadyFrameAllocatesNothing) {
     music->play();
     AudioSource* sfx = source(beep, "Effects");
     sfx->setSpatialBlend(1.0f);
-    sfx->playOneShot(beep);
+    // A name too long to sit inside a string object, as a music track's would be.
+    const auto pass = testing_support::sineClip("a_pass_sound_with_a_long_name", 900.0, 0.05);
+    sfx->playOneShot(pass);
     step(5);
     testing_support::AllocationScope scope;
     for (int i = 0; i < 30; ++i) {
         music->setPitch(1.0f + 0.01f * float(i));
         music->setVolume(0.5f);
+        if (i % 4 == 0) sfx->playOneShot(pass, 0.5f);
         step();
         EXPECT_TRUE(music->isPlaying());
     }

@@ -32,7 +32,7 @@ const EffectCase effectCases[] = {
     {"engine", audio::engineLoop, audio::engineLoopSeconds, -4.0, true},
     {"skid", audio::skidLoop, audio::skidLoopSeconds, -4.0, true},
     {"horn", audio::hornLoop, audio::hornLoopSeconds, -4.0, true},
-    {"gear shift", audio::gearShift, 0.25, -3.0, false},
+    {"gear shift", audio::gearShift, 0.25, -6.0, false},
     {"crash heavy", audio::crashHeavy, 2.2, -3.0, false},
     {"crash glass", audio::crashGlass, 2.0, -3.0, false},
     {"crash metal", audio::crashMetal, 2.2, -3.0, false},
