@@ -84,6 +84,7 @@ void AudioSource::resolveClip() {
 
 void AudioSource::setClip(const AudioClip& clip) {
     _clip = clip;
+    _startAt = 0.0f;
     resolveClip();
     AudioDevice* d = _audio ? _audio->device() : nullptr;
     if (!d || !_voice) {
@@ -105,12 +106,15 @@ void AudioSource::play() {
     }
     if (!_clipPlayable) return;
     AudioDevice* d = _audio->device();
-    // Playing again restarts from the beginning, as stopping and playing would.
+    // Playing again restarts from the beginning (or from the position set while stopped).
     if (d->state(_voice) != VoiceState::INITIAL) d->stop(_voice);
     d->play(_voice);
+    if (_startAt > 0.0f) d->setOffsetSeconds(_voice, _startAt);
+    _startAt = 0.0f;
 }
 
 void AudioSource::stop() {
+    _startAt = 0.0f;
     if (!_audio) return;
     if (AudioDevice* d = _audio->device()) d->stop(_voice);
     _audio->stopOneShots(*this);
@@ -155,12 +159,21 @@ void AudioSource::playOneShot(const AudioClip& clip, float volumeScale) {
 
 float AudioSource::time() const {
     const AudioDevice* d = _audio ? _audio->device() : nullptr;
-    return d ? d->offsetSeconds(_voice) : 0.0f;
+    if (!d) return 0.0f;
+    const VoiceState state = d->state(_voice);
+    if (state != VoiceState::PLAYING && state != VoiceState::PAUSED) return _startAt;
+    return d->offsetSeconds(_voice);
 }
 
 void AudioSource::setTime(float seconds) {
     AudioDevice* d = _audio ? _audio->device() : nullptr;
-    if (d && _clipPlayable) d->setOffsetSeconds(_voice, std::clamp(seconds, 0.0f, _clip.length()));
+    if (!d || !_clipPlayable) return;
+    seconds = std::clamp(seconds, 0.0f, _clip.length());
+    const VoiceState state = d->state(_voice);
+    if (state == VoiceState::PLAYING || state == VoiceState::PAUSED)
+        d->setOffsetSeconds(_voice, seconds);
+    else
+        _startAt = seconds; // where the next play() starts
 }
 
 void AudioSource::setVolume(float volume) {

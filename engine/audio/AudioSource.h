@@ -43,7 +43,8 @@ class AudioSource final : public Component {
     // the game is busy).
     void playOneShot(const AudioClip& clip, float volumeScale = 1.0f);
 
-    // Playback position of the clip in seconds (0 when stopped).
+    // Playback position of the clip in seconds. Set while stopped, it is where the next play()
+    // starts (and what time() reads until then); otherwise 0 when stopped.
     float time() const;
     void setTime(float seconds);
 
@@ -81,6 +82,7 @@ class AudioSource final : public Component {
 
     AudioClip _clip;
     bool _clipPlayable = false; // the clip has samples on the device
+    float _startAt = 0.0f;      // position for the next play(), set while stopped
     float _volume = 1.0f;
     float _pitch = 1.0f;
     bool _loop = false;

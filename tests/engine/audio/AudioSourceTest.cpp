@@ -205,6 +205,15 @@ TEST_F(AudioSourceTest, PauseHoldsThePositionAndUnPauseGoesOn) {
     EXPECT_NEAR(s->time(), held + 0.1f, 0.02f);
     s->setTime(0.05f);
     EXPECT_NEAR(s->time(), 0.05f, 0.001f);
+    // Set while stopped, the position is where the next play starts.
+    s->stop();
+    s->setTime(0.3f);
+    EXPECT_FLOAT_EQ(s->time(), 0.3f);
+    s->play();
+    stepSeconds(0.1);
+    EXPECT_NEAR(s->time(), 0.4f, 0.02f);
+    stepSeconds(0.15);
+    EXPECT_FALSE(s->isPlaying()); // 0.2 s were left of the clip
 }
 
 TEST_F(AudioSourceTest, PausingAllSoundHoldsEverySourceAndKeepsItPlaying) {
@@ -312,6 +321,19 @@ TEST_F(AudioSourceTest, SpeakersOrASilentRunButNeverAFailure) {
     // Whichever it is, the source moved along and plays on.
     EXPECT_TRUE(s->isPlaying());
     EXPECT_TRUE(s->loop());
+}
+
+TEST_F(AudioSourceTest, SamplesNoClipHoldsAnyMoreLeaveTheDevice) {
+    AudioSource* s = source({});
+    for (int i = 0; i < 5; ++i) {
+        // Each clip is dropped by the test once the next one replaces it on the source.
+        s->setClip(testing_support::sineClip("take" + std::to_string(i), 300.0 + 100.0 * i, 0.1));
+        s->play();
+        step();
+    }
+    // The one in use, and at most the one it replaced (released when the next upload comes).
+    EXPECT_LE(audio().device()->bufferCount(), 2u);
+    EXPECT_TRUE(s->isPlaying());
 }
 
 TEST_F(AudioSourceTest, ASteadyFrameAllocatesNothing) {
