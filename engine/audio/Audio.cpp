@@ -151,6 +151,8 @@ Status Audio::stopRecording() {
         return s;
     }
     Log::info(fmt::format("Sound recorded: {:.3f} s in '{}'", double(frames) / AudioDevice::frequency, path));
+    // Back to the speakers if the game had them before (or asked for them meanwhile).
+    if (_speakersWanted) (void)openSpeakers();
     return Status::success();
 }
 
@@ -335,6 +337,7 @@ void Audio::endOfFrame() {
 }
 
 void Audio::shutdown() {
+    _speakersWanted = false;
     (void)stopRecording();
 }
 

@@ -13,8 +13,9 @@
 //
 // Recording (--audio-out): startRecording(file) moves the service to the loopback device (sources
 // keep what they play) and from then on every frame's mix is appended to a 44.1 kHz stereo 16-bit
-// WAV file; stopRecording() (or the end of the run) finishes the file. Nothing else needs calling
-// per frame. The recording is the mix the player would hear, through the same limiter.
+// WAV file; stopRecording() (or the end of the run) finishes the file, and a game that had its
+// speakers gets them back. Nothing else needs calling per frame. The recording is the mix the
+// player would hear, through the same limiter; while it runs the speakers are silent.
 //
 // pauseAll(true) holds every sound where it is (lost window focus); pauseAll(false) resumes. The
 // pause menu's time scale is the game's business: sources keep playing at a time scale of 0.
