@@ -1,0 +1,62 @@
+// Contexts and shaders: a clear error when no context can be made, the compiler's text when a
+// shader does not compile, and multisampling re-created by the quality level.
+#include "tests/engine/render/GlFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/FrameList.h"
+#include "engine/render/gl/GlShader.h"
+
+namespace {
+
+using namespace engine::render;
+
+TEST(GlNoContext, NoContextAtAllGivesAClearError) {
+    RenderDevice::Options options;
+    options.headless = true;
+    options.offscreenDriver = "no-such-driver";
+    options.allowSurfacelessEgl = false;
+    auto d = RenderDevice::create(options);
+    ASSERT_FALSE(d);
+    EXPECT_NE(d.error().find("No OpenGL 3.3 context could be made"), std::string::npos) << d.error();
+    EXPECT_NE(d.error().find("no-such-driver"), std::string::npos) << d.error();
+}
+
+class GlDevice : public testing_support::GlTest {};
+
+TEST_F(GlDevice, AShaderThatFailsToCompileLogsTheCompilerText) {
+    engine::LogCapture log;
+    auto p = gl::compileProgram("broken", "#version 330 core\nvoid main() { gl_Position = vec4(1.0); }\n",
+                                "#version 330 core\nout vec4 c;\nvoid main() { c = undefinedThing; }\n");
+    ASSERT_FALSE(p);
+    EXPECT_NE(p.error().find("Shader 'broken' (fragment stage) failed to compile"), std::string::npos) << p.error();
+    EXPECT_NE(p.error().find("undefinedThing"), std::string::npos) << p.error(); // the compiler's own words
+    EXPECT_EQ(log.countContaining(engine::LogLevel::ERROR, "undefinedThing"), 1u);
+}
+
+TEST_F(GlDevice, TheDeviceNamesItsBackendAndSize) {
+    EXPECT_TRUE(device->headless());
+    EXPECT_EQ(device->width(), 320);
+    EXPECT_EQ(device->height(), 180);
+    EXPECT_FALSE(device->backend().empty());
+    EXPECT_FALSE(device->glDescription().empty());
+}
+
+// Every quality level draws the same picture (within filtering), whatever its scale and samples.
+TEST_F(GlDevice, EveryQualityLevelDrawsTheFrame) {
+    FrameList frame;
+    frame.environment.skyHorizon = frame.environment.skyZenith = {0.0f, 0.0f, 1.0f};
+    UiImageDraw quad;
+    quad.rect = {0, 0, 160, 180};
+    quad.color = {1, 0, 0, 1};
+    frame.addUiImage(quad);
+    for (int level = 0; level < 6; ++level) {
+        renderer->setQualityLevel(level, true);
+        renderer->render(frame);
+        auto img = renderer->readFrame();
+        ASSERT_TRUE(img);
+        EXPECT_EQ(img->at(80, 90), glm::u8vec4(255, 0, 0, 255)) << level;
+        EXPECT_EQ(img->at(240, 90), glm::u8vec4(0, 0, 255, 255)) << level;
+    }
+}
+
+} // namespace
