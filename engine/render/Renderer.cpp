@@ -300,6 +300,11 @@ Result<Image> readTarget(const gl::Target& t) {
 
 } // namespace
 
+void Renderer::finish() {
+    _device.makeCurrent();
+    glFinish();
+}
+
 Result<Image> Renderer::readFrame() {
     _device.makeCurrent();
     if (!_state->hasFrame) return Result<Image>::failure("No frame has been rendered yet");

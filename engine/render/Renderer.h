@@ -40,6 +40,8 @@ class Renderer {
 
     // Draws the frame at the device's size and shows it (windowed).
     void render(const FrameList& frame);
+    // Waits until the GPU (or software rasteriser) has finished the frames drawn so far.
+    void finish();
     // The last frame's picture (RGBA, rows from the top, opaque).
     Result<Image> readFrame();
     // Draws `frame` again at `width` x `height` (the interface scaled with it) and returns the picture.

@@ -70,7 +70,7 @@ void appendRadialFill(std::vector<UiVertex>& out, const Rect& rect, const AtlasR
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0.0f || rect.width <= 0 || rect.height <= 0) return;
     // Work in the square [-1, 1]^2 (y down), then map onto the rectangle.
-    glm::vec2 start;
+    glm::vec2 start{0, -1};
     switch (origin) {
     case FillOrigin::TOP: start = {0, -1}; break;
     case FillOrigin::RIGHT: start = {1, 0}; break;
