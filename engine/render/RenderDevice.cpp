@@ -65,13 +65,17 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::create(const Options& option
 }
 
 Status RenderDevice::openSdl(const Options& options, bool offscreen, std::string driver) {
-    if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+    // Over SDL_VIDEODRIVER too: a run asked to be headless never opens a real window.
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::string err = SDL_GetError();
-        if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+        if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         return Status::failure(fmt::format("SDL video driver '{}' failed: {}", offscreen ? driver : "default", err));
     }
     _sdlVideo = true;
+    // SDL_VIDEODRIVER=offscreen in the environment makes every window an offscreen one.
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (current && std::string_view(current) == "offscreen") offscreen = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -87,7 +91,7 @@ Status RenderDevice::openSdl(const Options& options, bool offscreen, std::string
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         _sdlVideo = false;
-        if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+        if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         return Status::failure(err);
     };
     if (!window) return fail("SDL could not create a window");
@@ -122,11 +126,16 @@ Status RenderDevice::openSurfacelessEgl(const Options& options) {
         return Status::failure(err);
     };
     if (!eglBindAPI(EGL_OPENGL_API)) return fail("EGL cannot bind OpenGL");
-    const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
-    EGLConfig config{};
+    // The context draws into framebuffer objects only, so any configuration that renders OpenGL will
+    // do; without one, a context without configuration (EGL_KHR_no_config_context).
+    const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
+    EGLConfig config = EGL_NO_CONFIG_KHR;
     EGLint count = 0;
-    if (!eglChooseConfig(egl->display, configAttribs, &config, 1, &count) || count < 1)
-        return fail("EGL has no OpenGL configuration");
+    if (!eglChooseConfig(egl->display, configAttribs, &config, 1, &count) || count < 1) {
+        if (!epoxy_has_egl_extension(egl->display, "EGL_KHR_no_config_context"))
+            return fail("EGL has no OpenGL configuration");
+        config = EGL_NO_CONFIG_KHR;
+    }
     const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
                                      EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
     egl->context = eglCreateContext(egl->display, config, EGL_NO_CONTEXT, contextAttribs);
@@ -149,7 +158,7 @@ RenderDevice::~RenderDevice() {
     if (_window) SDL_DestroyWindow(sdlWindow(_window));
     if (_sdlVideo) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (_offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+        if (_offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
     if (_egl) {
         eglMakeCurrent(_egl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

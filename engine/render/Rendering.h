@@ -38,6 +38,11 @@ class Rendering final : public Service {
 
     void setBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& backend() { return *_backend; }
+    // The input service hands window events on here (resizes, F11); true when they were used.
+    bool processEvent(const SDL_Event& event) { return _backend->processEvent(event); }
+    // The fullscreen setting (F11 toggles it too).
+    void setFullscreen(bool fullscreen) { _backend->setFullscreen(fullscreen); }
+    bool fullscreen() const { return _backend->fullscreen(); }
     const RenderBackend& backend() const { return *_backend; }
 
     // Asks for a PNG of the next drawn frame at `sizeFactor` times the screen size, written at the

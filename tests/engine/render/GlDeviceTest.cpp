@@ -6,6 +6,10 @@
 #include "engine/render/FrameList.h"
 #include "engine/render/gl/GlShader.h"
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace {
 
 using namespace engine::render;
@@ -57,6 +61,67 @@ TEST_F(GlDevice, EveryQualityLevelDrawsTheFrame) {
         EXPECT_EQ(img->at(80, 90), glm::u8vec4(255, 0, 0, 255)) << level;
         EXPECT_EQ(img->at(240, 90), glm::u8vec4(0, 0, 255, 255)) << level;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Sets an environment variable for the scope of a test and puts the old value back.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+
+  private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(GlNoWindow, AWindowThatCannotOpenIsAClearErrorOrHeadlessWhenAsked) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    ScopedEnv display("DISPLAY", ":9871");
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    RenderDevice::Options options;
+    auto d = RenderDevice::create(options);
+    ASSERT_FALSE(d);
+    EXPECT_EQ(d.error().rfind("Cannot open a window: ", 0), 0u) << d.error();
+
+    engine::LogCapture log;
+    options.headlessFallback = true;
+    auto fallback = RenderDevice::create(options);
+    if (!fallback) GTEST_SKIP() << "No OpenGL context on this machine: " << fallback.error();
+    EXPECT_TRUE((*fallback)->headless());
+    EXPECT_EQ(log.countContaining(engine::LogLevel::WARNING, "Cannot open a window"), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Without SDL's offscreen driver the device goes to Mesa's surfaceless EGL and draws the same.
+TEST(GlSurfaceless, DrawsWhenSdlCannot) {
+    RenderDevice::Options options;
+    options.headless = true;
+    options.width = 64;
+    options.height = 32;
+    options.offscreenDriver = "no-such-driver";
+    auto d = RenderDevice::create(options);
+    if (!d) GTEST_SKIP() << "No OpenGL context on this machine: " << d.error();
+    EXPECT_EQ((*d)->backend(), "egl-surfaceless");
+    EXPECT_FALSE((*d)->hasDefaultFramebuffer());
+    auto r = Renderer::create(**d);
+    ASSERT_TRUE(r) << r.error();
+    FrameList frame;
+    frame.environment.skyHorizon = frame.environment.skyZenith = {0, 1, 0};
+    (*r)->render(frame);
+    auto img = (*r)->readFrame();
+    ASSERT_TRUE(img) << img.error();
+    EXPECT_EQ(img->at(5, 5), glm::u8vec4(0, 255, 0, 255));
+    r->reset();
 }
 
 } // namespace

@@ -29,7 +29,9 @@ class GlScene : public testing_support::GlTest {
         return img ? std::move(img.value()) : Image();
     }
     void keep(const Image& img, const char* name) {
-        if (const char* out = std::getenv("LANEWEAVER_RENDER_OUT")) ASSERT_TRUE(writePng(std::filesystem::path(out) / name, img));
+        if (const char* out = std::getenv("LANEWEAVER_RENDER_OUT")) {
+            ASSERT_TRUE(writePng(std::filesystem::path(out) / name, img));
+        }
     }
     testing_support::DemoScene scene;
 };
