@@ -59,7 +59,8 @@ struct Bench {
         packer.add("disc", pictures::disc(64));
         atlas = UiAtlas::create(packer).value();
         for (int i = 0; i < 50; ++i) {
-            glm::vec3 size{1.0f + 0.05f * float(i % 7), 0.8f + 0.1f * float(i % 5), 2.0f + 0.1f * float(i % 9)};
+            glm::vec3 size{1.0f + 0.05f * float(i % 7), 0.8f + 0.1f * float(i % 5),
+                           2.0f + 0.1f * float(i % 9)};
             glm::vec4 color{0.3f + 0.014f * float(i), 0.5f, 0.9f - 0.015f * float(i), 1.0f};
             MeshBuilder b("Kind" + std::to_string(i));
             if (i % 3 == 0) b.box(size, color);
@@ -83,8 +84,8 @@ struct Bench {
     void camera(FrameList& f) const {
         glm::vec3 eye{0.0f, 2.5f, -6.0f};
         f.hasCamera = true;
-        f.camera = CameraView::perspective(eye, engine::math::lookRotation(glm::vec3(0, 0.5f, 12) - eye), 60.0f,
-                                           1280.0f / 720.0f, 0.3f, 400.0f);
+        f.camera = CameraView::perspective(eye, engine::math::lookRotation(glm::vec3(0, 0.5f, 12) - eye),
+                                           60.0f, 1280.0f / 720.0f, 0.3f, 400.0f);
     }
 
     void busy(FrameList& f) const {
@@ -93,9 +94,13 @@ struct Bench {
         f.items.push_back({ground.get(), materials[0].get(), glm::translate(glm::mat4(1.0f), {0, 0, 180})});
         for (int i = 0; i < 500; ++i) {
             int lane = i % 10, row = i / 10;
-            glm::mat4 world = glm::translate(glm::mat4(1.0f), {-11.0f + 2.45f * float(lane), 0.5f, 4.0f + 6.0f * float(row)});
-            f.items.push_back({meshes[std::size_t(i % 50)].get(), materials[std::size_t(i % 10)].get(), world});
-            if (i % 5 == 0) f.shadows.push_back({{-11.0f + 2.45f * float(lane), 0, 4.0f + 6.0f * float(row)}, {2, 3}, 0, 0.6f});
+            glm::mat4 world = glm::translate(glm::mat4(1.0f),
+                                             {-11.0f + 2.45f * float(lane), 0.5f, 4.0f + 6.0f * float(row)});
+            f.items.push_back(
+                {meshes[std::size_t(i % 50)].get(), materials[std::size_t(i % 10)].get(), world});
+            if (i % 5 == 0)
+                f.shadows.push_back(
+                    {{-11.0f + 2.45f * float(lane), 0, 4.0f + 6.0f * float(row)}, {2, 3}, 0, 0.6f});
         }
         LineDraw line;
         line.startWidth = 0.1f;

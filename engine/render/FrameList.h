@@ -25,8 +25,8 @@ struct CameraView {
     float nearPlane = 0.3f;
     float farPlane = 1000.0f;
     // A camera at `position` with `rotation`, a vertical field of view in degrees and clipping planes.
-    static CameraView perspective(glm::vec3 position, const glm::quat& rotation, float fovDegrees, float aspect,
-                                  float nearPlane, float farPlane);
+    static CameraView perspective(glm::vec3 position, const glm::quat& rotation, float fovDegrees,
+                                  float aspect, float nearPlane, float farPlane);
 };
 
 struct Environment {
@@ -80,7 +80,7 @@ struct ParticleDraw {
 struct Text3DDraw {
     std::string_view text;
     const FontSet* fonts = nullptr;
-    TextStyle style;                                // size in font pixels
+    TextStyle style; // size in font pixels
     HorizontalAlign horizontal = HorizontalAlign::CENTER;
     VerticalAlign vertical = VerticalAlign::MIDDLE;
     float unitsPerPixel = 0.1f; // world size of one font pixel
@@ -93,7 +93,7 @@ struct UiImageDraw {
     glm::vec4 color{1.0f};
     const AtlasRegion* region = nullptr; // the atlas's white square when empty
     ImageType type = ImageType::SIMPLE;
-    Border border;                        // SLICED
+    Border border; // SLICED
     FillMethod fillMethod = FillMethod::HORIZONTAL;
     FillOrigin fillOrigin = FillOrigin::LEFT;
     float fillAmount = 1.0f;

@@ -18,7 +18,8 @@ std::string_view nextToken(std::string_view& line) {
         return {};
     }
     std::size_t end = line.find_first_of(" \t\r", start);
-    std::string_view token = line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view token =
+        line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     line = end == std::string_view::npos ? std::string_view{} : line.substr(end);
     return token;
 }
@@ -48,7 +49,9 @@ Result<std::shared_ptr<Mesh>> parseMeshText(std::string_view text, std::string_v
     std::vector<glm::vec3> corners;
     std::vector<glm::vec2> cornerUvs;
     std::size_t lineNumber = 0;
-    auto fail = [&](std::string_view what) { return R::failure(fmt::format("{}:{}: {}", source, lineNumber, what)); };
+    auto fail = [&](std::string_view what) {
+        return R::failure(fmt::format("{}:{}: {}", source, lineNumber, what));
+    };
     while (!text.empty()) {
         std::size_t eol = text.find('\n');
         std::string_view line = text.substr(0, eol);
@@ -61,15 +64,18 @@ Result<std::shared_ptr<Mesh>> parseMeshText(std::string_view text, std::string_v
             float values[6] = {0, 0, 0, 1, 1, 1};
             int n = 0;
             for (std::string_view t = nextToken(line); !t.empty(); t = nextToken(line)) {
-                if (n == 6 || !toFloat(t, values[n])) return fail(fmt::format("bad number '{}' in '{}' line", t, key));
+                if (n == 6 || !toFloat(t, values[n]))
+                    return fail(fmt::format("bad number '{}' in '{}' line", t, key));
                 ++n;
             }
             if (key == "v") {
-                if (n != 3 && n != 6) return fail(fmt::format("a position needs 3 numbers (or 6 with a colour), not {}", n));
+                if (n != 3 && n != 6)
+                    return fail(fmt::format("a position needs 3 numbers (or 6 with a colour), not {}", n));
                 positions.push_back({values[0], values[1], values[2]});
                 colors.push_back({values[3], values[4], values[5], 1.0f});
             } else {
-                if (n < 2 || n > 3) return fail(fmt::format("a texture coordinate needs 2 numbers, not {}", n));
+                if (n < 2 || n > 3)
+                    return fail(fmt::format("a texture coordinate needs 2 numbers, not {}", n));
                 uvs.push_back({values[0], values[1]});
             }
         } else if (key == "f") {
@@ -80,7 +86,8 @@ Result<std::shared_ptr<Mesh>> parseMeshText(std::string_view text, std::string_v
                 std::string_view vPart = t.substr(0, t.find('/'));
                 long vi = 0;
                 if (!toIndex(vPart, long(positions.size()), vi))
-                    return fail(fmt::format("corner '{}' names no vertex (there are {})", t, positions.size()));
+                    return fail(
+                        fmt::format("corner '{}' names no vertex (there are {})", t, positions.size()));
                 corners.push_back(positions[std::size_t(vi)]);
                 color += colors[std::size_t(vi)];
                 if (std::size_t slash = t.find('/'); slash != std::string_view::npos) {
@@ -89,17 +96,20 @@ Result<std::shared_ptr<Mesh>> parseMeshText(std::string_view text, std::string_v
                     long ti = 0;
                     if (!tPart.empty()) {
                         if (!toIndex(tPart, long(uvs.size()), ti))
-                            return fail(fmt::format("corner '{}' names no texture coordinate (there are {})", t, uvs.size()));
+                            return fail(fmt::format("corner '{}' names no texture coordinate (there are {})",
+                                                    t, uvs.size()));
                         cornerUvs.push_back(uvs[std::size_t(ti)]);
                     }
                 }
             }
-            if (corners.size() < 3) return fail(fmt::format("a face needs at least 3 corners, not {}", corners.size()));
+            if (corners.size() < 3)
+                return fail(fmt::format("a face needs at least 3 corners, not {}", corners.size()));
             // Corners as given are clockwise seen from outside: outward is their own normal.
             glm::vec3 outward = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
             if (cornerUvs.size() != corners.size()) cornerUvs.clear();
             builder.face(corners, outward, color / float(corners.size()), cornerUvs);
-        } else if (key == "o" || key == "g" || key == "s" || key == "vn" || key == "usemtl" || key == "mtllib") {
+        } else if (key == "o" || key == "g" || key == "s" || key == "vn" || key == "usemtl" ||
+                   key == "mtllib") {
             continue;
         } else {
             return fail(fmt::format("unknown statement '{}'", key));
@@ -111,7 +121,9 @@ Result<std::shared_ptr<Mesh>> parseMeshText(std::string_view text, std::string_v
 
 Result<std::shared_ptr<Mesh>> loadMeshFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Result<std::shared_ptr<Mesh>>::failure(fmt::format("Mesh file '{}' cannot be opened", path.string()));
+    if (!in)
+        return Result<std::shared_ptr<Mesh>>::failure(
+            fmt::format("Mesh file '{}' cannot be opened", path.string()));
     std::stringstream buffer;
     buffer << in.rdbuf();
     return parseMeshText(buffer.str(), path.string());

@@ -54,7 +54,8 @@ void Target::create(int w, int h, int s, bool d) {
     }
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE)
-        Log::error(fmt::format("Frame buffer {}x{} ({} samples) is incomplete (0x{:x})", width, height, samples, status));
+        Log::error(fmt::format("Frame buffer {}x{} ({} samples) is incomplete (0x{:x})", width, height,
+                               samples, status));
 }
 
 void Target::destroy() {
@@ -125,8 +126,10 @@ Result<std::unique_ptr<Renderer>> Renderer::create(RenderDevice& device) {
     std::unique_ptr<Renderer> r(new Renderer(device));
     gl::RendererState& s = *r->_state;
     using namespace gl::shaders;
-    for (Status st : {link(s.mesh, "mesh", kMeshVertex, kMeshFragment), link(s.sky, "sky", kSkyVertex, kSkyFragment),
-                      link(s.effect, "effect", kEffectVertex, kEffectFragment), link(s.ui, "interface", kUiVertex, kUiFragment)})
+    for (Status st :
+         {link(s.mesh, "mesh", kMeshVertex, kMeshFragment), link(s.sky, "sky", kSkyVertex, kSkyFragment),
+          link(s.effect, "effect", kEffectVertex, kEffectFragment),
+          link(s.ui, "interface", kUiVertex, kUiFragment)})
         if (!st) return Result<std::unique_ptr<Renderer>>::failure(st.error());
 
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
@@ -169,22 +172,27 @@ Result<std::unique_ptr<Renderer>> Renderer::create(RenderDevice& device) {
     glBindBuffer(GL_ARRAY_BUFFER, s.effects.buffer);
     auto es = GLsizei(sizeof(gl::EffectVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, es, reinterpret_cast<void*>(offsetof(gl::EffectVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, es,
+                          reinterpret_cast<void*>(offsetof(gl::EffectVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, es, reinterpret_cast<void*>(offsetof(gl::EffectVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, es,
+                          reinterpret_cast<void*>(offsetof(gl::EffectVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, es, reinterpret_cast<void*>(offsetof(gl::EffectVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, es,
+                          reinterpret_cast<void*>(offsetof(gl::EffectVertex, color)));
     glGenVertexArrays(1, &s.uiStream.vao);
     glGenBuffers(1, &s.uiStream.buffer);
     glBindVertexArray(s.uiStream.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.uiStream.buffer);
     auto us = GLsizei(sizeof(UiVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, us,
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, us, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, us,
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, glyph)));
     glBindVertexArray(0);
@@ -265,8 +273,8 @@ void Renderer::draw(const FrameList& frame, int width, int height, bool capture)
         if (scene.samples > 0) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets.resolve.fbo);
-            glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, scene.width, scene.height, GL_COLOR_BUFFER_BIT,
-                              GL_NEAREST);
+            glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, scene.width, scene.height,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
             source = targets.resolve.fbo;
         }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
@@ -292,7 +300,8 @@ Result<Image> readTarget(const gl::Target& t) {
     // GL's rows run from the bottom; pictures from the top.
     std::size_t stride = std::size_t(t.width) * 4;
     for (int y = 0; y < t.height; ++y)
-        std::copy_n(&rows[std::size_t(t.height - 1 - y) * stride], stride, &img.pixels[std::size_t(y) * stride]);
+        std::copy_n(&rows[std::size_t(t.height - 1 - y) * stride], stride,
+                    &img.pixels[std::size_t(y) * stride]);
     for (std::size_t i = 3; i < img.pixels.size(); i += 4)
         img.pixels[i] = 255;
     return Result<Image>::success(std::move(img));

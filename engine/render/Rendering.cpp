@@ -87,9 +87,10 @@ void Rendering::fillFrame() {
         f.camera.position = t->position();
         f.camera.nearPlane = cam->nearClipPlane;
         f.camera.farPlane = std::min(cam->farClipPlane, drawDistance);
-        f.camera.projection = cam->hasProjectionOverride()
-                                  ? cam->projectionMatrix()
-                                  : perspective(cam->fieldOfView, cam->aspect(), cam->nearClipPlane, f.camera.farPlane);
+        f.camera.projection =
+            cam->hasProjectionOverride()
+                ? cam->projectionMatrix()
+                : perspective(cam->fieldOfView, cam->aspect(), cam->nearClipPlane, f.camera.farPlane);
     }
 
     _meshes.forEach([&](MeshRenderer& r) {
@@ -101,7 +102,9 @@ void Rendering::fillFrame() {
         glm::vec3 scale = r.transform()->lossyScale();
         glm::vec2 size = r.shadowSize;
         if (size.x <= 0.0f || size.y <= 0.0f)
-            size = glm::vec2((b.max.x - b.min.x) * std::abs(scale.x), (b.max.z - b.min.z) * std::abs(scale.z)) * 1.15f;
+            size =
+                glm::vec2((b.max.x - b.min.x) * std::abs(scale.x), (b.max.z - b.min.z) * std::abs(scale.z)) *
+                1.15f;
         glm::vec3 foot = glm::vec3(world * glm::vec4(b.center().x, b.min.y, b.center().z, 1.0f));
         glm::vec3 forward = r.transform()->forward();
         float yaw = glm::degrees(std::atan2(forward.x, forward.z));

@@ -28,7 +28,8 @@ struct GlyphQuad {
 class TextLayouter {
   public:
     // Appends the quads of `block` to `out`; returns the size of the text block set.
-    glm::vec2 layout(const TextBlock& block, const FontSet& fonts, GlyphAtlas& atlas, std::vector<GlyphQuad>& out);
+    glm::vec2 layout(const TextBlock& block, const FontSet& fonts, GlyphAtlas& atlas,
+                     std::vector<GlyphQuad>& out);
     // The runs of the last layout (for tests and measuring).
     const std::vector<TextRun>& runs() const { return _runs; }
 

@@ -89,7 +89,8 @@ std::shared_ptr<Texture> litWindows(int columns, int rows, float litFraction, st
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             float u = unit(hash(seed * 7919U + std::uint32_t(r * columns + c)));
-            glm::u8vec4 glass = u < litFraction ? glm::u8vec4{255, 214, 130, 255} : glm::u8vec4{20, 24, 36, 255};
+            glm::u8vec4 glass =
+                u < litFraction ? glm::u8vec4{255, 214, 130, 255} : glm::u8vec4{20, 24, 36, 255};
             for (int y = 2; y < cell - 1; ++y)
                 for (int x = 1; x < cell - 1; ++x)
                     img.set(c * cell + x, r * cell + y, glass);

@@ -71,7 +71,8 @@ std::shared_ptr<Texture> asphalt(int size = 128, std::uint32_t seed = 1);
 // A white dashed lane stripe on transparency, dashes along v (texture's height).
 std::shared_ptr<Texture> laneStripe(int width = 16, int height = 64, float dashFraction = 0.5f);
 // A facade: dark wall with a grid of windows, some lit (warm), some dark.
-std::shared_ptr<Texture> litWindows(int columns = 8, int rows = 16, float litFraction = 0.4f, std::uint32_t seed = 1);
+std::shared_ptr<Texture> litWindows(int columns = 8, int rows = 16, float litFraction = 0.4f,
+                                    std::uint32_t seed = 1);
 // A one-colour texture (white by default): what an untextured material samples.
 std::shared_ptr<Texture> solid(glm::u8vec4 color = {255, 255, 255, 255});
 } // namespace textures

@@ -31,7 +31,8 @@ void setEnvironment(const MeshProgram& p, const FrameList& frame, const glm::mat
     const Environment& env = frame.environment;
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(p.cameraPosition, 1, glm::value_ptr(frame.camera.position));
-    glm::vec3 toSun = glm::length(env.sunDirection) > 0 ? -glm::normalize(env.sunDirection) : glm::vec3(0, 1, 0);
+    glm::vec3 toSun =
+        glm::length(env.sunDirection) > 0 ? -glm::normalize(env.sunDirection) : glm::vec3(0, 1, 0);
     glUniform3fv(p.toSun, 1, glm::value_ptr(toSun));
     glUniform3fv(p.sunColor, 1, glm::value_ptr(env.sunColor));
     glUniform3fv(p.ambient, 1, glm::value_ptr(env.ambient));

@@ -14,8 +14,8 @@ namespace engine::render::gl {
 
 struct MeshProgram {
     GLuint id = 0;
-    GLint viewProjection, cameraPosition, textureScale, color, texture, emission, lit, toSun, sunColor, ambient,
-        fogColor, fog;
+    GLint viewProjection, cameraPosition, textureScale, color, texture, emission, lit, toSun, sunColor,
+        ambient, fogColor, fog;
 };
 struct SkyProgram {
     GLuint id = 0;
@@ -50,7 +50,9 @@ struct Target {
     bool hasDepth = false;
     void create(int w, int h, int samples, bool depth);
     void destroy();
-    bool matches(int w, int h, int s, bool d) const { return fbo && width == w && height == h && samples == s && hasDepth == d; }
+    bool matches(int w, int h, int s, bool d) const {
+        return fbo && width == w && height == h && samples == s && hasDepth == d;
+    }
 };
 
 // One range of effect vertices drawn with one state.

@@ -48,7 +48,8 @@ TEST(AtlasPacker, TooLargeOrInvalidPicturesAreNamed) {
     big.add("poster", Image(300, 10));
     auto r = big.pack(256);
     ASSERT_FALSE(r);
-    EXPECT_NE(r.error().find("'poster' (300x10) is larger than the atlas (256x256)"), std::string::npos) << r.error();
+    EXPECT_NE(r.error().find("'poster' (300x10) is larger than the atlas (256x256)"), std::string::npos)
+        << r.error();
 
     AtlasPacker broken;
     Image bad;

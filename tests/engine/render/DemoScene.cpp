@@ -69,9 +69,10 @@ void DemoScene::fill(float aspect) {
     sparks.first = std::uint32_t(frame.particles.size());
     for (int i = 0; i < 24; ++i) {
         float a = float(i) / 24.0f * 6.2831853f;
-        frame.particles.push_back({{1.2f * std::cos(a), 2.4f + 0.2f * std::sin(3.0f * a), 2.5f + 1.2f * std::sin(a)},
-                                   0.35f,
-                                   {1.0f, 0.7f, 0.2f, 0.9f}});
+        frame.particles.push_back(
+            {{1.2f * std::cos(a), 2.4f + 0.2f * std::sin(3.0f * a), 2.5f + 1.2f * std::sin(a)},
+             0.35f,
+             {1.0f, 0.7f, 0.2f, 0.9f}});
     }
     sparks.count = std::uint32_t(frame.particles.size()) - sparks.first;
     sparks.additive = true;

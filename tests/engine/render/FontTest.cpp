@@ -72,7 +72,8 @@ TEST_F(Fonts, AlignmentPlacesTheBlockInItsRectangle) {
         VerticalAlign v;
     };
     glm::vec4 left{}, right{}, top{}, bottom{};
-    for (Case c : {Case{HorizontalAlign::LEFT, VerticalAlign::TOP}, Case{HorizontalAlign::RIGHT, VerticalAlign::BOTTOM},
+    for (Case c : {Case{HorizontalAlign::LEFT, VerticalAlign::TOP},
+                   Case{HorizontalAlign::RIGHT, VerticalAlign::BOTTOM},
                    Case{HorizontalAlign::CENTER, VerticalAlign::MIDDLE}}) {
         quads.clear();
         TextBlock block{"Score", {false, {1, 1, 1, 1}, 24.0f}, rect, c.h, c.v};
@@ -96,12 +97,14 @@ TEST_F(Fonts, AlignmentPlacesTheBlockInItsRectangle) {
 }
 
 TEST_F(Fonts, RichTextStylesReachTheGlyphs) {
-    TextBlock block{"a<color=#ff0000>b</color><size=40>c</size><b>d</b>", {false, {1, 1, 1, 1}, 20.0f}, {0, 0, 0, 0}};
+    TextBlock block{
+        "a<color=#ff0000>b</color><size=40>c</size><b>d</b>", {false, {1, 1, 1, 1}, 20.0f}, {0, 0, 0, 0}};
     layouter.layout(block, fonts, atlas, quads);
     ASSERT_EQ(quads.size(), 4u);
     EXPECT_EQ(quads[0].color, glm::u8vec4(255, 255, 255, 255));
     EXPECT_EQ(quads[1].color, glm::u8vec4(255, 0, 0, 255));
-    EXPECT_GT(quads[2].p1.y - quads[2].p0.y, 1.5f * (quads[0].p1.y - quads[0].p0.y)); // "c" at 40 against "a" at 20
+    EXPECT_GT(quads[2].p1.y - quads[2].p0.y,
+              1.5f * (quads[0].p1.y - quads[0].p0.y)); // "c" at 40 against "a" at 20
     TextBlock plain = block;
     plain.richText = false;
     quads.clear();

@@ -32,7 +32,8 @@ TEST_F(GlDevice, AShaderThatFailsToCompileLogsTheCompilerText) {
     auto p = gl::compileProgram("broken", "#version 330 core\nvoid main() { gl_Position = vec4(1.0); }\n",
                                 "#version 330 core\nout vec4 c;\nvoid main() { c = undefinedThing; }\n");
     ASSERT_FALSE(p);
-    EXPECT_NE(p.error().find("Shader 'broken' (fragment stage) failed to compile"), std::string::npos) << p.error();
+    EXPECT_NE(p.error().find("Shader 'broken' (fragment stage) failed to compile"), std::string::npos)
+        << p.error();
     EXPECT_NE(p.error().find("undefinedThing"), std::string::npos) << p.error(); // the compiler's own words
     EXPECT_EQ(log.countContaining(engine::LogLevel::ERROR, "undefinedThing"), 1u);
 }

@@ -37,7 +37,8 @@ class GlRendering : public testing_support::RuntimeTest {
         engine::GameObject* cam = engine::GameObject::create("Main Camera");
         cam->setTag("MainCamera");
         cam->transform()->setPosition({0, 2, -6});
-        cam->transform()->setRotation(engine::math::lookRotation(glm::vec3(0, 0.5f, 0) - glm::vec3(0, 2, -6)));
+        cam->transform()->setRotation(
+            engine::math::lookRotation(glm::vec3(0, 0.5f, 0) - glm::vec3(0, 2, -6)));
         cam->addComponent<Camera>();
         auto red = std::make_shared<Material>("Red", glm::vec4(1, 0, 0, 1));
         red->setShader(ShaderKind::UNLIT);

@@ -18,7 +18,8 @@ using namespace engine::render;
 class GlWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display (try xvfb-run -a)";
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            GTEST_SKIP() << "no display (try xvfb-run -a)";
         RenderDevice::Options options;
         options.width = 320;
         options.height = 240;

@@ -33,8 +33,16 @@ TEST(MeshBuilder, ShapesAreFlatShadedAndFaceOutward) {
     };
     const Case cases[] = {
         {"box", MeshBuilder().box({2, 1, 4}).build(), 12, {-1, -0.5f, -2}, {1, 0.5f, 2}},
-        {"cylinder", MeshBuilder().cylinder(0.5f, 2, 8).build(), 8 * 2 + 2 * 6, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-        {"wedge", MeshBuilder().wedge({2, 1, 3}).build(), 2 + 2 + 2 + 1 + 1, {-1, -0.5f, -1.5f}, {1, 0.5f, 1.5f}},
+        {"cylinder",
+         MeshBuilder().cylinder(0.5f, 2, 8).build(),
+         8 * 2 + 2 * 6,
+         {-0.5f, -1, -0.5f},
+         {0.5f, 1, 0.5f}},
+        {"wedge",
+         MeshBuilder().wedge({2, 1, 3}).build(),
+         2 + 2 + 2 + 1 + 1,
+         {-1, -0.5f, -1.5f},
+         {1, 0.5f, 1.5f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,7 +78,8 @@ TEST(MeshBuilder, AppendBakesTransformTintAndKeepsWindingUnderMirroring) {
     auto box = MeshBuilder().box(glm::vec3(1.0f), {1, 0.5f, 0.5f, 1}).build();
     MeshBuilder merged("Street");
     glm::mat4 moved = glm::translate(glm::mat4(1.0f), {10, 0, 0}) * glm::scale(glm::mat4(1.0f), {2, 1, 1});
-    glm::mat4 mirrored = glm::translate(glm::mat4(1.0f), {-10, 0, 0}) * glm::scale(glm::mat4(1.0f), {-1, 1, 1});
+    glm::mat4 mirrored =
+        glm::translate(glm::mat4(1.0f), {-10, 0, 0}) * glm::scale(glm::mat4(1.0f), {-1, 1, 1});
     merged.append(*box, moved, {0.5f, 1, 1, 1});
     auto right = MeshBuilder().append(*box, moved).build();
     auto left = MeshBuilder().append(*box, mirrored).build();

@@ -39,12 +39,13 @@ TEST(MeshFile, ErrorsNameTheFileAndLine) {
         const char* text;
         const char* error;
     };
-    for (const Case& c : {Case{"v 0 0 0\nv 1 0\n", "car.obj:2: a position needs 3 numbers"},
-                          Case{"v 0 0 x\n", "car.obj:1: bad number 'x'"},
-                          Case{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 9\n", "car.obj:4: corner '9' names no vertex (there are 3)"},
-                          Case{"v 0 0 0\nv 1 0 0\nf 1 2\n", "car.obj:3: a face needs at least 3 corners"},
-                          Case{"v 0 0 0\nbogus 1\n", "car.obj:2: unknown statement 'bogus'"},
-                          Case{"v 0 0 0\n", "car.obj: no faces"}}) {
+    for (const Case& c :
+         {Case{"v 0 0 0\nv 1 0\n", "car.obj:2: a position needs 3 numbers"},
+          Case{"v 0 0 x\n", "car.obj:1: bad number 'x'"},
+          Case{"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 9\n", "car.obj:4: corner '9' names no vertex (there are 3)"},
+          Case{"v 0 0 0\nv 1 0 0\nf 1 2\n", "car.obj:3: a face needs at least 3 corners"},
+          Case{"v 0 0 0\nbogus 1\n", "car.obj:2: unknown statement 'bogus'"},
+          Case{"v 0 0 0\n", "car.obj: no faces"}}) {
         auto mesh = parseMeshText(c.text, "car.obj");
         ASSERT_FALSE(mesh) << c.text;
         EXPECT_NE(mesh.error().find(c.error), std::string::npos) << mesh.error();

@@ -137,7 +137,8 @@ TEST_F(RenderingService, LinesInLocalSpaceCarryTheirObjectsPlacement) {
     EXPECT_FALSE(d.worldSpace);
     EXPECT_EQ(d.pointCount, 2u);
     EXPECT_EQ(frame().linePoints[d.firstPoint + 1], glm::vec3(0.3f, 0, -4));
-    EXPECT_EQ(glm::vec3(d.transform * glm::vec4(frame().linePoints[d.firstPoint + 1], 1)), glm::vec3(2.3f, 0, -4));
+    EXPECT_EQ(glm::vec3(d.transform * glm::vec4(frame().linePoints[d.firstPoint + 1], 1)),
+              glm::vec3(2.3f, 0, -4));
     line->setEnabled(false); // hiding a line is disabling it
     step();
     EXPECT_TRUE(frame().lines.empty());

@@ -20,8 +20,8 @@ std::string describe(std::string_view source) {
         char color[10];
         glm::ivec4 c = glm::ivec4(r.style.color * 255.0f + 0.5f);
         std::snprintf(color, sizeof color, "%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
-        out += (out.empty() ? "" : " ") + std::string(r.text) + "|" + (r.style.bold ? "b" : "-") + "|" + color + "|" +
-               std::to_string(int(r.style.size));
+        out += (out.empty() ? "" : " ") + std::string(r.text) + "|" + (r.style.bold ? "b" : "-") + "|" +
+               color + "|" + std::to_string(int(r.style.size));
     }
     return out;
 }
@@ -41,7 +41,8 @@ TEST(RichText, TagsAndNesting) {
              Case{"<size=40>big</size>", "big|-|ffffffff|40"},
              Case{"<b><color=red>x<size=30>y</size>z</color></b>w",
                   "x|b|ff0000ff|20 y|b|ff0000ff|30 z|b|ff0000ff|20 w|-|ffffffff|20"},
-             Case{"<color=red>a<color=blue>b</color>c</color>", "a|-|ff0000ff|20 b|-|0000ffff|20 c|-|ff0000ff|20"},
+             Case{"<color=red>a<color=blue>b</color>c</color>",
+                  "a|-|ff0000ff|20 b|-|0000ffff|20 c|-|ff0000ff|20"},
              Case{"<b><b>x</b>y</b>z", "x|b|ffffffff|20 y|b|ffffffff|20 z|-|ffffffff|20"},
          }) {
         EXPECT_EQ(describe(c.source), c.runs) << c.source;
