@@ -90,8 +90,8 @@ Result<AtlasPacker::Packed> AtlasPacker::pack(int maxSize) const {
         r.y = places[i].y + kApron;
         r.width = w;
         r.height = h;
-        r.uv0 = glm::vec2(float(r.x), float(r.y)) / float(side);
-        r.uv1 = glm::vec2(float(r.x + w), float(r.y + h)) / float(side);
+        r.uv0 = {float(r.x) / float(side), 1.0f - float(r.y) / float(side)};
+        r.uv1 = {float(r.x + w) / float(side), 1.0f - float(r.y + h) / float(side)};
         return r;
     };
     blitWithApron(packed.image, Image(kWhiteSize, kWhiteSize, {255, 255, 255, 255}), places[0].x + kApron,

@@ -146,8 +146,8 @@ const Glyph& GlyphAtlas::glyph(const Font& font, std::uint32_t codepoint, float 
         g.region.y = _penY;
         g.region.width = w;
         g.region.height = h;
-        g.region.uv0 = glm::vec2(float(_penX), float(_penY)) / float(_size);
-        g.region.uv1 = glm::vec2(float(_penX + w), float(_penY + h)) / float(_size);
+        g.region.uv0 = {float(_penX) / float(_size), 1.0f - float(_penY) / float(_size)};
+        g.region.uv1 = {float(_penX + w) / float(_size), 1.0f - float(_penY + h) / float(_size)};
         g.offset = {float(ox), float(oy)};
         g.size = {float(w), float(h)};
         _penX += w + 1;

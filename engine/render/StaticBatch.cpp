@@ -17,7 +17,8 @@ int combineStaticMeshes(GameObject& root) {
     std::vector<std::pair<Material*, std::vector<MeshRenderer*>>> groups;
     for (MeshRenderer* r : renderers) {
         if (!r->enabled() || !r->mesh || !r->sharedMaterial || r->castsBlobShadow) continue;
-        auto it = std::find_if(groups.begin(), groups.end(), [&](auto& g) { return g.first == r->sharedMaterial.get(); });
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [&](auto& g) { return g.first == r->sharedMaterial.get(); });
         if (it == groups.end()) {
             groups.push_back({r->sharedMaterial.get(), {}});
             it = groups.end() - 1;

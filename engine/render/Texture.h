@@ -1,6 +1,7 @@
 #pragma once
 // An RGBA8 image the renderer samples. The pixels stay on the CPU side (rows from the top); the
-// renderer uploads them on first use and after every change.
+// renderer uploads them on first use and after every change. Texture coordinates put (0, 0) at the
+// bottom-left corner of the picture and (1, 1) at its top-right, as mesh files and the builders do.
 #include "engine/render/GpuResource.h"
 
 #include <cstdint>

@@ -2,7 +2,9 @@
 
 #include "engine/render/RenderDevice.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace engine::render::gl {
 namespace {
@@ -76,9 +78,17 @@ GLuint prepare(const Texture& texture) {
     if (!g.id) glGenTextures(1, &g.id);
     glBindTexture(GL_TEXTURE_2D, g.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Pictures are stored from the top row; texture coordinates have v = 0 at the bottom row, so the
+    // rows go up in reverse. The scratch buffer is kept, so re-uploads do not allocate.
     const Image& img = texture.image();
+    static std::vector<std::uint8_t> flipped;
+    flipped.resize(img.pixels.size());
+    const std::size_t stride = std::size_t(img.width) * 4;
+    for (int y = 0; y < img.height; ++y)
+        std::copy_n(&img.pixels[std::size_t(y) * stride], stride,
+                    &flipped[std::size_t(img.height - 1 - y) * stride]);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 img.pixels.data());
+                 flipped.data());
     bool linear = texture.filter() == TextureFilter::LINEAR;
     bool mips = texture.mipmaps();
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);

@@ -33,7 +33,8 @@ TEST(AtlasPacker, PacksPicturesWithoutOverlapAndKeepsTheirPixels) {
             }
         }
         EXPECT_FLOAT_EQ(r.uv0.x, float(r.x) / float(atlas.width));
-        EXPECT_FLOAT_EQ(r.uv1.y, float(r.y + r.height) / float(atlas.height));
+        EXPECT_FLOAT_EQ(r.uv0.y, 1.0f - float(r.y) / float(atlas.height)); // v = 0 at the bottom
+        EXPECT_FLOAT_EQ(r.uv1.y, 1.0f - float(r.y + r.height) / float(atlas.height));
     }
     const AtlasRegion& r3 = packed->regions.at("icon3");
     EXPECT_EQ(r3.width, 5);
