@@ -121,10 +121,10 @@ struct Bench {
         }
         for (int i = 0; i < 20; ++i) {
             UiTextDraw t;
-            t.text = labels[std::size_t(i)];
+            t.block.text = labels[std::size_t(i)];
             t.fonts = &fonts;
-            t.style.size = 18.0f;
-            t.rect = {30.0f + float(i % 10) * 120.0f, 40.0f + float(i / 10) * 320.0f, 100, 30};
+            t.block.style.size = 18.0f;
+            t.block.rect = {30.0f + float(i % 10) * 120.0f, 40.0f + float(i / 10) * 320.0f, 100, 30};
             t.effect = TextEffect::OUTLINE;
             f.addUiText(t);
         }

@@ -78,14 +78,11 @@ struct ParticleDraw {
 };
 
 struct Text3DDraw {
-    std::string_view text;
+    // Sizes in font pixels; the rectangle is in font pixels around the object's origin.
+    TextBlock block{{}, {}, {}, HorizontalAlign::CENTER, VerticalAlign::MIDDLE};
     const FontSet* fonts = nullptr;
-    TextStyle style; // size in font pixels
-    HorizontalAlign horizontal = HorizontalAlign::CENTER;
-    VerticalAlign vertical = VerticalAlign::MIDDLE;
     float unitsPerPixel = 0.1f; // world size of one font pixel
     glm::mat4 world{1.0f};      // text in the local x-y plane, read from the local -z side
-    bool richText = true;
 };
 
 struct UiImageDraw {
@@ -101,13 +98,8 @@ struct UiImageDraw {
 };
 
 struct UiTextDraw {
-    std::string_view text;
+    TextBlock block;
     const FontSet* fonts = nullptr;
-    TextStyle style;
-    Rect rect;
-    HorizontalAlign horizontal = HorizontalAlign::LEFT;
-    VerticalAlign vertical = VerticalAlign::TOP;
-    bool richText = true;
     TextEffect effect = TextEffect::NONE;
     glm::vec4 effectColor{0.0f, 0.0f, 0.0f, 0.8f};
     float effectDistance = 1.5f; // pixels

@@ -140,14 +140,12 @@ void Rendering::fillFrame() {
         _texts.forEach([&](TextMesh& t) {
             if (!fontSet || t.text().empty()) return;
             Text3DDraw d;
-            d.text = t.text();
+            d.block.text = t.text();
+            d.block.style = {t.bold, t.color, float(std::max(t.fontSize, 1))};
+            d.block.horizontal = t.horizontal;
+            d.block.vertical = t.vertical;
+            d.block.richText = t.richText;
             d.fonts = fontSet;
-            d.style.size = float(std::max(t.fontSize, 1));
-            d.style.color = t.color;
-            d.style.bold = t.bold;
-            d.horizontal = t.horizontal;
-            d.vertical = t.vertical;
-            d.richText = t.richText;
             d.unitsPerPixel = t.characterSize * 0.1f;
             d.world = worldMatrix(*t.transform());
             f.texts.push_back(d);

@@ -9,16 +9,6 @@
 
 namespace engine::render {
 
-struct TextBlock {
-    std::string_view text;
-    TextStyle style;
-    Rect rect; // a zero-size rectangle aligns around its corner / centre point
-    HorizontalAlign horizontal = HorizontalAlign::LEFT;
-    VerticalAlign vertical = VerticalAlign::TOP;
-    bool richText = true;
-    float lineSpacing = 1.0f;
-};
-
 struct GlyphQuad {
     glm::vec2 p0, p1;   // top-left and bottom-right, pixels
     glm::vec2 uv0, uv1; // in the glyph atlas

@@ -88,15 +88,9 @@ void buildLine(RendererState& s, const FrameList& frame, const LineDraw& line) {
 }
 
 void buildText(RendererState& s, const Text3DDraw& text) {
-    if (!text.fonts || !text.fonts->regular || text.text.empty()) return;
+    if (!text.fonts || !text.fonts->regular || text.block.text.empty()) return;
     s.glyphQuads.clear();
-    TextBlock block;
-    block.text = text.text;
-    block.style = text.style;
-    block.horizontal = text.horizontal;
-    block.vertical = text.vertical;
-    block.richText = text.richText;
-    s.layouter.layout(block, *text.fonts, s.glyphs, s.glyphQuads);
+    s.layouter.layout(text.block, *text.fonts, s.glyphs, s.glyphQuads);
     float u = text.unitsPerPixel;
     auto at = [&](float x, float y) { return glm::vec3(text.world * glm::vec4(x * u, -y * u, 0.0f, 1.0f)); };
     for (const GlyphQuad& g : s.glyphQuads)

@@ -44,16 +44,9 @@ void appendGlyphs(RendererState& s, std::size_t first, glm::vec2 offset, const g
 }
 
 void appendText(RendererState& s, const UiTextDraw& text) {
-    if (!text.fonts || !text.fonts->regular || text.text.empty()) return;
+    if (!text.fonts || !text.fonts->regular || text.block.text.empty()) return;
     s.glyphQuads.clear();
-    TextBlock block;
-    block.text = text.text;
-    block.style = text.style;
-    block.rect = text.rect;
-    block.horizontal = text.horizontal;
-    block.vertical = text.vertical;
-    block.richText = text.richText;
-    s.layouter.layout(block, *text.fonts, s.glyphs, s.glyphQuads);
+    s.layouter.layout(text.block, *text.fonts, s.glyphs, s.glyphQuads);
     float d = text.effectDistance;
     glm::u8vec4 effect = toColor8(text.effectColor);
     if (text.effect == TextEffect::SHADOW) {

@@ -55,11 +55,11 @@ void DemoScene::fill(float aspect) {
     frame.addLine(linePoints.data(), linePoints.size(), line);
 
     Text3DDraw text;
-    text.text = "+ 400";
+    text.block.text = "+ 400";
     text.fonts = &fonts;
-    text.style.size = 48.0f;
-    text.style.color = {1.0f, 1.0f, 1.0f, 1.0f};
-    text.style.bold = true;
+    text.block.style.size = 48.0f;
+    text.block.style.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    text.block.style.bold = true;
     text.unitsPerPixel = 0.03f;
     text.world = glm::translate(glm::mat4(1.0f), {3.0f, 2.6f, 4.0f}) * glm::mat4_cast(look);
     frame.texts.push_back(text);
@@ -104,10 +104,10 @@ void DemoScene::fill(float aspect) {
     frame.addUiImage(fill);
 
     UiTextDraw score;
-    score.text = "<b>Score</b>\n<color=#ffd000><size=30>1200</size></color>";
+    score.block.text = "<b>Score</b>\n<color=#ffd000><size=30>1200</size></color>";
     score.fonts = &fonts;
-    score.style.size = 20.0f;
-    score.rect = label;
+    score.block.style.size = 20.0f;
+    score.block.rect = label;
     score.effect = TextEffect::OUTLINE;
     frame.addUiText(score);
 
@@ -118,12 +118,12 @@ void DemoScene::fill(float aspect) {
     buttonImage.color = {0.1f, 0.75f, 0.25f, 1.0f};
     frame.addUiImage(buttonImage);
     UiTextDraw go;
-    go.text = "<b>GO</b>";
+    go.block.text = "<b>GO</b>";
     go.fonts = &fonts;
-    go.style.size = 22.0f;
-    go.rect = button;
-    go.horizontal = HorizontalAlign::CENTER;
-    go.vertical = VerticalAlign::MIDDLE;
+    go.block.style.size = 22.0f;
+    go.block.rect = button;
+    go.block.horizontal = HorizontalAlign::CENTER;
+    go.block.vertical = VerticalAlign::MIDDLE;
     go.effect = TextEffect::SHADOW;
     frame.addUiText(go);
 }

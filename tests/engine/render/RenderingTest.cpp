@@ -179,8 +179,8 @@ TEST_F(RenderingService, TextMeshesAndSceneSettingsReachTheFrame) {
     settings->environment.skyHorizon = {1, 0.5f, 0.2f};
     step();
     ASSERT_EQ(frame().texts.size(), 1u);
-    EXPECT_EQ(frame().texts[0].text, "+ 350");
-    EXPECT_EQ(frame().texts[0].style.size, 17.0f);
+    EXPECT_EQ(frame().texts[0].block.text, "+ 350");
+    EXPECT_EQ(frame().texts[0].block.style.size, 17.0f);
     EXPECT_EQ(frame().environment.skyHorizon, glm::vec3(1, 0.5f, 0.2f));
     settings->setEnabled(false);
     step();
