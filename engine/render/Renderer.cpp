@@ -216,6 +216,14 @@ const QualitySettings& Renderer::quality() const {
     return _state->quality;
 }
 
+float Renderer::activeRenderScale() const {
+    return _state->appliedScale;
+}
+
+int Renderer::activeSamples() const {
+    return _state->appliedSamples;
+}
+
 const RenderStats& Renderer::stats() const {
     return _state->stats;
 }
@@ -241,6 +249,11 @@ void Renderer::draw(const FrameList& frame, int width, int height, bool capture)
     gl::RendererState& s = *_state;
     s.stats = {};
     gl::TargetSet& targets = capture ? s.captureTargets : s.targets;
+    if (!capture && !targets.final.matches(width, height, 0, true)) {
+        // New frame buffers anyway: the quality's scale and samples come in now.
+        s.appliedSamples = s.quality.msaaSamples;
+        s.appliedScale = s.quality.renderScale;
+    }
     gl::Target& scene = prepareTargets(s, targets, width, height);
 
     glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;

@@ -51,6 +51,9 @@ class Renderer {
     // `applyExpensiveChanges`, otherwise the next time they are made (a resize).
     void setQualityLevel(int index, bool applyExpensiveChanges = true);
     const QualitySettings& quality() const;
+    // The render scale and samples the frame buffers have now (they lag quality() after a cheap change).
+    float activeRenderScale() const;
+    int activeSamples() const;
     const RenderStats& stats() const;
     GlyphAtlas& glyphAtlas();
     RenderDevice& device() { return _device; }

@@ -36,6 +36,14 @@ void Rendering::captureScreenshot(std::filesystem::path path, int sizeFactor) {
     _captures.push_back(std::move(c));
 }
 
+Status Rendering::saveLastFrame(const std::filesystem::path& path) {
+    auto image = _backend->capture(_frame, 1);
+    if (!image) return Status::failure(fmt::format("Screenshot '{}' not written: {}", path.string(), image.error()));
+    Status written = writePng(path, *image);
+    if (written) Log::info(fmt::format("Screenshot written to '{}'", path.string()));
+    return written;
+}
+
 Camera* Rendering::mainCamera() const {
     Camera* first = nullptr;
     Camera* tagged = nullptr;
@@ -194,6 +202,11 @@ void Rendering::endOfFrame() {
     _texts.compact();
     _settings.compact();
     _contributors.compact();
+}
+
+void Rendering::sceneUnloaded() {
+    // The list points into the unloaded scene's meshes and texts.
+    _frame.clear();
 }
 
 void Rendering::shutdown() {

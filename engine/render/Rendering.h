@@ -49,6 +49,9 @@ class Rendering final : public Service {
     // end of that frame. The folder must exist; failures are logged with the path.
     void captureScreenshot(std::filesystem::path path, int sizeFactor = 1);
     std::size_t pendingCaptures() const { return _captures.size(); }
+    // Writes the picture of the frame drawn last, as it was shown, at once (the app's --screenshot
+    // after its last frame). Fails with the reason when nothing was drawn or the file cannot be written.
+    Status saveLastFrame(const std::filesystem::path& path);
 
     // The camera that draws: the first enabled camera tagged "MainCamera", else the first enabled
     // camera; nullptr when there is none.
@@ -78,6 +81,7 @@ class Rendering final : public Service {
 
     void render() override;
     void endOfFrame() override;
+    void sceneUnloaded() override;
     void shutdown() override;
 
   private:

@@ -64,6 +64,23 @@ TEST_F(GlDevice, EveryQualityLevelDrawsTheFrame) {
     }
 }
 
+// A cheap quality change leaves the frame buffers as they are until they are made again.
+TEST_F(GlDevice, ScaleAndSamplesWaitForTheNextResizeUnlessAppliedAtOnce) {
+    FrameList frame;
+    renderer->setQualityLevel(5, true);
+    renderer->render(frame);
+    renderer->setQualityLevel(0, false);
+    renderer->render(frame);
+    EXPECT_EQ(renderer->activeRenderScale(), qualitySettings(5).renderScale);
+    EXPECT_EQ(renderer->activeSamples(), qualitySettings(5).msaaSamples);
+    EXPECT_EQ(renderer->quality().drawDistance, qualitySettings(0).drawDistance); // cheap parts at once
+    device->setSize(200, 100);
+    renderer->render(frame);
+    EXPECT_EQ(renderer->activeRenderScale(), qualitySettings(0).renderScale);
+    renderer->setQualityLevel(4, true);
+    EXPECT_EQ(renderer->activeSamples(), qualitySettings(4).msaaSamples);
+}
+
 } // namespace
 
 namespace {

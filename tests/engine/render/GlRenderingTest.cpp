@@ -73,6 +73,19 @@ TEST_F(GlRendering, ACaptureIsWrittenAtTheEndOfTheFrameAtItsSizeFactor) {
     stbi_image_free(pixels);
 }
 
+TEST_F(GlRendering, TheLastFrameCanBeSavedAfterTheRun) {
+    buildScene();
+    step(3);
+    auto path = tempDir / "last.png";
+    engine::Status saved = runtime.service<Rendering>().saveLastFrame(path);
+    ASSERT_TRUE(saved) << saved.message();
+    int w = 0, h = 0, n = 0;
+    unsigned char* pixels = stbi_load(path.string().c_str(), &w, &h, &n, 4);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(w, 320);
+    stbi_image_free(pixels);
+}
+
 TEST_F(GlRendering, AShotIntoAMissingFolderIsReportedWithItsPath) {
     buildScene();
     auto path = tempDir / "no" / "such" / "shot.png";
