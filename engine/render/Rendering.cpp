@@ -38,7 +38,8 @@ void Rendering::captureScreenshot(std::filesystem::path path, int sizeFactor) {
 
 Status Rendering::saveLastFrame(const std::filesystem::path& path) {
     auto image = _backend->capture(_frame, 1);
-    if (!image) return Status::failure(fmt::format("Screenshot '{}' not written: {}", path.string(), image.error()));
+    if (!image)
+        return Status::failure(fmt::format("Screenshot '{}' not written: {}", path.string(), image.error()));
     Status written = writePng(path, *image);
     if (written) Log::info(fmt::format("Screenshot written to '{}'", path.string()));
     return written;

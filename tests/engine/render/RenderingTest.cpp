@@ -194,6 +194,9 @@ TEST_F(RenderingService, ACaptureWithoutARendererLogsWhyAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(log.countContaining(engine::LogLevel::ERROR, "shot.png' not written: nothing is rendered"), 1u);
     EXPECT_EQ(rendering().pendingCaptures(), 0u);
+    engine::Status saved = rendering().saveLastFrame(path);
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.message().find("nothing is rendered"), std::string::npos) << saved.message();
 }
 
 TEST_F(RenderingService, ASteadyFrameAllocatesNothing) {
