@@ -1,6 +1,7 @@
 // Frames of the GL renderer offscreen at 1280x720 (software GL on machines without a GPU): a busy
 // frame (500 meshes of 50 kinds, 20 lines, 60 interface widgets) against an empty frame. The
 // counter "fps" is frames per second; the busy frame should stay within three times the empty one.
+// The machine's other load matters: software GL spreads each frame over every core.
 #include "engine/core/Math.h"
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/Font.h"
@@ -137,6 +138,7 @@ void frame(benchmark::State& state, bool busy) {
         state.SkipWithError(("no OpenGL context: " + b.error).c_str());
         return;
     }
+    b.renderer->setQualityLevel(int(state.range(0)), true);
     FrameList f;
     if (busy)
         b.busy(f);
@@ -161,7 +163,8 @@ void BM_RenderEmptyFrame1280x720(benchmark::State& state) {
 void BM_RenderBusyFrame1280x720(benchmark::State& state) {
     frame(state, true);
 }
-BENCHMARK(BM_RenderEmptyFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RenderBusyFrame1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The argument is the quality level: 5 (the default, 4x multisampling) and 3 (no multisampling).
+BENCHMARK(BM_RenderEmptyFrame1280x720)->Arg(5)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderBusyFrame1280x720)->Arg(5)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

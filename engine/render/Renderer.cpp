@@ -262,7 +262,7 @@ void Renderer::draw(const FrameList& frame, int width, int height, bool capture)
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    drawSky(s, frame, viewProjection);
+    if (!frame.hasCamera) drawSky(s, frame, viewProjection, false);
     if (frame.hasCamera) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -272,6 +272,9 @@ void Renderer::draw(const FrameList& frame, int width, int height, bool capture)
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         drawMeshes(s, frame, viewProjection, false);
+        // The sky after the opaque meshes, only where they left the far plane: software GL pays for
+        // every shaded pixel, and the ground covers much of the picture.
+        drawSky(s, frame, viewProjection, true);
         gl::buildEffects(s, frame);
         drawEffects(s, frame, viewProjection, true);
         drawMeshes(s, frame, viewProjection, true);

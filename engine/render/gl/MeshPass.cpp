@@ -8,9 +8,16 @@
 
 namespace engine::render::gl {
 
-void drawSky(RendererState& s, const FrameList& frame, const glm::mat4& viewProjection) {
+void drawSky(RendererState& s, const FrameList& frame, const glm::mat4& viewProjection, bool depthTested) {
     const Environment& env = frame.environment;
-    glDisable(GL_DEPTH_TEST);
+    if (depthTested) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    GLboolean culling = glIsEnabled(GL_CULL_FACE);
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glUseProgram(s.sky.id);
@@ -23,6 +30,7 @@ void drawSky(RendererState& s, const FrameList& frame, const glm::mat4& viewProj
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++s.stats.drawCalls;
     glDepthMask(GL_TRUE);
+    if (culling) glEnable(GL_CULL_FACE);
 }
 
 namespace {

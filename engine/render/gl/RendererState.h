@@ -101,7 +101,8 @@ struct RendererState {
     std::vector<GlyphQuad> glyphQuads;
 };
 
-void drawSky(RendererState& s, const FrameList& frame, const glm::mat4& viewProjection);
+// With `depthTested`, only where the depth buffer still holds the far plane.
+void drawSky(RendererState& s, const FrameList& frame, const glm::mat4& viewProjection, bool depthTested);
 // Opaque (transparent = false) or transparent meshes.
 void drawMeshes(RendererState& s, const FrameList& frame, const glm::mat4& viewProjection, bool transparent);
 // Shadows, lines, 3D texts and particles; `shadowsOnly` splits the shadows off to draw them first.
