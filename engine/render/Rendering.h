@@ -1,0 +1,116 @@
+#pragma once
+// The runtime's rendering service. Scene components (MeshRenderer, Camera, LineRenderer,
+// ParticleSystem, TextMesh, RenderSettings) join it in onEnable and leave in onDisable; at the
+// frame's render step it fills one FrameList from them (3D first, then what the interface layers
+// add) and hands it to its backend; at the end of the frame it writes the screen captures asked for.
+// The default backend draws nothing (headless runs and tests); the app installs a GlBackend.
+//
+//     auto& rendering = engine::Runtime::current().service<engine::render::Rendering>();
+#include "engine/core/Service.h"
+#include "engine/render/Font.h"
+#include "engine/render/FrameList.h"
+#include "engine/render/RenderBackend.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace engine::render {
+
+class Camera;
+class MeshRenderer;
+class LineRenderer;
+class ParticleSystem;
+class TextMesh;
+class RenderSettings;
+
+// Something that adds to every frame after the 3D part, such as the interface's canvases.
+class FrameContributor {
+  public:
+    virtual ~FrameContributor() = default;
+    virtual void contribute(FrameList& frame, const RenderBackend& backend) = 0;
+};
+
+class Rendering final : public Service {
+  public:
+    Rendering();
+    ~Rendering() override;
+
+    void setBackend(std::unique_ptr<RenderBackend> backend);
+    RenderBackend& backend() { return *_backend; }
+    // The input service hands window events on here (resizes, F11); true when they were used.
+    bool processEvent(const SDL_Event& event) { return _backend->processEvent(event); }
+    // The fullscreen setting (F11 toggles it too).
+    void setFullscreen(bool fullscreen) { _backend->setFullscreen(fullscreen); }
+    bool fullscreen() const { return _backend->fullscreen(); }
+    const RenderBackend& backend() const { return *_backend; }
+
+    // Asks for a PNG of the next drawn frame at `sizeFactor` times the screen size, written at the
+    // end of that frame. The folder must exist; failures are logged with the path.
+    void captureScreenshot(std::filesystem::path path, int sizeFactor = 1);
+    std::size_t pendingCaptures() const { return _captures.size(); }
+    // Writes the picture of the frame drawn last, as it was shown, at once (the app's --screenshot
+    // after its last frame). Fails with the reason when nothing was drawn or the file cannot be written.
+    Status saveLastFrame(const std::filesystem::path& path);
+
+    // The camera that draws: the first enabled camera tagged "MainCamera", else the first enabled
+    // camera; nullptr when there is none.
+    Camera* mainCamera() const;
+    // The environment of the scene: the last enabled RenderSettings, else the defaults.
+    const Environment& environment() const;
+    // DejaVu Sans, loaded on first use; nullptr (error logged once) when the files are missing.
+    const FontSet* fonts();
+    // The frame filled at the last render step.
+    const FrameList& frame() const { return _frame; }
+
+    // Membership (the components call these from onEnable / onDisable).
+    void add(MeshRenderer& r) { _meshes.add(r); }
+    void remove(MeshRenderer& r) { _meshes.remove(r); }
+    void add(Camera& c) { _cameras.add(c); }
+    void remove(Camera& c) { _cameras.remove(c); }
+    void add(LineRenderer& l) { _lines.add(l); }
+    void remove(LineRenderer& l) { _lines.remove(l); }
+    void add(ParticleSystem& p) { _particles.add(p); }
+    void remove(ParticleSystem& p) { _particles.remove(p); }
+    void add(TextMesh& t) { _texts.add(t); }
+    void remove(TextMesh& t) { _texts.remove(t); }
+    void add(RenderSettings& s) { _settings.add(s); }
+    void remove(RenderSettings& s) { _settings.remove(s); }
+    void add(FrameContributor& c) { _contributors.add(c); }
+    void remove(FrameContributor& c) { _contributors.remove(c); }
+
+    void render() override;
+    void endOfFrame() override;
+    void sceneUnloaded() override;
+    void shutdown() override;
+
+  private:
+    void applyFrameSettings();
+    void fillFrame();
+
+    std::unique_ptr<RenderBackend> _backend;
+    Members<MeshRenderer> _meshes;
+    Members<Camera> _cameras;
+    Members<LineRenderer> _lines;
+    Members<ParticleSystem> _particles;
+    Members<TextMesh> _texts;
+    Members<RenderSettings> _settings;
+    Members<FrameContributor> _contributors;
+    FrameList _frame;
+    Environment _defaultEnvironment;
+    FontSet _fonts;
+    bool _fontsTried = false;
+    int _seenQualityChanges = -1;
+    int _seenVSync = -1;
+
+    struct Capture {
+        std::filesystem::path path;
+        int sizeFactor;
+        bool taken = false;
+        Image image;
+        std::string error;
+    };
+    std::vector<Capture> _captures;
+};
+
+} // namespace engine::render
