@@ -51,6 +51,12 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     auto* recordOpt = app.add_option("--record-input", recordInput,
                                      "write the player's input to FILE, in the script format");
 
+    std::string screenshot, audioOut;
+    auto* shotOpt = app.add_option("--screenshot", screenshot,
+                                   "after the last frame write what the camera and the interface show (PNG)");
+    auto* audioOpt =
+        app.add_option("--audio-out", audioOut, "also write the game's mixed sound to FILE (WAV)");
+
     ParseOutcome out;
     try {
         app.parse(argc, argv);
@@ -98,6 +104,8 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     if (*worldOpt) cl.world = world;
     if (*scriptOpt) cl.inputScript = inputScript;
     if (*recordOpt) cl.recordInput = recordInput;
+    if (*shotOpt) cl.screenshot = screenshot;
+    if (*audioOpt) cl.audioOut = audioOut;
     if (cl.headless && !cl.frames) {
         out.exitCode = 2;
         out.error = "laneweaver: --headless needs --frames N (how many frames to run)";

@@ -22,6 +22,9 @@ struct CommandLine {
     // A timeline of player input that drives the run, and a file the player's input is written to.
     std::optional<std::filesystem::path> inputScript;
     std::optional<std::filesystem::path> recordInput;
+    // A PNG of what the last frame showed, and a WAV of the run's mixed sound.
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> audioOut;
 };
 
 struct ParseOutcome {

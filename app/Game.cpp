@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/CommandLine.h"
+#include "app/Presentation.h"
 #include "app/Summary.h"
 #include "content/ContainerAssets.h"
 #include "content/Scenes.h"
@@ -17,6 +18,7 @@
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
 #include "game/KestrowUtility/SaveDump.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -162,6 +164,7 @@ int runGame(int argc, char** argv) {
     // A store that cannot be opened has said so; the game goes on with one in memory.
     (void)engine::Prefs::open(dataDir);
     std::optional<RunSummary> summary;
+    engine::Status shown = engine::Status::success();
     {
         engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};
         content::createTemplates();
@@ -171,6 +174,15 @@ int runGame(int argc, char** argv) {
             return 1;
         }
         applyRaceChoice(cl);
+        const bool scriptScreenshots =
+            script && std::any_of(script->commands.begin(), script->commands.end(), [](const auto& c) {
+                return c.kind == engine::ScriptCommand::Kind::SCREENSHOT;
+            });
+        auto presentation = Presentation::open(runtime, cl, scriptScreenshots);
+        if (!presentation) {
+            std::cerr << "laneweaver: " << presentation.error() << "\n";
+            return 1;
+        }
         engine::Input& input = engine::Input::current();
         // A headless run answers to its script alone, whatever pads lie on the desk.
         if (cl.headless) input.setDeviceInput(false);
@@ -180,9 +192,6 @@ int runGame(int argc, char** argv) {
                 std::cerr << "laneweaver: " << status.message() << "\n";
                 return 1;
             }
-        if (!cl.headless)
-            engine::Log::info("Laneweaver " + engine::Application::version() +
-                              ": no window in this build yet, the game runs in the terminal. Ctrl+C quits.");
         runtime.startScene(scene);
         for (std::int64_t frame = 0; !cl.frames || frame < *cl.frames; ++frame) {
             if (interruptedBy != 0 || engine::Application::quitRequested()) break;
@@ -196,6 +205,7 @@ int runGame(int argc, char** argv) {
         if (interruptedBy != 0)
             engine::Log::info(std::string("Ended by ") + (interruptedBy == SIGINT ? "Ctrl+C" : "SIGTERM") +
                               "; saving.");
+        shown = (*presentation)->finish();
         summary = RunSummary::capture();
         runtime.shutdown(); // the data master saves here
         summary->captureProfileAndPrefs();
@@ -207,6 +217,10 @@ int runGame(int argc, char** argv) {
     if (const int failed = PersistentFile::writeFailures() - writeFailuresBefore; failed > 0) {
         std::cerr << "laneweaver: " << failed
                   << " save file write(s) failed, see the log; progress may be lost\n";
+        return 1;
+    }
+    if (!shown) {
+        std::cerr << "laneweaver: " << shown.message() << "\n";
         return 1;
     }
     if (interruptedBy != 0) return 128 + interruptedBy;
