@@ -83,7 +83,7 @@ Vehicles::PlayerVehicle::Vehicle* CarTest::buildCar(const CarOptions& options) {
 
     auto* vehicle = car->addComponent<Vehicles::PlayerVehicle::Vehicle>();
     vehicle->initializeSpecifications(DataControl::CarsData::Components::CarSpecifications(
-        10, options.speedLimit, options.speedLimit, 10, 100, options.handling, 10, 100, options.braking, true, 0));
+        0, options.speedLimit, options.speedLimit, 0, 100, options.handling, 0, 100, options.braking, true, 0));
     vehicle->carWheels.axles = axles;
     vehicle->carWheels.wheelTurnAngle = gameData.wheelTurnAngle;
     vehicle->carPhysics = {gameData.vehicleMass, gameData.forwardTiltAmount, gameData.sideTiltAmount};
