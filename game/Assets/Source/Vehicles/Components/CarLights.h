@@ -3,6 +3,7 @@
 // exactly while the car brakes, which is what the renderer shows (and what tests read).
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/References.h"
 
@@ -14,10 +15,12 @@ class CarLights : public engine::Component {
   public:
     engine::Handle<engine::GameObject> carStopLights;
 
-    void visitReferences(engine::ReferenceVisitor& v) override { v(carStopLights, "Stop lights"); }
+    void visitReferences(engine::ReferenceVisitor& v) override { v(carStopLights); }
 
   protected:
-    void awake() override { reportNullReferences(); }
+    void awake() override {
+        if (!carStopLights) engine::Log::error("Stop lights are null");
+    }
 };
 
 } // namespace Assets::Source::Vehicles::Components

@@ -222,3 +222,14 @@ TEST_F(BasePlayerCarTest, DisablingAndEnablingLeavesOneHandlerPerEvent) {
 
 } // namespace
 } // namespace car_test
+
+namespace car_test {
+namespace {
+
+TEST_F(BasePlayerCarTest, ALightSetWithoutStopLightsSaysSoWhenItIsMade) {
+    engine::GameObject::create("Car")->addComponent<Assets::Source::Vehicles::Components::CarLights>();
+    EXPECT_EQ(log.count(engine::LogLevel::ERROR, "Stop lights are null"), 1u);
+}
+
+} // namespace
+} // namespace car_test

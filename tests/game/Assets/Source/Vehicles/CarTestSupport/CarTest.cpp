@@ -44,9 +44,13 @@ Vehicles::PlayerVehicle::Vehicle* CarTest::buildCar(const CarOptions& options) {
     engine::GameObject* panel = engine::GameObject::create("ControlsPanel");
     auto* master = engine::GameObject::create("InputMaster")->addComponent<InputMaster>();
     master->controlsPanel = panel->transform();
-    auto script = std::make_unique<ScriptedInput>();
-    input = script.get();
-    master->installInput(std::move(script));
+    if (options.autopilot) {
+        master->installInput(std::make_unique<InputControl::InputTypes::InputAutopilot>());
+    } else {
+        auto script = std::make_unique<ScriptedInput>();
+        input = script.get();
+        master->installInput(std::move(script));
+    }
 
     engine::GameObject* car = engine::GameObject::create("PlayerVehicle");
     car->transform()->setPosition({0, 0.075f, 10});

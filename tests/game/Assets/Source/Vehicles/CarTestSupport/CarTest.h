@@ -36,6 +36,7 @@ struct CarOptions {
     bool lights = true;
     bool wheels = true;
     bool raceMaster = true;
+    bool autopilot = false; // the built-in driver instead of the script
 };
 
 class CarTest : public testing_support::RuntimeTest {
