@@ -34,7 +34,7 @@ struct CarShape {
     BODY body;
     float length, width, height; // outer box
     float wheelbase, track, wheelRadius;
-    float hoodHeight;                 // top of the lower body, from the ground
+    float hoodHeight;                // top of the lower body, from the ground
     float cabinLength, cabinOffsetZ; // glasshouse length and centre
 };
 
@@ -61,19 +61,42 @@ void addBody(engine::Transform* body, const CarShape& c, GarageCar& garage, CarL
     const float front = c.length / 2;
     const float lightY = GROUND + c.hoodHeight - 0.14f;
 
-    garage.bodyMeshObject = addPart(body, {"BodyMesh", S::BOX, "paint", {0, GROUND + clearance + lowerH / 2, 0},
-                                           {c.width, lowerH, c.length}});
+    garage.bodyMeshObject = addPart(
+        body,
+        {"BodyMesh", S::BOX, "paint", {0, GROUND + clearance + lowerH / 2, 0}, {c.width, lowerH, c.length}});
     const PartSpec parts[] = {
-        {"Cabin", S::WEDGE, "glass", {0, GROUND + c.hoodHeight + cabinH / 2, c.cabinOffsetZ},
+        {"Cabin",
+         S::WEDGE,
+         "glass",
+         {0, GROUND + c.hoodHeight + cabinH / 2, c.cabinOffsetZ},
          {c.width * 0.86f, cabinH, c.cabinLength}},
-        {"Roof", S::BOX, "paint", {0, GROUND + c.height - 0.04f, c.cabinOffsetZ - 0.1f},
+        {"Roof",
+         S::BOX,
+         "paint",
+         {0, GROUND + c.height - 0.04f, c.cabinOffsetZ - 0.1f},
          {c.width * 0.84f, 0.08f, c.cabinLength * 0.7f}},
         {"BumperFront", S::BOX, "trim", {0, GROUND + clearance + 0.14f, front}, {c.width, 0.26f, 0.12f}},
         {"BumperRear", S::BOX, "trim", {0, GROUND + clearance + 0.14f, -front}, {c.width, 0.26f, 0.12f}},
-        {"HeadlightLeft", S::BOX, "headlight", {-c.width * 0.33f, lightY, front + 0.01f}, {0.36f, 0.12f, 0.04f}},
-        {"HeadlightRight", S::BOX, "headlight", {c.width * 0.33f, lightY, front + 0.01f}, {0.36f, 0.12f, 0.04f}},
-        {"TailLightLeft", S::BOX, "tailLight", {-c.width * 0.35f, lightY, -front - 0.01f}, {0.32f, 0.12f, 0.04f}},
-        {"TailLightRight", S::BOX, "tailLight", {c.width * 0.35f, lightY, -front - 0.01f}, {0.32f, 0.12f, 0.04f}},
+        {"HeadlightLeft",
+         S::BOX,
+         "headlight",
+         {-c.width * 0.33f, lightY, front + 0.01f},
+         {0.36f, 0.12f, 0.04f}},
+        {"HeadlightRight",
+         S::BOX,
+         "headlight",
+         {c.width * 0.33f, lightY, front + 0.01f},
+         {0.36f, 0.12f, 0.04f}},
+        {"TailLightLeft",
+         S::BOX,
+         "tailLight",
+         {-c.width * 0.35f, lightY, -front - 0.01f},
+         {0.32f, 0.12f, 0.04f}},
+        {"TailLightRight",
+         S::BOX,
+         "tailLight",
+         {c.width * 0.35f, lightY, -front - 0.01f},
+         {0.32f, 0.12f, 0.04f}},
         {"TurnLightLeft", S::BOX, "turnLight", {-c.width * 0.46f, lightY, front}, {0.12f, 0.08f, 0.04f}},
         {"TurnLightRight", S::BOX, "turnLight", {c.width * 0.46f, lightY, front}, {0.12f, 0.08f, 0.04f}},
     };
@@ -81,8 +104,10 @@ void addBody(engine::Transform* body, const CarShape& c, GarageCar& garage, CarL
 
     // Bright red over the tail lights while braking; off until the car brakes.
     engine::GameObject* stop = addNode(body, "StopLights", {0, lightY, -front - 0.02f});
-    addPart(stop->transform(), {"StopLightLeft", S::BOX, "stopLight", {-c.width * 0.35f, 0, 0}, {0.32f, 0.12f, 0.04f}});
-    addPart(stop->transform(), {"StopLightRight", S::BOX, "stopLight", {c.width * 0.35f, 0, 0}, {0.32f, 0.12f, 0.04f}});
+    addPart(stop->transform(),
+            {"StopLightLeft", S::BOX, "stopLight", {-c.width * 0.35f, 0, 0}, {0.32f, 0.12f, 0.04f}});
+    addPart(stop->transform(),
+            {"StopLightRight", S::BOX, "stopLight", {c.width * 0.35f, 0, 0}, {0.32f, 0.12f, 0.04f}});
     stop->setActive(false);
     lights.carStopLights = stop;
 
@@ -90,11 +115,21 @@ void addBody(engine::Transform* body, const CarShape& c, GarageCar& garage, CarL
     switch (c.body) {
     case BODY::PICKUP: {
         const PartSpec bed[] = {
-            {"BedSideLeft", S::BOX, "paint", {-c.width / 2 + 0.05f, GROUND + c.hoodHeight + 0.2f, bedZ},
+            {"BedSideLeft",
+             S::BOX,
+             "paint",
+             {-c.width / 2 + 0.05f, GROUND + c.hoodHeight + 0.2f, bedZ},
              {0.08f, 0.4f, c.length * 0.38f}},
-            {"BedSideRight", S::BOX, "paint", {c.width / 2 - 0.05f, GROUND + c.hoodHeight + 0.2f, bedZ},
+            {"BedSideRight",
+             S::BOX,
+             "paint",
+             {c.width / 2 - 0.05f, GROUND + c.hoodHeight + 0.2f, bedZ},
              {0.08f, 0.4f, c.length * 0.38f}},
-            {"Tailgate", S::BOX, "paint", {0, GROUND + c.hoodHeight + 0.2f, -front + 0.05f}, {c.width, 0.4f, 0.08f}},
+            {"Tailgate",
+             S::BOX,
+             "paint",
+             {0, GROUND + c.hoodHeight + 0.2f, -front + 0.05f},
+             {c.width, 0.4f, 0.08f}},
         };
         addParts(body, bed);
         break;
@@ -102,10 +137,20 @@ void addBody(engine::Transform* body, const CarShape& c, GarageCar& garage, CarL
     case BODY::SPORTS:
     case BODY::SUPERCAR: {
         const PartSpec wing[] = {
-            {"Spoiler", S::BOX, "paint", {0, GROUND + c.hoodHeight + 0.25f, -front + 0.25f}, {c.width * 0.9f, 0.05f, 0.3f}},
-            {"SpoilerStrutLeft", S::BOX, "trim", {-c.width * 0.3f, GROUND + c.hoodHeight + 0.12f, -front + 0.25f},
+            {"Spoiler",
+             S::BOX,
+             "paint",
+             {0, GROUND + c.hoodHeight + 0.25f, -front + 0.25f},
+             {c.width * 0.9f, 0.05f, 0.3f}},
+            {"SpoilerStrutLeft",
+             S::BOX,
+             "trim",
+             {-c.width * 0.3f, GROUND + c.hoodHeight + 0.12f, -front + 0.25f},
              {0.05f, 0.24f, 0.12f}},
-            {"SpoilerStrutRight", S::BOX, "trim", {c.width * 0.3f, GROUND + c.hoodHeight + 0.12f, -front + 0.25f},
+            {"SpoilerStrutRight",
+             S::BOX,
+             "trim",
+             {c.width * 0.3f, GROUND + c.hoodHeight + 0.12f, -front + 0.25f},
              {0.05f, 0.24f, 0.12f}},
         };
         addParts(body, wing);
@@ -116,7 +161,8 @@ void addBody(engine::Transform* body, const CarShape& c, GarageCar& garage, CarL
     }
 }
 
-engine::Transform* addAnchor(engine::Transform* car, const char* name, const CarShape& c, bool left, bool frontAxle) {
+engine::Transform* addAnchor(engine::Transform* car, const char* name, const CarShape& c, bool left,
+                             bool frontAxle) {
     const glm::vec3 position{(left ? -0.5f : 0.5f) * c.track, GROUND + c.wheelRadius,
                              (frontAxle ? 0.5f : -0.5f) * c.wheelbase};
     // Right-hand wheels are mounted turned over, so their outer face points outwards.
@@ -154,17 +200,18 @@ void buildCarTemplate(engine::GameObject* car) {
     const CarShape& c = *shape;
     engine::Transform* root = car->transform();
     // The first child: the first-person camera rides at the driver's eyes (left-hand drive).
-    addNode(root, "FirstPersonCamera", {-0.36f, GROUND + c.hoodHeight + (c.height - c.hoodHeight) * 0.55f,
-                                        c.cabinOffsetZ + c.cabinLength * 0.1f});
+    addNode(root, "FirstPersonCamera",
+            {-0.36f, GROUND + c.hoodHeight + (c.height - c.hoodHeight) * 0.55f,
+             c.cabinOffsetZ + c.cabinLength * 0.1f});
     auto* lights = car->addComponent<CarLights>();
     engine::GameObject* body = addNode(root, "Body", {0, 0, 0});
     garage->partsParentTransform = body->transform();
     addBody(body->transform(), c, *garage, *lights);
-    garage->wheelsAnchors = WheelsAnchors(addAnchor(root, "WheelAnchorFL", c, true, true),
-                                          addAnchor(root, "WheelAnchorFR", c, false, true),
-                                          addAnchor(root, "WheelAnchorRL", c, true, false),
-                                          addAnchor(root, "WheelAnchorRR", c, false, false));
-    addPart(root, {"Shadow", S::DISC, "shadow", {0, GROUND + 0.01f, 0}, {c.width * 1.25f, 1, c.length * 1.1f}});
+    garage->wheelsAnchors = WheelsAnchors(
+        addAnchor(root, "WheelAnchorFL", c, true, true), addAnchor(root, "WheelAnchorFR", c, false, true),
+        addAnchor(root, "WheelAnchorRL", c, true, false), addAnchor(root, "WheelAnchorRR", c, false, false));
+    addPart(root,
+            {"Shadow", S::DISC, "shadow", {0, GROUND + 0.01f, 0}, {c.width * 1.25f, 1, c.length * 1.1f}});
     // Where the skid marks and the speed trails go (the effects work puts its components there).
     addNode(root, "SkidMarkLeft", {-0.5f * c.track, GROUND + 0.02f, -0.5f * c.wheelbase});
     addNode(root, "SkidMarkRight", {0.5f * c.track, GROUND + 0.02f, -0.5f * c.wheelbase});
@@ -189,7 +236,11 @@ void buildWheelTemplate(engine::GameObject* wheel) {
     const float tyreWidth = style->rim == RIM::CARBON ? 0.62f : 0.72f;
     // Cylinders stand along y; a quarter turn about z lays them along the axle (x).
     addPart(root, {"Tyre", S::CYLINDER, "tyre", {0, 0, 0}, {2, tyreWidth, 2}, {0, 0, 90}});
-    addPart(root, {"Rim", S::CYLINDER, "rim", {-0.02f, 0, 0}, {style->rimDiameter, tyreWidth + 0.02f, style->rimDiameter},
+    addPart(root, {"Rim",
+                   S::CYLINDER,
+                   "rim",
+                   {-0.02f, 0, 0},
+                   {style->rimDiameter, tyreWidth + 0.02f, style->rimDiameter},
                    {0, 0, 90}});
     const float face = -tyreWidth / 2 - 0.02f;
     if (style->rim == RIM::STEEL)
@@ -201,8 +252,12 @@ void buildWheelTemplate(engine::GameObject* wheel) {
         const float twist = style->rim == RIM::TURBINE ? 25.0f : 0.0f;
         const float thickness = style->rim == RIM::MESH ? 0.05f : 0.12f;
         const std::string name = "Spoke_" + std::to_string(k);
-        addPart(root, {name.c_str(), S::BOX, style->rim == RIM::CARBON ? "carbon" : "rim",
-                       {face, 0, 0}, {0.04f, style->rimDiameter * 0.95f, thickness}, {angle, twist, 0}});
+        addPart(root, {name.c_str(),
+                       S::BOX,
+                       style->rim == RIM::CARBON ? "carbon" : "rim",
+                       {face, 0, 0},
+                       {0.04f, style->rimDiameter * 0.95f, thickness},
+                       {angle, twist, 0}});
     }
     addPart(root, {"Hub", S::CYLINDER, "chrome", {face - 0.01f, 0, 0}, {0.3f, 0.06f, 0.3f}, {0, 0, 90}});
 }

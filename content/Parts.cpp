@@ -4,7 +4,8 @@
 
 namespace content {
 
-engine::GameObject* addNode(engine::Transform* parent, const char* name, glm::vec3 position, glm::vec3 rotation) {
+engine::GameObject* addNode(engine::Transform* parent, const char* name, glm::vec3 position,
+                            glm::vec3 rotation) {
     engine::GameObject* node = engine::GameObject::createTemplate(name);
     node->transform()->setParent(parent, false);
     node->transform()->setLocalPosition(position);

@@ -25,9 +25,9 @@ enum class PART_SHAPE {
 struct PartSpec {
     const char* name;
     PART_SHAPE shape;
-    const char* material; // "paint", "glass", "asphalt", "lanePaint", "sodiumLamp", …
-    glm::vec3 center;     // in the parent's space
-    glm::vec3 size;       // metres, before any rotation
+    const char* material;     // "paint", "glass", "asphalt", "lanePaint", "sodiumLamp", …
+    glm::vec3 center;         // in the parent's space
+    glm::vec3 size;           // metres, before any rotation
     glm::vec3 rotation{0.0f}; // Euler degrees
 };
 

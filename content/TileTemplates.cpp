@@ -182,8 +182,16 @@ void addRoad(engine::Transform* tile, WORLD world) {
     const char* asphalt = world == WORLD::DESERT ? "fadedAsphalt" : "asphalt";
     const PartSpec surface[] = {
         {"Road", S::BOX, asphalt, {0, -0.05f, 0}, {2 * HALF_WIDTH, 0.1f, L}},
-        {"ShoulderLeft", S::BOX, world == WORLD::DESERT ? "sand" : "shoulder", {-HALF_WIDTH - 0.75f, -0.06f, 0}, {1.5f, 0.1f, L}},
-        {"ShoulderRight", S::BOX, world == WORLD::DESERT ? "sand" : "shoulder", {HALF_WIDTH + 0.75f, -0.06f, 0}, {1.5f, 0.1f, L}},
+        {"ShoulderLeft",
+         S::BOX,
+         world == WORLD::DESERT ? "sand" : "shoulder",
+         {-HALF_WIDTH - 0.75f, -0.06f, 0},
+         {1.5f, 0.1f, L}},
+        {"ShoulderRight",
+         S::BOX,
+         world == WORLD::DESERT ? "sand" : "shoulder",
+         {HALF_WIDTH + 0.75f, -0.06f, 0},
+         {1.5f, 0.1f, L}},
         {"EdgeLineLeft", S::BOX, "lanePaint", {-HALF_WIDTH + 0.15f, 0.005f, 0}, {0.15f, 0.01f, L}},
         {"EdgeLineRight", S::BOX, "lanePaint", {HALF_WIDTH - 0.15f, 0.005f, 0}, {0.15f, 0.01f, L}},
     };

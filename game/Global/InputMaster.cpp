@@ -20,12 +20,14 @@ INPUT_TYPE inputType() {
 }
 
 // A copy of the control-set template under the panel, keeping the template's own layout.
-engine::GameObject* placeControlSet(engine::GameObject* controlSet, engine::Transform* panel, const char* what) {
+engine::GameObject* placeControlSet(engine::GameObject* controlSet, engine::Transform* panel,
+                                    const char* what) {
     if (!controlSet) {
         engine::Log::error(std::string(what) + " template is null");
         return nullptr;
     }
-    engine::GameObject* copy = engine::instantiate(*controlSet, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    engine::GameObject* copy =
+        engine::instantiate(*controlSet, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (copy && panel) copy->transform()->setParent(panel, false);
     return copy;
 }
@@ -33,8 +35,9 @@ engine::GameObject* placeControlSet(engine::GameObject* controlSet, engine::Tran
 } // namespace
 
 InputMaster::InputMaster(const InputMaster& other)
-    : engine::Component(other), controlsPanel(other.controlsPanel), accelerometerSource(other.accelerometerSource),
-      useAutopilot(other.useAutopilot), autopilot(other.autopilot) {}
+    : engine::Component(other), controlsPanel(other.controlsPanel),
+      accelerometerSource(other.accelerometerSource), useAutopilot(other.useAutopilot),
+      autopilot(other.autopilot) {}
 
 void InputMaster::visitReferences(engine::ReferenceVisitor& v) {
     v(controlsPanel, "Controls panel");
@@ -64,8 +67,9 @@ void InputMaster::initializeButtons() {
                                                    controlsPanel.get(), "Buttons controls");
         buttonsControls = copy ? copy->getComponent<Controls::ButtonsControls>() : nullptr;
         if (!buttonsControls) {
-            if (copy) engine::Log::error("Buttons controls template '" + settings->buttonsControls->name() +
-                                         "' carries no ButtonsControls; the buttons stay released");
+            if (copy)
+                engine::Log::error("Buttons controls template '" + settings->buttonsControls->name() +
+                                   "' carries no ButtonsControls; the buttons stay released");
             return;
         }
         steerLeftButton = buttonsControls->steerLeftButton;
@@ -81,7 +85,8 @@ void InputMaster::initializeButtons() {
         steerRightButton = nullptr;
         if (!accelerometerControls) {
             if (copy)
-                engine::Log::error("Accelerometer controls template '" + settings->accelerometerControls->name() +
+                engine::Log::error("Accelerometer controls template '" +
+                                   settings->accelerometerControls->name() +
                                    "' carries no AccelerometerControls; the buttons stay released");
             return;
         }
@@ -97,7 +102,8 @@ void InputMaster::createInput() {
         _input = std::make_unique<InputTypes::InputAutopilot>(autopilot);
         return;
     }
-    const InputTypes::ButtonSet buttons{steerLeftButton, steerRightButton, gasButton, brakeButton, hornButton};
+    const InputTypes::ButtonSet buttons{steerLeftButton, steerRightButton, gasButton, brakeButton,
+                                        hornButton};
     if (inputType() == INPUT_TYPE::BUTTONS)
         _input = std::make_unique<InputTypes::InputAllButtons>(buttons);
     else

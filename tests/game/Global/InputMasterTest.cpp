@@ -59,8 +59,8 @@ TEST_F(InputMasterTest, ButtonSteeringPlacesItsSetUnderThePanelAndDrivesFromItsB
     EXPECT_EQ(set->parent(), panel->transform());
     EXPECT_EQ(set->localPosition(), glm::vec3(0.0f)); // the template's own layout, under the panel
     EXPECT_FALSE(set->gameObject()->isTemplate());
-    for (auto* button : {master->steerLeftButton.get(), master->steerRightButton.get(), master->gasButton.get(),
-                         master->brakeButton.get(), master->hornButton.get()}) {
+    for (auto* button : {master->steerLeftButton.get(), master->steerRightButton.get(),
+                         master->gasButton.get(), master->brakeButton.get(), master->hornButton.get()}) {
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->transform()->isChildOf(set));
     }

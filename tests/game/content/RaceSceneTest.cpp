@@ -18,9 +18,9 @@
 
 #include "engine/core/Runtime.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace data_test {
@@ -89,7 +89,9 @@ TEST_F(RaceSceneTest, TheAutopilotReachesNearlyTopSpeedAndShiftsUpThroughTheGear
 
 TEST_F(RaceSceneTest, TheSceneHoldsTheRoadTheCarTheCameraAndTheWorldsSky) {
     engine::Runtime race{engine::Runtime::Options{raceFrame}};
-    startRace(race, [] { containers().gameData.worldType = Assets::Source::DataControl::GameData::WORLD_TYPE::WORLD_B; });
+    startRace(race, [] {
+        containers().gameData.worldType = Assets::Source::DataControl::GameData::WORLD_TYPE::WORLD_B;
+    });
     race.run(3);
     engine::GameObject* camera = engine::findObject("MainCamera");
     ASSERT_NE(camera, nullptr);
@@ -100,9 +102,11 @@ TEST_F(RaceSceneTest, TheSceneHoldsTheRoadTheCarTheCameraAndTheWorldsSky) {
     EXPECT_NEAR(glm::length(camera->transform()->forward() - toTarget), 0.0f, 1e-4f);
     EXPECT_NE(engine::findObject("Environment_DesertDay"), nullptr);
     EXPECT_EQ(engine::findObject("Environment_CityDusk"), nullptr); // inactive
-    EXPECT_NE(engine::findObject("ControlsPanel")->transform()->find("Controls_Accelerometer(Clone)"), nullptr);
+    EXPECT_NE(engine::findObject("ControlsPanel")->transform()->find("Controls_Accelerometer(Clone)"),
+              nullptr);
 
-    auto* tiles = engine::findObject("TilesMaster")->getComponent<Assets::Source::TileControl::Master::TilesMaster>();
+    auto* tiles =
+        engine::findObject("TilesMaster")->getComponent<Assets::Source::TileControl::Master::TilesMaster>();
     ASSERT_EQ(tiles->tiles.size(), containers().gameData.tilesPoolSize);
     for (const auto& tile : tiles->tiles) {
         EXPECT_EQ(tile->transform()->parent()->gameObject()->name(), "Tiles");
@@ -158,7 +162,8 @@ TEST_F(RaceSceneTest, ACompositionNamingNoModelStillRacesTheFirstCar) {
 TEST_F(RaceSceneTest, InColliderModeTheRoadKeepsComing) {
     engine::Runtime race{engine::Runtime::Options{raceFrame}};
     startRace(race, [] { containers().gamePrefs.useCollisionToTriggerTileSpawn = true; });
-    auto* tiles = engine::findObject("TilesMaster")->getComponent<Assets::Source::TileControl::Master::TilesMaster>();
+    auto* tiles =
+        engine::findObject("TilesMaster")->getComponent<Assets::Source::TileControl::Master::TilesMaster>();
     for (int frame = 0; frame < 900; ++frame) {
         race.step();
         float nearest = INFINITY;
@@ -168,7 +173,8 @@ TEST_F(RaceSceneTest, InColliderModeTheRoadKeepsComing) {
             farthest = std::max(farthest, tile->transform()->position().z);
         }
         // Road under the camera and well ahead of the car, all race long.
-        ASSERT_LT(nearest - content::road::TILE_LENGTH / 2, content::road::CAR_Z - content::road::CAMERA_BEHIND);
+        ASSERT_LT(nearest - content::road::TILE_LENGTH / 2,
+                  content::road::CAR_Z - content::road::CAMERA_BEHIND);
         ASSERT_GT(farthest + content::road::TILE_LENGTH / 2, content::road::CAR_Z + 150.0f) << frame;
     }
     race.shutdown();

@@ -35,9 +35,14 @@ TEST_F(RaceTemplatesTest, EveryWorldHasTilesOfOneLengthWithTheirPointsAndGate) {
         bool (*isKind)(const BaseTile*);
     };
     const World worlds[] = {
-        {game.tilesWorldA_Prefabs, [](const BaseTile* t) { return dynamic_cast<const TileControl::Tiles::GrassTile*>(t) != nullptr; }},
-        {game.tilesWorldB_Prefabs, [](const BaseTile* t) { return dynamic_cast<const TileControl::Tiles::DesertTile*>(t) != nullptr; }},
-        {game.tilesWorldC_Prefabs, [](const BaseTile* t) { return dynamic_cast<const TileControl::Tiles::SpecificTile*>(t) != nullptr; }},
+        {game.tilesWorldA_Prefabs,
+         [](const BaseTile* t) { return dynamic_cast<const TileControl::Tiles::GrassTile*>(t) != nullptr; }},
+        {game.tilesWorldB_Prefabs,
+         [](const BaseTile* t) { return dynamic_cast<const TileControl::Tiles::DesertTile*>(t) != nullptr; }},
+        {game.tilesWorldC_Prefabs,
+         [](const BaseTile* t) {
+             return dynamic_cast<const TileControl::Tiles::SpecificTile*>(t) != nullptr;
+         }},
     };
     for (const World& world : worlds) {
         // The last template is never drawn: three or more give at least two that are.
@@ -108,14 +113,17 @@ TEST_F(RaceTemplatesTest, WheelPacksAndControlSetsHaveTheirParts) {
         EXPECT_NE(wheel->transform()->find("Tyre"), nullptr);
         EXPECT_NE(wheel->transform()->find("Rim"), nullptr);
     }
-    const auto* tilt = containers().settings.accelerometerControls->getComponent<InputSystem::Components::AccelerometerControls>();
+    const auto* tilt =
+        containers()
+            .settings.accelerometerControls->getComponent<InputSystem::Components::AccelerometerControls>();
     ASSERT_NE(tilt, nullptr);
     EXPECT_TRUE(tilt->gasButton && tilt->brakeButton && tilt->hornButton);
     EXPECT_FALSE(tilt->steerLeftButton || tilt->steerRightButton);
-    const auto* buttons = containers().settings.buttonsControls->getComponent<InputSystem::Components::ButtonsControls>();
+    const auto* buttons =
+        containers().settings.buttonsControls->getComponent<InputSystem::Components::ButtonsControls>();
     ASSERT_NE(buttons, nullptr);
-    EXPECT_TRUE(buttons->steerLeftButton && buttons->steerRightButton && buttons->gasButton && buttons->brakeButton &&
-                buttons->hornButton);
+    EXPECT_TRUE(buttons->steerLeftButton && buttons->steerRightButton && buttons->gasButton &&
+                buttons->brakeButton && buttons->hornButton);
     EXPECT_EQ(buttons->gasButton->action, "gas");
 }
 

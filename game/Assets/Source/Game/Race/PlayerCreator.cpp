@@ -65,7 +65,8 @@ void PlayerCreator::spawnPlayer() {
 
 engine::GameObject* PlayerCreator::createCarBody(const VehicleCreatorModule& creator) const {
     for (const auto& slot : CarsResourcesContainer::instance->carsDataSlots)
-        if (named(slot.carObject.garageCarPrefab, creator.bodyResourceName)) return slot.carObject.garageCarPrefab.get();
+        if (named(slot.carObject.garageCarPrefab, creator.bodyResourceName))
+            return slot.carObject.garageCarPrefab.get();
     engine::Log::error("Target car body object is not present in resources");
     return nullptr;
 }
@@ -116,7 +117,8 @@ engine::GameObject* PlayerCreator::createPlayerVehicleObject(const VehicleCreato
         _partsParent = garage->partsParentTransform;
         engine::destroyImmediate(garage); // the race car has no garage part
     } else {
-        engine::Log::error("Car model '" + _playerCarBody->name() + "' carries no GarageCar: no wheels, no body");
+        engine::Log::error("Car model '" + _playerCarBody->name() +
+                           "' carries no GarageCar: no wheels, no body");
     }
     copy->setName("PlayerVehicle");
     return copy;
@@ -158,7 +160,8 @@ Vehicles::Base::BasePlayerCar* PlayerCreator::createPlayerVehicle(engine::GameOb
     // frame, when everything below is in place.
     auto* vehicle = car->addComponent<Vehicles::PlayerVehicle::Vehicle>();
     vehicle->initializeSpecifications(_playerCarSpecs);
-    vehicle->carWheels.axles = {Axle{AXLE::FRONT, _wheelObjFL, _wheelObjFR}, Axle{AXLE::REAR, _wheelObjRL, _wheelObjRR}};
+    vehicle->carWheels.axles = {Axle{AXLE::FRONT, _wheelObjFL, _wheelObjFR},
+                                Axle{AXLE::REAR, _wheelObjRL, _wheelObjRR}};
     if (const GameDataContainer* data = GameDataContainer::instance) {
         vehicle->carWheels.wheelTurnAngle = data->wheelTurnAngle;
         vehicle->carPhysics.vehicleMass = data->vehicleMass;

@@ -42,7 +42,9 @@ class PlayerCreator : public engine::Component, public Utilities::ISingleton {
     void visitReferences(engine::ReferenceVisitor& v) override;
 
     engine::GameObject* playerVehicleObject() const { return _playerVehicleObject.get(); }
-    const std::vector<engine::Handle<engine::Transform>>& wheelsTransforms() const { return _wheelsTransforms; }
+    const std::vector<engine::Handle<engine::Transform>>& wheelsTransforms() const {
+        return _wheelsTransforms;
+    }
 
   protected:
     void awake() override { singleton(); }

@@ -32,7 +32,8 @@ engine::Routine UIButton::clearClick() {
 }
 
 void UIButton::start() {
-    if (SettingsDataContainer::instance) inputSensitivity = SettingsDataContainer::instance->buttonsSensitivity;
+    if (SettingsDataContainer::instance)
+        inputSensitivity = SettingsDataContainer::instance->buttonsSensitivity;
 }
 
 void UIButton::update() {

@@ -18,8 +18,8 @@ namespace Assets::Source::TileControl::Base {
 class BaseTile : public Utilities::CustomMono, public ITile {
   public:
     // Carries a tile's edge point to the player car.
-    static inline Utilities::Event<BaseTile, engine::Transform*> onTileEdgeRef{"onTileEdgeRef",
-                                                                               Utilities::NoListeners::Level::INFO};
+    static inline Utilities::Event<BaseTile, engine::Transform*> onTileEdgeRef{
+        "onTileEdgeRef", Utilities::NoListeners::Level::INFO};
 
     engine::Handle<engine::Transform> tileConnectionPoint;
     engine::Handle<engine::Transform> edgePoint;

@@ -17,7 +17,8 @@ void TilesTrigger::start() {
     if (engine::BoxCollider* box = cBoxCollider.get()) box->isTrigger = true;
     const Game::Race::RaceMaster* race = Game::Race::RaceMaster::instance.get();
     _playerCarRef = race ? race->playerCarReference : nullptr;
-    UseCollider = GamePrefsContainer::instance && GamePrefsContainer::instance->useCollisionToTriggerTileSpawn;
+    UseCollider =
+        GamePrefsContainer::instance && GamePrefsContainer::instance->useCollisionToTriggerTileSpawn;
 }
 
 void TilesTrigger::update() {

@@ -38,7 +38,9 @@ class TilesMaster : public Utilities::CustomMono, public Base::ITilesMaster, pub
     std::array<Base::ITilesModule*, 2> modules{};
 
     System::TilesSpawner* tilesSpawner() const override { return _tileSpawner.get(); }
-    void tilesSpawner(std::unique_ptr<System::TilesSpawner> spawner) override { _tileSpawner = std::move(spawner); }
+    void tilesSpawner(std::unique_ptr<System::TilesSpawner> spawner) override {
+        _tileSpawner = std::move(spawner);
+    }
     System::TilesMotor* tilesMotor() const override { return _tileMotor.get(); }
     void tilesMotor(std::unique_ptr<System::TilesMotor> motor) override { _tileMotor = std::move(motor); }
     void createTileModules() override;

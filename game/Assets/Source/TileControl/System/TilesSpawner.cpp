@@ -31,7 +31,8 @@ void TilesSpawner::spawnFirstTiles(uint8_t amount) {
     }
 }
 
-Base::BaseTile* TilesSpawner::spawnTile(engine::GameObject* prefab, glm::vec3 position, const std::string& name) {
+Base::BaseTile* TilesSpawner::spawnTile(engine::GameObject* prefab, glm::vec3 position,
+                                        const std::string& name) {
     engine::GameObject* copy = engine::instantiate(*prefab, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (!copy) return nullptr;
     copy->setName(name);

@@ -3,7 +3,8 @@
 
 namespace Assets::Source::TileControl::Tiles {
 
-// A road tile of the city highway's tiles; it behaves as every tile does and only tells the worlds' tiles apart.
+// A road tile of the city highway's tiles; it behaves as every tile does and only tells the worlds' tiles
+// apart.
 class GrassTile : public Base::BaseTile {
     LW_COMPONENT(GrassTile)
 

@@ -3,7 +3,8 @@
 
 namespace Assets::Source::TileControl::Tiles {
 
-// A road tile of the island bridge's tiles; it behaves as every tile does and only tells the worlds' tiles apart.
+// A road tile of the island bridge's tiles; it behaves as every tile does and only tells the worlds' tiles
+// apart.
 class SpecificTile : public Base::BaseTile {
     LW_COMPONENT(SpecificTile)
 

@@ -17,15 +17,16 @@
 
 namespace Assets::Source::Vehicles::Base {
 
+using Components::SkidMarksEvents;
 using DataControl::GameData::GameDataContainer;
 using TrafficCars::TrafficCarEvents;
-using Components::SkidMarksEvents;
 
 BasePlayerCar::BasePlayerCar() = default;
 
 BasePlayerCar::BasePlayerCar(const BasePlayerCar& other)
     : CustomMono(other), IMessaging(other), carSpecs(other.carSpecs), carWheels(other.carWheels),
-      carPhysics(other.carPhysics), carBody(other.carBody), carAudio(other.carAudio), carLights(other.carLights) {}
+      carPhysics(other.carPhysics), carBody(other.carBody), carAudio(other.carAudio),
+      carLights(other.carLights) {}
 
 BasePlayerCar::~BasePlayerCar() = default;
 
@@ -68,7 +69,8 @@ bool BasePlayerCar::isRaceOn() {
 
 // ---- operations ----
 
-void BasePlayerCar::initializeSpecifications(const DataControl::CarsData::Components::CarSpecifications& specs) {
+void BasePlayerCar::initializeSpecifications(
+    const DataControl::CarsData::Components::CarSpecifications& specs) {
     carSpecs = specs;
 }
 

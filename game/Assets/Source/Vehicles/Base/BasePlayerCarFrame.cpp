@@ -71,7 +71,8 @@ void BasePlayerCar::updateDashboard() {
     // Truncated toward zero; kept inside the 16-bit range the dashboard holds.
     const float real = std::trunc(RealDrivingSpeed());
     const float limit = static_cast<float>(std::numeric_limits<uint16_t>::max());
-    carDashboard.actualRealSpeed = static_cast<uint16_t>(real <= 0.0f ? 0.0f : (real >= limit ? limit : real));
+    carDashboard.actualRealSpeed =
+        static_cast<uint16_t>(real <= 0.0f ? 0.0f : (real >= limit ? limit : real));
 }
 
 void BasePlayerCar::updateCollisions() {

@@ -25,7 +25,8 @@ void GearboxModule::initializeModule() {
     for (std::size_t i = 0; i < n; ++i) {
         _changeGearRawSpeedValues[i] = _gearFraction * static_cast<float>(i + 1);
         const float below = i == 0 ? 0.0f : _changeGearRealSpeedValues[i - 1];
-        _changeGearRealSpeedValues[i] = config.rawToRealSpeedMultiplier * _changeGearRawSpeedValues[i] + below;
+        _changeGearRealSpeedValues[i] =
+            config.rawToRealSpeedMultiplier * _changeGearRawSpeedValues[i] + below;
     }
 }
 

@@ -15,8 +15,8 @@ void HandlingModule::initializeModule() {
     _handlingMinTargetVal = config.minHandlingMappedApplyVal;
     _handlingMaxTargetVal = config.maxHandlingMappedApplyVal;
     _handlingUpgradeContrVal = KestrowUtility::UtilityMethods::getMappedValue(
-        static_cast<float>(_master->CurrentHandlingVal()), _minUpgradeVal, _maxUpgradeVal, _handlingMinTargetVal,
-        _handlingMaxTargetVal);
+        static_cast<float>(_master->CurrentHandlingVal()), _minUpgradeVal, _maxUpgradeVal,
+        _handlingMinTargetVal, _handlingMaxTargetVal);
     _handlingTweakVal = config.translateSpeed;
     _turnAngle = config.steerBodyTurnAngle;
 }

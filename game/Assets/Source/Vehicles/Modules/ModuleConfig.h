@@ -7,8 +7,9 @@ namespace Assets::Source::Vehicles::Modules {
 
 inline const DataControl::GameData::GameDataContainer& gameConfig() {
     static const DataControl::GameData::GameDataContainer defaults;
-    return DataControl::GameData::GameDataContainer::instance ? *DataControl::GameData::GameDataContainer::instance
-                                                              : defaults;
+    return DataControl::GameData::GameDataContainer::instance
+               ? *DataControl::GameData::GameDataContainer::instance
+               : defaults;
 }
 
 } // namespace Assets::Source::Vehicles::Modules

@@ -9,7 +9,8 @@ namespace Assets::Source::Vehicles::TrafficCars {
 class TrafficCar;
 
 struct TrafficCarEvents {
-    static inline Utilities::Event<TrafficCar> onAccident{"onAccident", Utilities::NoListeners::Level::WARNING};
+    static inline Utilities::Event<TrafficCar> onAccident{"onAccident",
+                                                          Utilities::NoListeners::Level::WARNING};
     static inline Utilities::Event<TrafficCar> onHit{"onHit", Utilities::NoListeners::Level::WARNING};
 };
 

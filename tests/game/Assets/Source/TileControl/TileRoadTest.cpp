@@ -19,14 +19,14 @@
 namespace {
 
 using namespace Assets::Source;
+using engine::LogLevel;
 using TileControl::Base::BaseTile;
 using TileControl::Components::TilesTrigger;
 using TileControl::Master::TilesMaster;
-using engine::LogLevel;
 
 constexpr float L = 4.0f;         // tile length of the test tiles
 constexpr float TRIGGER_Z = 3.0f; // the gate, in the tile's own space
-constexpr float PLAYER_Z = 2.0f; // just short of the first gate
+constexpr float PLAYER_Z = 2.0f;  // just short of the first gate
 
 // Counts the passed-tile reports while alive.
 struct ReportCounter {
@@ -215,7 +215,9 @@ TEST_P(TileRoadModes, TheRingStaysGaplessOverThousandsOfRecyclesAndEachPassRepor
 }
 
 INSTANTIATE_TEST_SUITE_P(PositionAndCollider, TileRoadModes, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Collider" : "Position"; });
+                         [](const testing::TestParamInfo<bool>& mode) {
+                             return mode.param ? "Collider" : "Position";
+                         });
 
 TEST_F(TileRoadTest, InPositionModeAPlayerJustOnTheMarginHasNotPassedYet) {
     gameData.tilesMoveSpeed = 0.0f;

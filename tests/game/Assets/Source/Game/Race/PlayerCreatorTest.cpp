@@ -47,7 +47,8 @@ TEST_F(PlayerCreatorTest, TheSelectedCarIsBuiltWithItsWheelsAxlesRecordAndSetUp)
     ASSERT_NE(car, nullptr);
     engine::GameObject* object = car->gameObject();
     EXPECT_EQ(object->name(), "PlayerVehicle");
-    EXPECT_EQ(object->transform()->position(), glm::vec3(0.0f, containers().gameData.yAxisSpawnOffset, 10.0f));
+    EXPECT_EQ(object->transform()->position(),
+              glm::vec3(0.0f, containers().gameData.yAxisSpawnOffset, 10.0f));
     EXPECT_EQ(object->getComponent<GarageSystem::Components::GarageCar>(), nullptr);
     EXPECT_EQ(car->carSpecs, catalogue().carsDataSlots[2].carSpecs);
     EXPECT_EQ(car->carBody.vehicleBodyTransform->gameObject()->name(), "Body");
@@ -136,7 +137,8 @@ TEST_F(PlayerCreatorTest, AnUnnamedSelectionIsMissingToo) {
 TEST_F(PlayerCreatorTest, ACatalogueWithoutCarsBuildsNoCarAndSaysSo) {
     catalogue().carsDataSlots.clear();
     EXPECT_EQ(build(), nullptr);
-    EXPECT_EQ(log.count(LogLevel::ERROR, "The race has no car to drive: the catalogue holds no car model"), 1u);
+    EXPECT_EQ(log.count(LogLevel::ERROR, "The race has no car to drive: the catalogue holds no car model"),
+              1u);
     step(10);
 }
 

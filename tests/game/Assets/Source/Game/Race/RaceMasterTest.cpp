@@ -14,9 +14,7 @@ const char* const GAME_OVER = "<b><color=red>Game over!</color></b>";
 
 class RaceMasterTest : public testing_support::RuntimeTest {
   protected:
-    RaceMaster* makeMaster() {
-        return engine::GameObject::create("RaceMaster")->addComponent<RaceMaster>();
-    }
+    RaceMaster* makeMaster() { return engine::GameObject::create("RaceMaster")->addComponent<RaceMaster>(); }
 };
 
 TEST_F(RaceMasterTest, AnAccidentStopsTheTrackersAtOnceAndTheRaceTwoSecondsLater) {

@@ -25,7 +25,9 @@ class InputReadersTest : public testing_support::RuntimeTest {
     void SetUp() override {
         _saved = SettingsDataContainer::instance;
         SettingsDataContainer::instance = &settings;
-        auto make = [](const char* name) { return engine::GameObject::create(name)->addComponent<UIButton>(); };
+        auto make = [](const char* name) {
+            return engine::GameObject::create(name)->addComponent<UIButton>();
+        };
         buttons = {make("SteerLeft"), make("SteerRight"), make("Gas"), make("Brake"), make("Horn")};
         step(); // the buttons take the settings' sensitivity (1)
     }
@@ -61,7 +63,8 @@ TEST_F(InputReadersTest, GasFromRestRampsUpInOneSecondAndBackDownInAnother) {
 
 TEST_F(InputReadersTest, BothButtonsOfAPairHeldLongEnoughCancelOut) {
     InputTypes::InputAllButtons reader(buttons);
-    for (auto* b : {buttons.gas.get(), buttons.brake.get(), buttons.steerLeft.get(), buttons.steerRight.get()})
+    for (auto* b :
+         {buttons.gas.get(), buttons.brake.get(), buttons.steerLeft.get(), buttons.steerRight.get()})
         b->onPointerDown();
     run(reader, 90);
     EXPECT_EQ(reader.getInput().driveInput, 0.0f);

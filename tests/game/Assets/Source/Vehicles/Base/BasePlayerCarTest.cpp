@@ -38,8 +38,8 @@ TEST_F(BasePlayerCarTest, StartUpAnnouncesTheCarBuildsTheModulesInOrderAndSetsUp
     const auto* rigidBody = car->getComponent<engine::RigidBody>();
     EXPECT_EQ(rigidBody->mass, 1000.0f);
     EXPECT_FALSE(rigidBody->useGravity);
-    EXPECT_EQ(rigidBody->constraints,
-              engine::RigidbodyConstraints::FREEZE_POSITION_Y | engine::RigidbodyConstraints::FREEZE_ROTATION);
+    EXPECT_EQ(rigidBody->constraints, engine::RigidbodyConstraints::FREEZE_POSITION_Y |
+                                          engine::RigidbodyConstraints::FREEZE_ROTATION);
     EXPECT_EQ(car->carLights->carStopLights.get(), stopLights);
     EXPECT_EQ(car->MaximalRawCarSpeed(), 100);
     EXPECT_FALSE(log.countContaining(LogLevel::ERROR, ""));
@@ -134,7 +134,8 @@ TEST_F(BasePlayerCarTest, TheRoadEdgeHoldsTheCarInsideItsHalfWidth) {
         bool bumper;
     };
     const std::vector<Case> cases{
-        {2.0f, 2.0f, false}, {6.0f, 6.0f, true}, {7.5f, 6.0f, true}, {-6.0f, -6.0f, true}, {-9.0f, -6.0f, true},
+        {2.0f, 2.0f, false},  {6.0f, 6.0f, true},   {7.5f, 6.0f, true},
+        {-6.0f, -6.0f, true}, {-9.0f, -6.0f, true},
     };
     Vehicle* car = buildCar();
     step();

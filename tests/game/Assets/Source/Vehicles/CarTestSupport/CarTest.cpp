@@ -40,7 +40,8 @@ void CarTest::TearDown() {
 
 Vehicles::PlayerVehicle::Vehicle* CarTest::buildCar(const CarOptions& options) {
     engine::Runtime::Batch batch(runtime); // as a scene builder: the parts are wired before they wake
-    if (options.raceMaster) race = engine::GameObject::create("RaceMaster")->addComponent<Game::Race::RaceMaster>();
+    if (options.raceMaster)
+        race = engine::GameObject::create("RaceMaster")->addComponent<Game::Race::RaceMaster>();
     engine::GameObject* panel = engine::GameObject::create("ControlsPanel");
     auto* master = engine::GameObject::create("InputMaster")->addComponent<InputMaster>();
     master->controlsPanel = panel->transform();
@@ -81,13 +82,16 @@ Vehicles::PlayerVehicle::Vehicle* CarTest::buildCar(const CarOptions& options) {
             object->setRootTransform(anchor->transform());
             return engine::Handle<WheelObject>(object);
         };
-        axles.push_back({AXLE::FRONT, wheel("FL", {-0.75f, 0.25f, 1.3f}, true), wheel("FR", {0.75f, 0.25f, 1.3f}, false)});
-        axles.push_back({AXLE::REAR, wheel("RL", {-0.75f, 0.25f, -1.3f}, true), wheel("RR", {0.75f, 0.25f, -1.3f}, false)});
+        axles.push_back({AXLE::FRONT, wheel("FL", {-0.75f, 0.25f, 1.3f}, true),
+                         wheel("FR", {0.75f, 0.25f, 1.3f}, false)});
+        axles.push_back({AXLE::REAR, wheel("RL", {-0.75f, 0.25f, -1.3f}, true),
+                         wheel("RR", {0.75f, 0.25f, -1.3f}, false)});
     }
 
     auto* vehicle = car->addComponent<Vehicles::PlayerVehicle::Vehicle>();
     vehicle->initializeSpecifications(DataControl::CarsData::Components::CarSpecifications(
-        0, options.speedLimit, options.speedLimit, 0, 100, options.handling, 0, 100, options.braking, true, 0));
+        0, options.speedLimit, options.speedLimit, 0, 100, options.handling, 0, 100, options.braking, true,
+        0));
     vehicle->carWheels.axles = axles;
     vehicle->carWheels.wheelTurnAngle = gameData.wheelTurnAngle;
     vehicle->carPhysics = {gameData.vehicleMass, gameData.forwardTiltAmount, gameData.sideTiltAmount};

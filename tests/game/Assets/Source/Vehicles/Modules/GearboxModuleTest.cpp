@@ -48,8 +48,8 @@ TEST_F(GearboxModuleTest, TheGearFollowsTheDashboardBandByBand) {
         int shown, raw; // expected after the frame
     };
     // Band 0 is never picked, a speed on a boundary or at the top keeps the last gears.
-    const std::vector<Case> cases{{10, 0, 0},  {30, 2, 1},  {44, 2, 1},  {50, 3, 2},  {100, 4, 3},
-                                  {88, 4, 3},  {150, 5, 4}, {220, 5, 4}, {240, 5, 4}, {20, 2, 1}};
+    const std::vector<Case> cases{{10, 0, 0}, {30, 2, 1},  {44, 2, 1},  {50, 3, 2},  {100, 4, 3},
+                                  {88, 4, 3}, {150, 5, 4}, {220, 5, 4}, {240, 5, 4}, {20, 2, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
         shownSpeed(car, c.speed);

@@ -33,7 +33,8 @@ TEST_F(MotionModuleTest, EveryWheelSpinsFrontWheelsAlsoTurnAndRightWheelsStayTur
             EXPECT_EQ(wheel->wheelRotation.x > 0, wheel->inverseSpinDirection);
             const glm::vec3 anchor = wheel->rootTransform->eulerAngles();
             const bool front = axle.axleType == AXLE::FRONT;
-            EXPECT_NEAR(std::remainder(anchor.y, 360.0f), front ? 10.0f : 0.0f, 1e-3f); // 20° × 0.5, world yaw
+            EXPECT_NEAR(std::remainder(anchor.y, 360.0f), front ? 10.0f : 0.0f,
+                        1e-3f); // 20° × 0.5, world yaw
             EXPECT_NEAR(std::remainder(anchor.z, 360.0f), wheel->inverseSpinDirection ? 0.0f : 180.0f, 1e-3f);
         }
     }

@@ -31,7 +31,7 @@ TEST_F(TiltModuleTest, SteeringRollsTheBodyAndTheBodyKeepsTheCarsYaw) {
     input->next.steerInput = 1.0f;
     step(31);
     auto* tilt = static_cast<TiltModule*>(car->tiltModule);
-    EXPECT_NEAR(tilt->rollTarget(), 10.0f * 0.6f / 60.0f, 1e-4f); // 0.6 units per second sideways
+    EXPECT_NEAR(tilt->rollTarget(), 10.0f * 0.6f / 60.0f, 1e-4f);  // 0.6 units per second sideways
     EXPECT_NEAR(body->eulerAngles().z, tilt->rollTarget(), 1e-3f); // smoothed over one frame time
     EXPECT_NEAR(body->eulerAngles().y, 5.0f, 1e-3f);
     EXPECT_NEAR(car->transform()->eulerAngles().y, 5.0f, 1e-3f);
