@@ -1,7 +1,6 @@
 #include "game/Assets/Source/InputControl/InputTypes/InputAccelerometer.h"
 
 #include "game/Assets/Source/DataControl/SettingsData/SettingsDataContainer.h"
-#include "game/Assets/Source/InputControl/Base/ChannelRamp.h"
 #include "game/KestrowUtility/SmoothDamp.h"
 
 #include "engine/core/Time.h"
@@ -13,21 +12,13 @@ using DataControl::SettingsData::SettingsDataContainer;
 void InputAccelerometer::updateInput() {
     const float dt = engine::Time::deltaTime();
     const SettingsDataContainer* settings = SettingsDataContainer::instance;
-    isUsingHorn = clicked(_buttons.horn);
-
     // The smoothing time is in seconds, not a multiple of the frame time.
     catchUpDelay = settings ? settings->tiltDelay : 0.05f;
     const float tilt = _source ? _source->acceleration().x : 0.0f;
     inputSteer = tilt * (settings ? settings->buttonsSensitivity : 1.0f);
     smoothedSteer = KestrowUtility::smoothDamp(smoothedSteer, inputSteer, smoothSteerVel, catchUpDelay, dt);
     steerInput = smoothedSteer;
-
-    isPositiveDrive = pressed(_buttons.gas);
-    isNegativeDrive = pressed(_buttons.brake);
-    posSensDrive = sensitivity(_buttons.gas);
-    negSensDrive = sensitivity(_buttons.brake);
-    driveInput = Base::ChannelRamp::step(inputRightDrive, inputLeftDrive, isPositiveDrive, isNegativeDrive,
-                                         posSensDrive, negSensDrive, dt);
+    updateHornAndDrive(dt);
 }
 
 } // namespace Assets::Source::InputControl::InputTypes

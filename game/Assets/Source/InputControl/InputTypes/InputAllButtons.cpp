@@ -8,21 +8,13 @@ namespace Assets::Source::InputControl::InputTypes {
 
 void InputAllButtons::updateInput() {
     const float dt = engine::Time::deltaTime();
-    isUsingHorn = clicked(_buttons.horn);
-
     isPositiveSteer = pressed(_buttons.steerRight);
     isNegativeSteer = pressed(_buttons.steerLeft);
     posSensSteer = sensitivity(_buttons.steerRight);
     negSensSteer = sensitivity(_buttons.steerLeft);
     steerInput = Base::ChannelRamp::step(inputRightSteer, inputLeftSteer, isPositiveSteer, isNegativeSteer,
                                          posSensSteer, negSensSteer, dt);
-
-    isPositiveDrive = pressed(_buttons.gas);
-    isNegativeDrive = pressed(_buttons.brake);
-    posSensDrive = sensitivity(_buttons.gas);
-    negSensDrive = sensitivity(_buttons.brake);
-    driveInput = Base::ChannelRamp::step(inputRightDrive, inputLeftDrive, isPositiveDrive, isNegativeDrive,
-                                         posSensDrive, negSensDrive, dt);
+    updateHornAndDrive(dt);
 }
 
 } // namespace Assets::Source::InputControl::InputTypes
