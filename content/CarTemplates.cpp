@@ -64,7 +64,7 @@ void addBody(engine::Transform* body, const CarShape& c, GarageCar& garage, CarL
     garage.bodyMeshObject = addPart(
         body,
         {"BodyMesh", S::BOX, "paint", {0, GROUND + clearance + lowerH / 2, 0}, {c.width, lowerH, c.length}});
-    const PartSpec parts[] = {
+    const PartPlan parts[] = {
         {"Cabin",
          S::WEDGE,
          "glass",
@@ -114,7 +114,7 @@ void addBody(engine::Transform* body, const CarShape& c, GarageCar& garage, CarL
     const float bedZ = -front + (c.length - c.cabinLength) * 0.3f;
     switch (c.body) {
     case BODY::PICKUP: {
-        const PartSpec bed[] = {
+        const PartPlan bed[] = {
             {"BedSideLeft",
              S::BOX,
              "paint",
@@ -136,7 +136,7 @@ void addBody(engine::Transform* body, const CarShape& c, GarageCar& garage, CarL
     }
     case BODY::SPORTS:
     case BODY::SUPERCAR: {
-        const PartSpec wing[] = {
+        const PartPlan wing[] = {
             {"Spoiler",
              S::BOX,
              "paint",

@@ -13,15 +13,15 @@ engine::GameObject* addNode(engine::Transform* parent, const char* name, glm::ve
     return node;
 }
 
-engine::GameObject* addPart(engine::Transform* parent, const PartSpec& spec) {
-    engine::GameObject* part = addNode(parent, spec.name, spec.center, spec.rotation);
-    part->transform()->setLocalScale(spec.size);
+engine::GameObject* addPart(engine::Transform* parent, const PartPlan& plan) {
+    engine::GameObject* part = addNode(parent, plan.name, plan.center, plan.rotation);
+    part->transform()->setLocalScale(plan.size);
     return part;
 }
 
-void addParts(engine::Transform* parent, std::span<const PartSpec> specs) {
-    for (const PartSpec& spec : specs)
-        addPart(parent, spec);
+void addParts(engine::Transform* parent, std::span<const PartPlan> plans) {
+    for (const PartPlan& plan : plans)
+        addPart(parent, plan);
 }
 
 } // namespace content

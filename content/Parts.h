@@ -22,7 +22,7 @@ enum class PART_SHAPE {
     DISC      // a flat unit disc facing +y (the soft shadow under a car)
 };
 
-struct PartSpec {
+struct PartPlan {
     const char* name;
     PART_SHAPE shape;
     const char* material;     // "paint", "glass", "asphalt", "lanePaint", "sodiumLamp", …
@@ -31,9 +31,9 @@ struct PartSpec {
     glm::vec3 rotation{0.0f}; // Euler degrees
 };
 
-// A template part made from `spec` under `parent`.
-engine::GameObject* addPart(engine::Transform* parent, const PartSpec& spec);
-void addParts(engine::Transform* parent, std::span<const PartSpec> specs);
+// A template part made from `plan` under `parent`.
+engine::GameObject* addPart(engine::Transform* parent, const PartPlan& plan);
+void addParts(engine::Transform* parent, std::span<const PartPlan> plans);
 // A template node with no look of its own (anchors, points, groups).
 engine::GameObject* addNode(engine::Transform* parent, const char* name, glm::vec3 position,
                             glm::vec3 rotation = glm::vec3(0.0f));

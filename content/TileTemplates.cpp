@@ -31,7 +31,7 @@ enum class WORLD { CITY, DESERT, BRIDGE };
 // ---- scenery, per tile ----
 
 // World A, the city highway at dusk.
-constexpr PartSpec HIGHWAY_STRAIGHT[] = {
+constexpr PartPlan HIGHWAY_STRAIGHT[] = {
     {"Tower_0", S::BOX, "towerLitWindows", {-30, 20, -10}, {16, 40, 16}},
     {"Tower_1", S::BOX, "towerLitWindows", {34, 14, 12}, {14, 28, 18}},
     {"Tower_2", S::BOX, "towerLitWindows", {-48, 30, 20}, {18, 60, 14}},
@@ -41,7 +41,7 @@ constexpr PartSpec HIGHWAY_STRAIGHT[] = {
     {"SignGantryBeam", S::BOX, "steel", {0, 7.3f, 20}, {18.7f, 0.4f, 0.4f}},
     {"SignBoard", S::BOX, "signGreen", {3.5f, 6.2f, 20}, {5, 1.8f, 0.15f}},
 };
-constexpr PartSpec HIGHWAY_OVERPASS[] = {
+constexpr PartPlan HIGHWAY_OVERPASS[] = {
     {"OverpassDeck", S::BOX, "concrete", {0, 7.5f, 0}, {44, 1.2f, 10}},
     {"OverpassRailing", S::BOX, "concrete", {0, 8.6f, -4.8f}, {44, 1.0f, 0.3f}},
     {"OverpassPillarLeft", S::BOX, "concrete", {-11, 3.45f, 0}, {1.2f, 6.9f, 1.2f}},
@@ -49,7 +49,7 @@ constexpr PartSpec HIGHWAY_OVERPASS[] = {
     {"Tower_0", S::BOX, "towerLitWindows", {-36, 26, 18}, {18, 52, 16}},
     {"Tower_1", S::BOX, "towerLitWindows", {40, 18, -14}, {16, 36, 20}},
 };
-constexpr PartSpec HIGHWAY_TUNNEL[] = {
+constexpr PartPlan HIGHWAY_TUNNEL[] = {
     {"TunnelWallLeft", S::BOX, "concrete", {-9.5f, 3.5f, 0}, {1, 7, L}},
     {"TunnelWallRight", S::BOX, "concrete", {9.5f, 3.5f, 0}, {1, 7, L}},
     {"TunnelRoof", S::BOX, "concrete", {0, 7.3f, 0}, {20, 0.6f, L}},
@@ -57,14 +57,14 @@ constexpr PartSpec HIGHWAY_TUNNEL[] = {
     {"TunnelLights_1", S::BOX, "sodiumLamp", {0, 6.9f, 15}, {0.4f, 0.15f, 6}},
     {"Tower_0", S::BOX, "towerLitWindows", {-30, 34, 0}, {20, 68, 20}},
 };
-constexpr PartSpec HIGHWAY_EXIT[] = {
+constexpr PartPlan HIGHWAY_EXIT[] = {
     {"ExitRamp", S::WEDGE, "asphalt", {12, 1.5f, 10}, {5, 3, 40}},
     {"ExitSign", S::BOX, "signGreen", {9.5f, 5, -20}, {3, 1.5f, 0.15f}},
     {"Tower_0", S::BOX, "towerLitWindows", {40, 22, 0}, {22, 44, 22}},
 };
 
 // World B, the desert highway by day.
-constexpr PartSpec DESERT_STRAIGHT[] = {
+constexpr PartPlan DESERT_STRAIGHT[] = {
     {"Dune_0", S::SPHERE, "sand", {-28, -2, -10}, {30, 8, 24}},
     {"Dune_1", S::SPHERE, "sand", {30, -2, 15}, {26, 7, 30}},
     {"Cactus_0", S::CYLINDER, "cactus", {-14, 1.5f, 5}, {0.5f, 3, 0.5f}},
@@ -73,26 +73,26 @@ constexpr PartSpec DESERT_STRAIGHT[] = {
     {"Rock_0", S::SPHERE, "redRock", {-18, 0.6f, 24}, {4, 2.4f, 3}},
     {"Rock_1", S::SPHERE, "redRock", {22, 0.8f, -4}, {5, 3, 4}},
 };
-constexpr PartSpec DESERT_CANYON[] = {
+constexpr PartPlan DESERT_CANYON[] = {
     {"CanyonWallLeft", S::BOX, "redRock", {-24, 10, 0}, {14, 20, L}},
     {"CanyonWallRight", S::BOX, "redRock", {26, 12, 0}, {14, 24, L}},
     {"Rock_0", S::SPHERE, "redRock", {-15, 1, -12}, {6, 3, 5}},
     {"Rock_1", S::SPHERE, "redRock", {16, 1.2f, 18}, {7, 3.5f, 6}},
 };
-constexpr PartSpec DESERT_MESA[] = {
+constexpr PartPlan DESERT_MESA[] = {
     {"Mesa_0", S::BOX, "redRock", {-70, 15, 0}, {40, 30, 50}},
     {"Mesa_1", S::BOX, "redRock", {80, 12, -10}, {50, 24, 40}},
     {"Cactus_0", S::CYLINDER, "cactus", {14, 1.5f, 10}, {0.5f, 3, 0.5f}},
 };
 
 // World C, the island bridge.
-constexpr PartSpec BRIDGE_SPAN[] = {
+constexpr PartPlan BRIDGE_SPAN[] = {
     {"PierLeft", S::CYLINDER, "bridgeDeck", {-6, -6.5f, 0}, {3, 11, 3}},
     {"PierRight", S::CYLINDER, "bridgeDeck", {6, -6.5f, 0}, {3, 11, 3}},
     {"Buoy_0", S::SPHERE, "buoyRed", {28, -11.6f, 10}, {1, 1, 1}},
     {"Buoy_1", S::SPHERE, "buoyRed", {-34, -11.6f, -20}, {1, 1, 1}},
 };
-constexpr PartSpec BRIDGE_PYLON[] = {
+constexpr PartPlan BRIDGE_PYLON[] = {
     {"PylonLeft", S::BOX, "bridgeDeck", {-11.5f, 14, 0}, {2, 52, 3}},
     {"PylonRight", S::BOX, "bridgeDeck", {11.5f, 14, 0}, {2, 52, 3}},
     {"PylonBeam", S::BOX, "bridgeDeck", {0, 38, 0}, {25, 2, 3}},
@@ -101,7 +101,7 @@ constexpr PartSpec BRIDGE_PYLON[] = {
     {"StayCableRight_0", S::CYLINDER, "cable", {10.8f, 20, -15}, {0.15f, 40, 0.15f}, {-40, 0, 0}},
     {"StayCableRight_1", S::CYLINDER, "cable", {10.8f, 20, 15}, {0.15f, 40, 0.15f}, {40, 0, 0}},
 };
-constexpr PartSpec BRIDGE_SUSPENSION[] = {
+constexpr PartPlan BRIDGE_SUSPENSION[] = {
     {"MainCableLeft", S::CYLINDER, "cable", {-10.5f, 14, 0}, {0.4f, L, 0.4f}, {90, 0, 0}},
     {"MainCableRight", S::CYLINDER, "cable", {10.5f, 14, 0}, {0.4f, L, 0.4f}, {90, 0, 0}},
     {"HangerLeft_0", S::CYLINDER, "cable", {-10.5f, 7, -20}, {0.08f, 14, 0.08f}},
@@ -111,7 +111,7 @@ constexpr PartSpec BRIDGE_SUSPENSION[] = {
     {"HangerRight_1", S::CYLINDER, "cable", {10.5f, 7, 0}, {0.08f, 14, 0.08f}},
     {"HangerRight_2", S::CYLINDER, "cable", {10.5f, 7, 20}, {0.08f, 14, 0.08f}},
 };
-constexpr PartSpec BRIDGE_APPROACH[] = {
+constexpr PartPlan BRIDGE_APPROACH[] = {
     {"PalmIsland", S::SPHERE, "sand", {70, -12, 0}, {40, 6, 40}},
     {"PalmTrunk_0", S::CYLINDER, "palmTrunk", {66, -6, 4}, {0.5f, 8, 0.5f}, {0, 0, 8}},
     {"PalmLeaves_0", S::SPHERE, "palmLeaves", {65.4f, -1.8f, 4}, {5, 1.2f, 5}},
@@ -120,7 +120,7 @@ constexpr PartSpec BRIDGE_APPROACH[] = {
 
 // ---- what every tile of a world has ----
 
-constexpr PartSpec CITY_SIDES[] = {
+constexpr PartPlan CITY_SIDES[] = {
     {"BarrierLeft", S::BOX, "concrete", {-8.75f, 0.45f, 0}, {0.5f, 0.9f, L}},
     {"BarrierRight", S::BOX, "concrete", {8.75f, 0.45f, 0}, {0.5f, 0.9f, L}},
     {"LampPostLeft_0", S::CYLINDER, "steel", {-9.3f, 4.5f, -15}, {0.2f, 9, 0.2f}},
@@ -132,7 +132,7 @@ constexpr PartSpec CITY_SIDES[] = {
     {"LampPostRight_1", S::CYLINDER, "steel", {9.3f, 4.5f, 15}, {0.2f, 9, 0.2f}},
     {"LampHeadRight_1", S::BOX, "sodiumLamp", {8.0f, 8.8f, 15}, {2.4f, 0.2f, 0.4f}},
 };
-constexpr PartSpec DESERT_SIDES[] = {
+constexpr PartPlan DESERT_SIDES[] = {
     {"GuardRailLeft", S::BOX, "bleachedRail", {-8.6f, 0.6f, 0}, {0.15f, 0.35f, L}},
     {"GuardRailRight", S::BOX, "bleachedRail", {8.6f, 0.6f, 0}, {0.15f, 0.35f, L}},
     {"TelegraphPole_0", S::CYLINDER, "wood", {12, 4.5f, -15}, {0.25f, 9, 0.25f}},
@@ -142,7 +142,7 @@ constexpr PartSpec DESERT_SIDES[] = {
     {"TelegraphWire_0", S::BOX, "wire", {11.1f, 8.2f, 0}, {0.03f, 0.03f, L}},
     {"TelegraphWire_1", S::BOX, "wire", {12.9f, 8.2f, 0}, {0.03f, 0.03f, L}},
 };
-constexpr PartSpec BRIDGE_SIDES[] = {
+constexpr PartPlan BRIDGE_SIDES[] = {
     {"Water", S::BOX, "water", {0, -12, 0}, {600, 0.2f, L}},
     {"DeckUnder", S::BOX, "bridgeDeck", {0, -0.9f, 0}, {21, 1.0f, L}},
     {"DeckEdgeLeft", S::BOX, "bridgeDeck", {-8.75f, -0.2f, 0}, {3.5f, 0.4f, L}},
@@ -154,7 +154,7 @@ constexpr PartSpec BRIDGE_SIDES[] = {
 struct TileInfo {
     const char* name;
     WORLD world;
-    std::span<const PartSpec> scenery;
+    std::span<const PartPlan> scenery;
 };
 
 constexpr TileInfo TILES[] = {
@@ -180,7 +180,7 @@ const TileInfo* tileInfo(std::string_view name) {
 // The road itself: asphalt, shoulders, edge lines and dashed lane lines (3 m dashes every 12 m).
 void addRoad(engine::Transform* tile, WORLD world) {
     const char* asphalt = world == WORLD::DESERT ? "fadedAsphalt" : "asphalt";
-    const PartSpec surface[] = {
+    const PartPlan surface[] = {
         {"Road", S::BOX, asphalt, {0, -0.05f, 0}, {2 * HALF_WIDTH, 0.1f, L}},
         {"ShoulderLeft",
          S::BOX,
