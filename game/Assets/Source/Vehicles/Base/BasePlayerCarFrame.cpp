@@ -23,14 +23,15 @@ engine::GameObject* findWithTag(const engine::Scene& scene, std::string_view tag
     while (!stack.empty()) {
         const engine::GameObject* g = stack.back();
         stack.pop_back();
-        if (g->compareTag(tag) && g->isAlive()) return const_cast<engine::GameObject*>(g);
+        if (g->compareTag(tag) && g->activeInHierarchy() && g->isAlive())
+            return const_cast<engine::GameObject*>(g);
         for (const auto& child : g->children())
             stack.push_back(child.get());
     }
     return nullptr;
 }
 
-// The object tagged `tag` in the active scene or among the objects kept across loads.
+// The active object tagged `tag` in the active scene or among the objects kept across loads.
 engine::GameObject* findWithTag(std::string_view tag) {
     if (!engine::Runtime::exists()) return nullptr;
     engine::Runtime& runtime = engine::Runtime::current();
