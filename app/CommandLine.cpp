@@ -51,6 +51,7 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     auto* recordOpt = app.add_option("--record-input", recordInput,
                                      "write the player's input to FILE, in the script format");
 
+    app.add_flag("--autopilot", cl.autopilot, "a built-in driver plays the race");
     std::string screenshot, audioOut;
     auto* shotOpt = app.add_option("--screenshot", screenshot,
                                    "after the last frame write what the camera and the interface show (PNG)");

@@ -4,6 +4,7 @@
 #include "app/Presentation.h"
 #include "app/Summary.h"
 #include "content/ContainerAssets.h"
+#include "content/RaceScene.h"
 #include "content/Scenes.h"
 #include "content/Templates.h"
 #include "engine/core/Log.h"
@@ -174,6 +175,7 @@ int runGame(int argc, char** argv) {
             return 1;
         }
         applyRaceChoice(cl);
+        content::raceSceneOptions().autopilot = cl.autopilot;
         const bool scriptScreenshots =
             script && std::any_of(script->commands.begin(), script->commands.end(), [](const auto& c) {
                 return c.kind == engine::ScriptCommand::Kind::SCREENSHOT;

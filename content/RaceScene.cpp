@@ -2,6 +2,7 @@
 
 #include "content/ContainerAssets.h"
 #include "content/DataScene.h"
+#include "content/RaceReport.h"
 #include "content/RoadLayout.h"
 
 #include "game/Assets/Source/Containers/ContainerMaster.h"
@@ -99,6 +100,7 @@ void buildRace() {
     addRoad(tiles);
     addCamera();
     addEnvironment();
+    engine::GameObject::create("RaceReporter")->addComponent<RaceReporter>();
 }
 
 } // namespace content
