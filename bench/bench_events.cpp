@@ -1,7 +1,8 @@
 // Raising a static event with two listeners: the time per raise, and the allocations per raise
 // (which must stay at zero: events are raised on per-frame paths).
-#include "BenchAllocations.h"
 #include "game/Assets/Source/Utilities/Event.h"
+
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,10 +26,10 @@ void BM_RaiseEventTwoListeners(benchmark::State& state) {
     Listener a, b;
     Owner::onOvertakeTrigger.subscribe<&Listener::onScore>(&a);
     Owner::onOvertakeTrigger.subscribe<&Listener::onScore>(&b);
-    const std::size_t before = bench_support::allocationCount();
+    const std::size_t before = testing_support::allocationCount();
     for (auto _ : state)
         Owner::send(1);
-    const std::size_t during = bench_support::allocationCount() - before;
+    const std::size_t during = testing_support::allocationCount() - before;
     state.counters["allocs_per_raise"] = double(during) / double(state.iterations());
     benchmark::DoNotOptimize(a.hits + b.hits);
     Owner::onOvertakeTrigger.unsubscribe<&Listener::onScore>(&a);

@@ -2,12 +2,13 @@
 // colliders leave and rejoin the physics world, their routines stop and start), and destroying a
 // car while a new copy of the template takes its place. Both report their allocations per
 // iteration, which must be zero once the runtime's pools are warm.
-#include "BenchAllocations.h"
 #include "engine/core/Log.h"
 #include "engine/core/References.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -66,14 +67,14 @@ void BM_PoolToggle(benchmark::State& state) {
             g->setActive(false);
             g->setActive(true);
         }
-    const std::size_t before = bench_support::allocationCount();
+    const std::size_t before = testing_support::allocationCount();
     for (auto _ : state) {
         for (GameObject* g : scene.pool)
             g->setActive(false);
         for (GameObject* g : scene.pool)
             g->setActive(true);
     }
-    const std::size_t during = bench_support::allocationCount() - before;
+    const std::size_t during = testing_support::allocationCount() - before;
     state.counters["ns_per_car_off_and_on"] =
         benchmark::Counter(double(state.iterations()) * PoolScene::cars,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -93,10 +94,10 @@ void BM_DestroyAndCopyPerFrame(benchmark::State& state) {
     };
     for (int warm = 0; warm < 200; ++warm)
         replaceOne();
-    const std::size_t before = bench_support::allocationCount();
+    const std::size_t before = testing_support::allocationCount();
     for (auto _ : state)
         replaceOne();
-    const std::size_t during = bench_support::allocationCount() - before;
+    const std::size_t during = testing_support::allocationCount() - before;
     state.counters["allocs_per_iteration"] = double(during) / double(state.iterations());
 }
 BENCHMARK(BM_DestroyAndCopyPerFrame)->Unit(benchmark::kMicrosecond);

@@ -67,7 +67,11 @@ NameTable& names() {
     return *t;
 }
 
-const std::string emptyName;
+// Never destroyed, like the table: names may be read during the program's exit.
+const std::string& emptyName() {
+    static const std::string* e = new std::string;
+    return *e;
+}
 
 struct Slot {
     Object* object = nullptr;
@@ -134,7 +138,7 @@ detail::Name::~Name() {
     names().release(_entry);
 }
 const std::string& detail::Name::str() const {
-    return _entry ? *_entry->text : emptyName;
+    return _entry ? *_entry->text : emptyName();
 }
 void detail::Name::assign(std::string_view text) {
     if (str() == text) return;

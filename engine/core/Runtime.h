@@ -169,7 +169,6 @@ class Runtime {
     // functions below and the scene manager reach the runtime through them.
     friend class GameObject;
     friend class Component;
-    friend class Transform;
     friend class SceneManager;
     friend GameObject* instantiate(const GameObject&);
     friend GameObject* instantiate(const GameObject&, glm::vec3, glm::quat, Transform*);
