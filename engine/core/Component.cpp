@@ -63,6 +63,7 @@ std::uint64_t Component::startRoutine(std::string name, Routine routine) {
         Log::warning("Routine '" + name + "' could not be started: the component is in no runtime");
         return 0;
     }
+    Runtime::CurrentScope scope(*r); // the routine runs to its first wait on its runtime's clock
     return r->routines().start(*this, std::move(name), std::move(routine));
 }
 

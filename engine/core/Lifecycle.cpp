@@ -18,6 +18,7 @@ bool earlier(const Component* a, const Component* b) {
 } // namespace
 
 void Runtime::componentAttached(Component& c) {
+    CurrentScope scope(*this);
     GameObject& g = *c._gameObject;
     if (g.isTemplate() || !g._activeInHierarchy) return;
     if (_batchDepth > 0) {
@@ -31,6 +32,7 @@ void Runtime::componentAttached(Component& c) {
 }
 
 void Runtime::activationChanged(GameObject& root) {
+    CurrentScope scope(*this);
     auto objects = _objectLists.take();
     subtree(root, *objects);
     auto turnedOn = _objectHandleLists.take();
@@ -80,6 +82,7 @@ void Runtime::bringToLife(GameObject& g) {
 }
 
 void Runtime::flushLifecycle() {
+    CurrentScope scope(*this);
     while (!_lifecycleQueue.empty()) {
         auto queue = _componentHandleLists.take();
         queue->swap(_lifecycleQueue);
@@ -115,6 +118,7 @@ void Runtime::callDisable(Component& c) {
 }
 
 void Runtime::componentEnabledChanged(Component& c) {
+    CurrentScope scope(*this);
     if (!c._awoken || c._destroying) return;
     if (c._enabled && !c._running && c._gameObject->_activeInHierarchy) {
         c._running = true;

@@ -30,6 +30,7 @@ void Runtime::destroyLater(Object& o) {
 }
 
 void Runtime::destroyNow(Object& o) {
+    CurrentScope scope(*this);
     if (auto* g = dynamic_cast<GameObject*>(&o))
         destroyObjectNow(*g);
     else if (auto* c = dynamic_cast<Component*>(&o))
@@ -93,6 +94,7 @@ void Runtime::destroyComponentNow(Component& c) {
 
 GameObject* Runtime::copy(const GameObject& original, Transform* parent, const Placement* placement) {
     LW_MAIN_THREAD_ONLY("instantiate");
+    CurrentScope current(*this);
     Batch batch(*this);
     Scene& scene = parent ? *parent->gameObject()->_scene : sceneForNewObjects();
     if (scene.holdsTemplates()) {

@@ -50,7 +50,8 @@
 //
 // Runtimes nest: each has its own clock, scenes, objects, services and requests. The newest is
 // current until it ends (then the one before it is current again), and a runtime is current while
-// it steps. Objects belong to the runtime that made them, which serves their calls.
+// it steps. Objects belong to the runtime that made them, which serves their calls and is current
+// while their hooks run.
 //
 // Threads: the scene graph, events and the log's listeners are main-thread only (Threads.h).
 #include "engine/core/GameObject.h"

@@ -29,6 +29,16 @@ class ClockReader : public engine::Component {
     }
 };
 
+// Notes which runtime is current while its hooks run.
+class CurrencyWitness : public engine::Component {
+    LW_COMPONENT(CurrencyWitness)
+  public:
+    Runtime* duringEnable = nullptr;
+
+  protected:
+    void onEnable() override { duringEnable = &Runtime::current(); }
+};
+
 class Runtimes : public testing_support::RuntimeTest {};
 
 TEST_F(Runtimes, AnInnerRuntimeHasItsOwnClockAndObjectsAndTheOuterOneCarriesOn) {
@@ -87,6 +97,11 @@ TEST_F(Runtimes, ObjectsAreServedByTheirOwnRuntimeWhicheverIsCurrent) {
     step();
     Runtime inner{Runtime::Options{1.0 / 60}};
     engine::destroy(outerObject.get()); // queued with the outer runtime, not the current one
+    auto* witness = GameObject::create("witness-holder")->addComponent<CurrencyWitness>();
+    EXPECT_EQ(witness->duringEnable, &inner);
+    auto* outerWitness = outerObject->addComponent<CurrencyWitness>();
+    EXPECT_EQ(outerWitness->duringEnable, &runtime) << "an outer object's hooks run with its runtime current";
+    EXPECT_EQ(&Runtime::current(), &inner);
     inner.step();
     EXPECT_TRUE(outerObject);
     step();
