@@ -38,6 +38,9 @@ class GameObject final : public Object {
     static GameObject* createUi(std::string_view name) { return create(name, TransformKind::RECT); }
     // A new template: outside any scene, its hooks never run; copy it with instantiate().
     static GameObject* createTemplate(std::string_view name, TransformKind kind = TransformKind::PLAIN);
+    static GameObject* createUiTemplate(std::string_view name) {
+        return createTemplate(name, TransformKind::RECT);
+    }
     ~GameObject() override;
 
     Transform* transform() const { return _transform; }

@@ -156,7 +156,7 @@ TEST_F(RectTransforms, AreChosenWhenTheObjectIsMadeAndKeptByCopies) {
     tpl->rectTransform()->setPivot({0.5f, 0});
     tpl->rectTransform()->setSizeDelta({-40, 60});
     tpl->rectTransform()->setAnchoredPosition({0, 10});
-    GameObject* label = GameObject::createTemplate("Label", engine::TransformKind::RECT);
+    GameObject* label = GameObject::createUiTemplate("Label");
     label->transform()->setParent(tpl->transform(), false);
     label->rectTransform()->setAnchors({0, 0}, {1, 1});
     label->rectTransform()->setSizeDelta({0, 0});
