@@ -6,22 +6,33 @@
 #include <charconv>
 
 namespace laneweaver {
+namespace {
+
+// Decimal digits only (no sign, no spaces) that fit the type.
+template <class T> bool parseWhole(const std::string& text, T& value) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
 
 ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     CLI::App app{"Laneweaver: tune a car in the garage, then weave through traffic on an endless highway."};
     app.name("laneweaver");
     CommandLine cl;
-    std::string frames;
-    double fixedDt = 0;
-    std::uint64_t seed = 0;
+    // Numbers are taken as text and checked here rather than by CLI11, so a bad value (nan, a
+    // negative or too large seed, an empty one) is refused with a message a player can act on.
+    std::string frames, fixedDt, seed;
     std::string dataDir, dumpSave;
 
     app.set_version_flag("--version", std::string("laneweaver ") + LANEWEAVER_VERSION);
     app.add_flag("--headless", cl.headless, "run without a window or sound (needs --frames)");
     auto* framesOpt = app.add_option("--frames", frames, "number of frames to run, then exit");
-    auto* dtOpt = app.add_option("--fixed-dt", fixedDt, "every frame lasts this many seconds of game time")
-                      ->check(CLI::Range(1e-6, 1.0));
-    auto* seedOpt = app.add_option("--seed", seed, "seed every random draw (repeatable runs)");
+    auto* dtOpt = app.add_option("--fixed-dt", fixedDt,
+                                 "every frame lasts this many seconds of game time (0.000001 to 1)");
+    auto* seedOpt =
+        app.add_option("--seed", seed, "seed every random draw (repeatable runs): 0 to 18446744073709551615");
     auto* dirOpt =
         app.add_option("--data-dir", dataDir, "folder for the save files and the preference store");
     app.add_option("--scene", cl.scene, "start in this scene instead of the first one");
@@ -33,6 +44,19 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
                             ->check(CLI::IsMember({"one-way", "two-way"}));
     auto* worldOpt =
         app.add_option("--world", world, "world of the next race")->check(CLI::IsMember({"a", "b", "c"}));
+
+    std::string inputScript, recordInput;
+    auto* scriptOpt = app.add_option("--input-script", inputScript,
+                                     "drive the run from a timeline of player input (see the README)");
+    auto* recordOpt = app.add_option("--record-input", recordInput,
+                                     "write the player's input to FILE, in the script format");
+
+    app.add_flag("--autopilot", cl.autopilot, "a built-in driver plays the race");
+    std::string screenshot, audioOut;
+    auto* shotOpt = app.add_option("--screenshot", screenshot,
+                                   "after the last frame write what the camera and the interface show (PNG)");
+    auto* audioOpt =
+        app.add_option("--audio-out", audioOut, "also write the game's mixed sound to FILE (WAV)");
 
     ParseOutcome out;
     try {
@@ -49,24 +73,40 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
         out.error = "laneweaver: " + what + " (see --help)";
         return out;
     }
+    const auto refuse = [&](const std::string& option, const std::string& needs, const std::string& got) {
+        out.exitCode = 2;
+        out.error = "laneweaver: " + option + " needs " + needs + " (got '" + got + "')";
+        return out;
+    };
     if (*framesOpt) {
-        // Parsed here rather than by CLI11 so a bad value gets a message a player can act on.
         std::int64_t n = -1;
-        auto [end, ec] = std::from_chars(frames.data(), frames.data() + frames.size(), n);
-        if (ec != std::errc() || end != frames.data() + frames.size() || n < 0) {
-            out.exitCode = 2;
-            out.error =
-                "laneweaver: --frames needs a whole number of frames, 0 or more (got '" + frames + "')";
-            return out;
-        }
+        if (!parseWhole(frames, n) || n < 0)
+            return refuse("--frames", "a whole number of frames, 0 or more", frames);
         cl.frames = n;
     }
-    if (*dtOpt) cl.fixedDt = fixedDt;
-    if (*seedOpt) cl.seed = seed;
+    if (*dtOpt) {
+        double seconds = 0;
+        const char* end = fixedDt.data() + fixedDt.size();
+        const auto [stop, ec] = std::from_chars(fixedDt.data(), end, seconds);
+        // from_chars reads "nan" and "inf" too; the range test refuses them.
+        if (fixedDt.empty() || ec != std::errc() || stop != end || !(seconds >= 1e-6 && seconds <= 1.0))
+            return refuse("--fixed-dt", "a number of seconds from 0.000001 to 1", fixedDt);
+        cl.fixedDt = seconds;
+    }
+    if (*seedOpt) {
+        std::uint64_t n = 0;
+        if (!parseWhole(seed, n))
+            return refuse("--seed", "a whole number from 0 to 18446744073709551615", seed);
+        cl.seed = n;
+    }
     if (*dirOpt) cl.dataDir = dataDir;
     if (*dumpOpt) cl.dumpSave = dumpSave;
     if (*gameTypeOpt) cl.gameType = gameType;
     if (*worldOpt) cl.world = world;
+    if (*scriptOpt) cl.inputScript = inputScript;
+    if (*recordOpt) cl.recordInput = recordInput;
+    if (*shotOpt) cl.screenshot = screenshot;
+    if (*audioOpt) cl.audioOut = audioOut;
     if (cl.headless && !cl.frames) {
         out.exitCode = 2;
         out.error = "laneweaver: --headless needs --frames N (how many frames to run)";

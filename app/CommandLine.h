@@ -19,6 +19,14 @@ struct CommandLine {
     // The road kind and world of the next race, as the garage panels would set them.
     std::optional<std::string> gameType; // "one-way" or "two-way"
     std::optional<std::string> world;    // "a", "b" or "c"
+    // A timeline of player input that drives the run, and a file the player's input is written to.
+    std::optional<std::filesystem::path> inputScript;
+    // A built-in driver plays the race.
+    bool autopilot = false;
+    std::optional<std::filesystem::path> recordInput;
+    // A PNG of what the last frame showed, and a WAV of the run's mixed sound.
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> audioOut;
 };
 
 struct ParseOutcome {

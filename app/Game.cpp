@@ -1,8 +1,10 @@
 #include "app/Game.h"
 
 #include "app/CommandLine.h"
+#include "app/Presentation.h"
 #include "app/Summary.h"
 #include "content/ContainerAssets.h"
+#include "content/RaceScene.h"
 #include "content/Scenes.h"
 #include "content/Templates.h"
 #include "engine/core/Log.h"
@@ -10,10 +12,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "game/Assets/Source/DataControl/Base/PersistentFile.h"
 #include "game/KestrowUtility/SaveDump.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -24,10 +30,44 @@
 namespace laneweaver {
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
-void onInterrupt(int) {
-    interrupted = 1;
+// The signal that asked the run to end (SIGINT, SIGTERM), or 0.
+volatile std::sig_atomic_t interruptedBy = 0;
+
+// The first Ctrl+C or SIGTERM ends the run at the next frame, after which the game saves as on any
+// exit. A second one ends the process at once, in case saving itself hangs.
+void onInterrupt(int signal) {
+    if (interruptedBy != 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    interruptedBy = signal;
 }
+
+// Installs the handlers for the life of the run, and puts the previous ones back after it. No
+// SA_RESTART: a system call the signal interrupts returns instead of waiting on.
+class InterruptHandlers {
+  public:
+    InterruptHandlers() {
+        interruptedBy = 0;
+        struct sigaction action {};
+        action.sa_handler = onInterrupt;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        sigaction(SIGINT, &action, &_previousInt);
+        sigaction(SIGTERM, &action, &_previousTerm);
+    }
+    ~InterruptHandlers() {
+        sigaction(SIGINT, &_previousInt, nullptr);
+        sigaction(SIGTERM, &_previousTerm, nullptr);
+    }
+    InterruptHandlers(const InterruptHandlers&) = delete;
+    InterruptHandlers& operator=(const InterruptHandlers&) = delete;
+
+  private:
+    struct sigaction _previousInt {};
+    struct sigaction _previousTerm {};
+};
 
 int dumpSave(const std::filesystem::path& file) {
     auto dump = KestrowUtility::dumpSaveFile(file);
@@ -46,7 +86,8 @@ std::string knownScenes() {
     return list;
 }
 
-// --game-type and --world: what the game type and location panels would write.
+// --game-type and --world: what the game type and location panels would write. Applied once,
+// before the first scene starts; from then on the game's own panels decide.
 void applyRaceChoice(const CommandLine& cl) {
     using Assets::Source::DataControl::GameData::GAME_TYPE;
     using Assets::Source::DataControl::GameData::WORLD_TYPE;
@@ -67,6 +108,14 @@ void pace(std::chrono::steady_clock::time_point frameStart) {
     if (elapsed < budget) std::this_thread::sleep_for(budget - elapsed);
 }
 
+// Releases the data folder's lock and closes the preference store however the run ends.
+struct DataFolderSession {
+    ~DataFolderSession() {
+        engine::Prefs::close();
+        engine::Application::unlockDataDir();
+    }
+};
+
 } // namespace
 
 int runGame(int argc, char** argv) {
@@ -79,52 +128,104 @@ int runGame(int argc, char** argv) {
     const CommandLine& cl = *parsed.options;
     if (cl.dumpSave) return dumpSave(*cl.dumpSave);
 
-    engine::Random::setSeed(cl.seed ? *cl.seed : std::random_device{}());
-    std::filesystem::path dataDir = cl.dataDir ? *cl.dataDir : engine::Application::defaultDataDir();
-    if (auto status = engine::Application::setDataDir(dataDir); !status) {
-        std::cerr << "laneweaver: " << status.message() << "\n";
-        return 1;
-    }
-
+    // Every argument is checked before anything touches the data folder.
     content::registerScenes();
-    std::string scene = cl.scene.empty() ? content::firstScene() : cl.scene;
+    const std::string scene = cl.scene.empty() ? content::firstScene() : cl.scene;
     if (!engine::SceneManager::hasScene(scene)) {
         std::cerr << "laneweaver: unknown scene '" << scene << "' (known scenes: " << knownScenes() << ")\n";
         return 2;
     }
 
-    // A store that cannot be opened has been logged; the game then keeps its preferences in memory.
+    std::optional<engine::InputScript> script;
+    if (cl.inputScript) {
+        auto loaded = engine::loadInputScript(*cl.inputScript);
+        if (!loaded) {
+            std::cerr << "laneweaver: " << loaded.error() << "\n";
+            return 2;
+        }
+        script = std::move(*loaded);
+    }
+
+    // From here on Ctrl+C and SIGTERM end the run through the save at its end.
+    InterruptHandlers interrupts;
+    engine::Random::setSeed(cl.seed ? *cl.seed : std::random_device{}());
+    const std::filesystem::path dataDir = cl.dataDir ? *cl.dataDir : engine::Application::defaultDataDir();
+    if (auto status = engine::Application::setDataDir(dataDir); !status) {
+        std::cerr << "laneweaver: " << status.message() << "\n";
+        return 1;
+    }
+    DataFolderSession session;
+    if (auto status = engine::Application::lockDataDir(); !status) {
+        std::cerr << "laneweaver: " << status.message() << "\n";
+        return 1;
+    }
+
+    using Assets::Source::DataControl::Base::PersistentFile;
+    const int writeFailuresBefore = PersistentFile::writeFailures();
+    // A store that cannot be opened has said so; the game goes on with one in memory.
     (void)engine::Prefs::open(dataDir);
     std::optional<RunSummary> summary;
+    engine::Status shown = engine::Status::success();
     {
         engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};
         content::createTemplates();
         if (auto status = content::loadContainerAssets(content::contentDataDir()); !status) {
             std::cerr << "laneweaver: the game's data is broken and the game cannot start:\n  "
                       << status.message() << "\n";
-            engine::Prefs::close();
             return 1;
         }
         applyRaceChoice(cl);
-        if (!cl.headless)
-            engine::Log::info("Laneweaver " + engine::Application::version() +
-                              ": no window in this build yet, the game runs in the terminal. Ctrl+C quits.");
-        std::signal(SIGINT, onInterrupt);
-        std::signal(SIGTERM, onInterrupt);
+        content::raceSceneOptions().autopilot = cl.autopilot;
+        const bool scriptScreenshots =
+            script && std::any_of(script->commands.begin(), script->commands.end(), [](const auto& c) {
+                return c.kind == engine::ScriptCommand::Kind::SCREENSHOT;
+            });
+        auto presentation = Presentation::open(runtime, cl, scriptScreenshots);
+        if (!presentation) {
+            std::cerr << "laneweaver: " << presentation.error() << "\n";
+            return 1;
+        }
+        engine::Input& input = engine::Input::current();
+        // A headless run answers to its script alone, whatever pads lie on the desk.
+        if (cl.headless) input.setDeviceInput(false);
+        if (script) input.playScript(std::move(*script));
+        if (cl.recordInput)
+            if (auto status = input.recordTo(*cl.recordInput); !status) {
+                std::cerr << "laneweaver: " << status.message() << "\n";
+                return 1;
+            }
         runtime.startScene(scene);
         for (std::int64_t frame = 0; !cl.frames || frame < *cl.frames; ++frame) {
+            if (interruptedBy != 0 || engine::Application::quitRequested()) break;
             auto frameStart = std::chrono::steady_clock::now();
             runtime.step();
-            if (interrupted || engine::Application::quitRequested()) break;
-            applyRaceChoice(cl);
+            if (input.quitRequested() || input.closeRequested()) break;
             if (!cl.headless) pace(frameStart);
         }
+        if (input.recording())
+            if (auto status = input.finishRecording(); !status) engine::Log::error(status.message());
+        if (interruptedBy != 0)
+            engine::Log::info(std::string("Ended by ") + (interruptedBy == SIGINT ? "Ctrl+C" : "SIGTERM") +
+                              "; saving.");
+        shown = (*presentation)->finish();
         summary = RunSummary::capture();
         runtime.shutdown(); // the data master saves here
         summary->captureProfileAndPrefs();
     }
-    engine::Prefs::close();
     if (cl.summaryJson) std::cout << summary->toJson() << std::endl;
+
+    // Scripts read the outcome from the exit code: a save that failed (logged above) is a failed
+    // run; a run ended by a signal, and saved, exits as killed by it.
+    if (const int failed = PersistentFile::writeFailures() - writeFailuresBefore; failed > 0) {
+        std::cerr << "laneweaver: " << failed
+                  << " save file write(s) failed, see the log; progress may be lost\n";
+        return 1;
+    }
+    if (!shown) {
+        std::cerr << "laneweaver: " << shown.message() << "\n";
+        return 1;
+    }
+    if (interruptedBy != 0) return 128 + interruptedBy;
     return 0;
 }
 

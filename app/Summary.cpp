@@ -1,5 +1,7 @@
 #include "app/Summary.h"
 
+#include "content/RaceReport.h"
+
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
@@ -14,6 +16,18 @@ RunSummary RunSummary::capture() {
     s.json["frames"] = engine::Time::frameCount();
     s.json["gameSeconds"] = engine::Time::timeAsDouble();
     s.json["scene"] = engine::SceneManager::activeSceneName();
+    const content::RaceReport& race = content::lastRaceReport();
+    if (race.ran) {
+        nlohmann::ordered_json r;
+        r["realSpeed"] = race.realSpeed;
+        r["rawSpeed"] = race.rawSpeed;
+        r["gear"] = race.gear;
+        r["maxGear"] = race.maxGear;
+        r["DistanceTraveled"] = race.distanceTraveled;
+        r["crashed"] = race.crashed;
+        r["gameOver"] = race.gameOver;
+        s.json["race"] = r;
+    }
     return s;
 }
 

@@ -11,7 +11,11 @@ struct RunSummary {
     static RunSummary capture();
     // Profile and preferences, after the data master has saved.
     void captureProfileAndPrefs();
-    std::string toJson() const { return json.dump(); }
+    // One line of JSON. Text that is not valid UTF-8 (a preference string can hold any bytes) has
+    // each invalid byte replaced by U+FFFD, so writing the summary never fails.
+    std::string toJson() const {
+        return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    }
 };
 
 } // namespace laneweaver

@@ -2,25 +2,9 @@
 // (which must stay at zero: events are raised on per-frame paths).
 #include "game/Assets/Source/Utilities/Event.h"
 
+#include "support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::size_t allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -42,10 +26,10 @@ void BM_RaiseEventTwoListeners(benchmark::State& state) {
     Listener a, b;
     Owner::onOvertakeTrigger.subscribe<&Listener::onScore>(&a);
     Owner::onOvertakeTrigger.subscribe<&Listener::onScore>(&b);
-    std::size_t before = allocations;
+    const std::size_t before = testing_support::allocationCount();
     for (auto _ : state)
         Owner::send(1);
-    std::size_t during = allocations - before;
+    const std::size_t during = testing_support::allocationCount() - before;
     state.counters["allocs_per_raise"] = double(during) / double(state.iterations());
     benchmark::DoNotOptimize(a.hits + b.hits);
     Owner::onOvertakeTrigger.unsubscribe<&Listener::onScore>(&a);

@@ -11,8 +11,8 @@
 
 #include "game/KestrowUtility/DataSerializer.h"
 
-#ifndef LANEWEAVER_SHARED_DIR
-#error "LANEWEAVER_SHARED_DIR must name the shared folder beside the repository"
+#ifndef LANEWEAVER_SAVE_FIXTURES_DIR
+#error "LANEWEAVER_SAVE_FIXTURES_DIR must name the folder of the save fixtures"
 #endif
 
 namespace {
@@ -41,7 +41,7 @@ CarsDataObject benchData() {
 // The graph must be the peer's, or the comparison means nothing.
 bool matchesThePeer(benchmark::State& state, const std::vector<uint8_t>& bytes) {
     const std::filesystem::path fixture =
-        std::filesystem::path(LANEWEAVER_SHARED_DIR) / "tools/nrbf-peer/fixtures/cars_bench.dat";
+        std::filesystem::path(LANEWEAVER_SAVE_FIXTURES_DIR) / "cars_bench.dat";
     std::ifstream in(fixture, std::ios::binary);
     const std::vector<uint8_t> expected(std::istreambuf_iterator<char>(in), {});
     if (bytes != expected) {

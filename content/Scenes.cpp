@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/DataScene.h"
+#include "content/RaceScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -17,6 +18,7 @@ void buildMenu() {
 
 void registerScenes() {
     engine::SceneManager::registerScene("menu", buildMenu);
+    engine::SceneManager::registerScene("race", buildRace);
 }
 
 std::string firstScene() {

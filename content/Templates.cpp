@@ -1,8 +1,10 @@
 #include "content/Templates.h"
 
-#include "game/Assets/Source/GarageSystem/Components/GarageCar.h"
+#include "content/CarTemplates.h"
+#include "content/ControlSetTemplates.h"
+#include "content/TileTemplates.h"
+
 #include "game/Assets/Source/GarageSystem/Components/GaragePaint.h"
-#include "game/Assets/Source/GarageSystem/Components/GarageWheel.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -15,9 +17,7 @@ namespace content {
 
 namespace {
 
-using Assets::Source::GarageSystem::Components::GarageCar;
 using Assets::Source::GarageSystem::Components::GaragePaint;
-using Assets::Source::GarageSystem::Components::GarageWheel;
 
 constexpr glm::vec4 NO_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -87,11 +87,17 @@ std::array<engine::Handle<engine::GameObject>, TEMPLATE_COUNT>& liveTemplates() 
 engine::GameObject* makeTemplate(const TemplateInfo& info) {
     engine::GameObject* object = engine::GameObject::createTemplate(info.name);
     switch (info.kind) {
+    case TEMPLATE_KIND::ROAD_TILE:
+        buildTileTemplate(object);
+        break;
     case TEMPLATE_KIND::GARAGE_CAR:
-        object->addComponent<GarageCar>();
+        buildCarTemplate(object);
         break;
     case TEMPLATE_KIND::GARAGE_WHEEL:
-        object->addComponent<GarageWheel>();
+        buildWheelTemplate(object);
+        break;
+    case TEMPLATE_KIND::CONTROL_SET:
+        buildControlSetTemplate(object);
         break;
     case TEMPLATE_KIND::GARAGE_PAINT:
         object->addComponent<GaragePaint>()->paintColor = info.paintColor;

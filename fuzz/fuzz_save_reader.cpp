@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the save-file reader and the dump (ProfileData.dat and CarsData.dat
 // streams). Besides the sanitizers' findings, a broken promise of SaveReaderChecks aborts.
 //
-// Seed corpus: shared/tools/nrbf-peer/fixtures (the peer's streams); dictionary: save_reader.dict.
+// Seeds: the valid save streams in tests/game/KestrowUtility/fixtures (and variants/) and the kept
+// inputs in tests/game/KestrowUtility/regressions; dictionary: save_reader.dict. run_save_reader.sh
+// puts them together.
 
 #include <cstdint>
 #include <cstdio>

@@ -5,6 +5,7 @@
 #include "engine/core/References.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Threads.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
@@ -35,9 +36,10 @@ bool Component::compareTag(std::string_view t) const {
 }
 
 void Component::setEnabled(bool enabled) {
+    LW_MAIN_THREAD_ONLY("Component::setEnabled");
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (_gameObject && Runtime::exists()) Runtime::current().componentEnabledChanged(*this);
+    if (Runtime* r = _gameObject ? _gameObject->runtime() : nullptr) r->componentEnabledChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -48,20 +50,33 @@ std::uint64_t Component::startRoutine(Routine routine) {
     return startRoutine(std::string(), std::move(routine));
 }
 
+// The runtime of the component's object (or the current one while it is not attached).
+static Runtime* runtimeOf(const Component& c) {
+    if (c.gameObject()) return c.gameObject()->runtime();
+    return Runtime::exists() ? &Runtime::current() : nullptr;
+}
+
 std::uint64_t Component::startRoutine(std::string name, Routine routine) {
-    return Runtime::current().routines().start(*this, std::move(name), std::move(routine));
+    LW_MAIN_THREAD_ONLY("Component::startRoutine");
+    Runtime* r = runtimeOf(*this);
+    if (!r) {
+        Log::warning("Routine '" + name + "' could not be started: the component is in no runtime");
+        return 0;
+    }
+    Runtime::CurrentScope scope(*r); // the routine runs to its first wait on its runtime's clock
+    return r->routines().start(*this, std::move(name), std::move(routine));
 }
 
 void Component::stopRoutine(std::string_view name) {
-    if (Runtime::exists()) Runtime::current().routines().stop(*this, name);
+    if (Runtime* r = runtimeOf(*this)) r->routines().stop(*this, name);
 }
 
 void Component::stopRoutine(std::uint64_t id) {
-    if (Runtime::exists()) Runtime::current().routines().stop(*this, id);
+    if (Runtime* r = runtimeOf(*this)) r->routines().stop(*this, id);
 }
 
 void Component::stopAllRoutines() {
-    if (Runtime::exists()) Runtime::current().routines().stopAll(*this);
+    if (Runtime* r = runtimeOf(*this)) r->routines().stopAll(*this);
 }
 
 int Component::reportNullReferences() {

@@ -1,13 +1,19 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Threads.h"
 
 #include <algorithm>
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : Object(std::move(name)) {
-    auto t = std::make_unique<Transform>();
+GameObject::GameObject(std::string_view name, TransformKind kind) : Object(name) {
+    std::unique_ptr<Transform> t;
+    if (kind == TransformKind::RECT)
+        t = std::make_unique<RectTransform>();
+    else
+        t = std::make_unique<Transform>();
     t->_gameObject = this;
     _transform = t.get();
     _components.push_back(std::move(t));
@@ -15,24 +21,31 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::create(std::string name) {
-    Runtime& r = Runtime::current();
-    auto g = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
-    Scene& scene = r.sceneForNewObjects();
+GameObject* GameObject::make(std::string_view name, TransformKind kind, Scene& scene) {
+    auto g = std::unique_ptr<GameObject>(new GameObject(name, kind));
     g->_scene = &scene;
-    g->_activeInHierarchy = true;
+    g->_activeInHierarchy = !scene.holdsTemplates();
     GameObject* raw = g.get();
     scene._roots.push_back(std::move(g));
     return raw;
 }
 
-GameObject* GameObject::createTemplate(std::string name) {
-    Runtime& r = Runtime::current();
-    auto g = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
-    g->_scene = &r.templates();
-    GameObject* raw = g.get();
-    r.templates()._roots.push_back(std::move(g));
-    return raw;
+GameObject* GameObject::create(std::string_view name, TransformKind kind) {
+    LW_MAIN_THREAD_ONLY("GameObject::create");
+    return make(name, kind, Runtime::current().sceneForNewObjects());
+}
+
+GameObject* GameObject::createTemplate(std::string_view name, TransformKind kind) {
+    LW_MAIN_THREAD_ONLY("GameObject::createTemplate");
+    return make(name, kind, Runtime::current().templates());
+}
+
+RectTransform* GameObject::rectTransform() const {
+    return _transform->isRect() ? static_cast<RectTransform*>(_transform) : nullptr;
+}
+
+Runtime* GameObject::runtime() const {
+    return _scene ? _scene->runtime() : nullptr;
 }
 
 bool GameObject::isTemplate() const {
@@ -40,17 +53,19 @@ bool GameObject::isTemplate() const {
 }
 
 void GameObject::setActive(bool active) {
+    LW_MAIN_THREAD_ONLY("GameObject::setActive");
     if (_activeSelf == active) return;
     _activeSelf = active;
-    if (Runtime::exists()) Runtime::current().activationChanged(*this);
+    if (Runtime* r = runtime()) r->activationChanged(*this);
 }
 
 Component* GameObject::attach(std::unique_ptr<Component> component) {
+    LW_MAIN_THREAD_ONLY("GameObject::attach");
     if (!component) return nullptr;
     Component* c = component.get();
     c->_gameObject = this;
     _components.push_back(std::move(component));
-    if (Runtime::exists()) Runtime::current().componentAttached(*c);
+    if (Runtime* r = runtime()) r->componentAttached(*c);
     return c;
 }
 
@@ -64,7 +79,14 @@ std::unique_ptr<GameObject> GameObject::detachFromOwner() {
     return self;
 }
 
+void GameObject::setSceneOfSubtree(Scene* scene) {
+    _scene = scene;
+    for (auto& c : _children)
+        c->setSceneOfSubtree(scene);
+}
+
 void GameObject::reparent(GameObject* newParent) {
+    LW_MAIN_THREAD_ONLY("Transform::setParent");
     std::unique_ptr<GameObject> self = detachFromOwner();
     if (!self) return;
     Scene* newScene = newParent ? newParent->_scene : _scene;
@@ -74,17 +96,9 @@ void GameObject::reparent(GameObject* newParent) {
     } else {
         newScene->_roots.push_back(std::move(self));
     }
-    if (newScene != _scene) {
-        std::vector<GameObject*> stack{this};
-        while (!stack.empty()) {
-            GameObject* g = stack.back();
-            stack.pop_back();
-            g->_scene = newScene;
-            for (auto& c : g->_children)
-                stack.push_back(c.get());
-        }
-    }
-    if (Runtime::exists()) Runtime::current().activationChanged(*this);
+    if (newScene != _scene) setSceneOfSubtree(newScene);
+    _transform->changed();
+    if (Runtime* r = runtime()) r->activationChanged(*this);
 }
 
 } // namespace engine

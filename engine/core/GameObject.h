@@ -3,7 +3,11 @@
 // A GameObject owns its components and its children. It lives in a scene (created there, or by a
 // scene builder), among the objects kept across scene loads, or among the templates: templates
 // are held by the content outside any scene, and no hook of theirs ever runs.
+//
+// Objects, their components and their lists take their memory from the scene graph's pool (Pool.h).
+// The scene graph is main-thread state (Threads.h).
 #include "engine/core/Component.h"
+#include "engine/core/Pool.h"
 #include "engine/core/Transform.h"
 
 #include <memory>
@@ -14,20 +18,37 @@
 
 namespace engine {
 
+class RectTransform;
+class Runtime;
 class Scene;
+
+// The kind of transform an object carries: a plain one, or a rectangle for interface objects.
+enum class TransformKind { PLAIN, RECT };
 
 class GameObject final : public Object {
   public:
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, detail::PoolAllocator<std::unique_ptr<Component>>>;
+    using ChildList =
+        std::vector<std::unique_ptr<GameObject>, detail::PoolAllocator<std::unique_ptr<GameObject>>>;
+
     // A new active object in the scene being built or the active scene.
-    static GameObject* create(std::string name);
+    static GameObject* create(std::string_view name, TransformKind kind = TransformKind::PLAIN);
+    // A new interface object: its transform is a RectTransform.
+    static GameObject* createUi(std::string_view name) { return create(name, TransformKind::RECT); }
     // A new template: outside any scene, its hooks never run; copy it with instantiate().
-    static GameObject* createTemplate(std::string name);
+    static GameObject* createTemplate(std::string_view name, TransformKind kind = TransformKind::PLAIN);
+    static GameObject* createUiTemplate(std::string_view name) {
+        return createTemplate(name, TransformKind::RECT);
+    }
     ~GameObject() override;
 
     Transform* transform() const { return _transform; }
-    const std::string& tag() const { return _tag; }
-    void setTag(std::string tag) { _tag = std::move(tag); }
-    bool compareTag(std::string_view tag) const { return _tag == tag; }
+    // The transform as a rectangle, or nullptr for a plain transform.
+    RectTransform* rectTransform() const;
+    const std::string& tag() const { return _tag.str(); }
+    void setTag(std::string_view tag) { _tag.assign(tag); }
+    bool compareTag(std::string_view tag) const { return _tag.str() == tag; }
     int layer() const { return _layer; }
     void setLayer(int layer) { _layer = layer; }
 
@@ -36,11 +57,13 @@ class GameObject final : public Object {
     void setActive(bool active);
 
     Scene* scene() const { return _scene; }
+    // The runtime this object lives in.
+    Runtime* runtime() const;
     bool isTemplate() const;
 
     template <class T, class... Args> T* addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        static_assert(!std::is_same_v<T, Transform>, "every object has exactly one Transform");
+        static_assert(!std::is_base_of_v<Transform, T>, "every object has exactly one Transform");
         return static_cast<T*>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     template <class T> T* getComponent() const {
@@ -58,7 +81,7 @@ class GameObject final : public Object {
     template <class T> T* getComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         visit(includeInactive, [&](const GameObject& g) {
-            if (!found) found = g.getComponent<T>();
+            found = g.getComponent<T>();
             return found == nullptr;
         });
         return found;
@@ -66,16 +89,16 @@ class GameObject final : public Object {
     template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         visit(includeInactive, [&](const GameObject& g) {
-            for (T* t : g.getComponents<T>())
-                out.push_back(t);
+            for (const auto& c : g._components)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
             return true;
         });
         return out;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    const ComponentList& components() const { return _components; }
 
     GameObject* parent() const { return _parent; }
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
+    const ChildList& children() const { return _children; }
 
     // Adds a component that was made elsewhere (copies, tests). Returns it.
     Component* attach(std::unique_ptr<Component> component);
@@ -84,24 +107,24 @@ class GameObject final : public Object {
     friend class Runtime;
     friend class Transform;
     friend class Scene;
-    explicit GameObject(std::string name);
+    GameObject(std::string_view name, TransformKind kind);
+    static GameObject* make(std::string_view name, TransformKind kind, Scene& scene);
     // Moves this object under `newParent` (or to the roots of its scene) and refreshes activation.
     void reparent(GameObject* newParent);
     std::unique_ptr<GameObject> detachFromOwner();
+    void setSceneOfSubtree(Scene* scene);
 
-    template <class F> void visit(bool includeInactive, F&& f) const {
-        std::vector<const GameObject*> stack{this};
-        while (!stack.empty()) {
-            const GameObject* g = stack.back();
-            stack.pop_back();
-            if (!includeInactive && !g->_activeInHierarchy && !g->isTemplate()) continue;
-            if (!f(*g)) return;
-            for (auto it = g->_children.rbegin(); it != g->_children.rend(); ++it)
-                stack.push_back(it->get());
-        }
+    // Calls f on this object and those below it, depth first, until f returns false; inactive
+    // objects (and what is below them) are skipped unless asked for. Returns false when f stopped.
+    template <class F> bool visit(bool includeInactive, F&& f) const {
+        if (!includeInactive && !_activeInHierarchy && !isTemplate()) return true;
+        if (!f(*this)) return false;
+        for (const auto& child : _children)
+            if (!child->visit(includeInactive, f)) return false;
+        return true;
     }
 
-    std::string _tag = "Untagged";
+    detail::Name _tag{"Untagged"};
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
@@ -109,8 +132,8 @@ class GameObject final : public Object {
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;
     Transform* _transform = nullptr;
-    std::vector<std::unique_ptr<Component>> _components;
-    std::vector<std::unique_ptr<GameObject>> _children;
+    ComponentList _components;
+    ChildList _children;
 };
 
 template <class T> T* Component::getComponent() const {

@@ -1,5 +1,6 @@
 #pragma once
-// Small walks over object hierarchies shared by the runtime's source files.
+// Small walks over object hierarchies shared by the runtime's source files. They fill a vector the
+// caller lends (the runtime's scratch buffers), so they allocate nothing once the buffers are warm.
 #include "engine/core/GameObject.h"
 
 #include <cstddef>
@@ -11,27 +12,17 @@ namespace engine::detail {
 // The update-list index of a component that is in no list.
 inline constexpr std::size_t notListed = SIZE_MAX;
 
-// Objects of a subtree, parents before children, in child order.
-inline std::vector<GameObject*> subtree(GameObject& root) {
-    std::vector<GameObject*> out;
-    std::vector<GameObject*> stack{&root};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        out.push_back(g);
-        const auto& ch = g->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it)
-            stack.push_back(it->get());
-    }
-    return out;
+// Appends the objects of a subtree to `out`, parents before children, children in their order.
+inline void subtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (const auto& child : root.children())
+        subtree(*child, out);
 }
 
-inline std::vector<Handle<Component>> componentHandles(const GameObject& g) {
-    std::vector<Handle<Component>> out;
-    out.reserve(g.components().size());
+// Appends handles to the components of `g`, in their order.
+inline void componentHandles(const GameObject& g, std::vector<Handle<Component>>& out) {
     for (const auto& c : g.components())
         out.emplace_back(c.get());
-    return out;
 }
 
 } // namespace engine::detail

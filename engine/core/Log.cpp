@@ -1,14 +1,20 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Threads.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <optional>
 #include <unistd.h>
 
 namespace engine {
 namespace {
 
+// Lines may come from any thread: one lock keeps them whole and in one order for the console and
+// every capture.
 struct LogState {
+    std::mutex mutex;
     bool console = true;
     std::optional<bool> colours;
     std::vector<LogCapture*> captures;
@@ -102,6 +108,7 @@ std::string richTextToAnsi(std::string_view message) {
 
 void Log::write(LogLevel level, std::string_view message) {
     LogState& s = state();
+    std::lock_guard lock(s.mutex);
     for (LogCapture* c : s.captures)
         c->_lines.push_back({level, std::string(message)});
     if (!s.console) return;
@@ -116,16 +123,22 @@ void Log::write(LogLevel level, std::string_view message) {
 }
 
 void Log::setConsoleEnabled(bool enabled) {
+    std::lock_guard lock(state().mutex);
     state().console = enabled;
 }
 void Log::setConsoleColours(bool enabled) {
+    std::lock_guard lock(state().mutex);
     state().colours = enabled;
 }
 
 LogCapture::LogCapture() {
+    LW_MAIN_THREAD_ONLY("LogCapture");
+    std::lock_guard lock(state().mutex);
     state().captures.push_back(this);
 }
 LogCapture::~LogCapture() {
+    LW_MAIN_THREAD_ONLY("~LogCapture");
+    std::lock_guard lock(state().mutex);
     auto& c = state().captures;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }

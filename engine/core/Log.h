@@ -2,6 +2,10 @@
 // The engine's log: three levels, messages keep the game's rich-text tags (<color=..>, <b>, <i>,
 // <size=..>). On a terminal the tags become ANSI colours; in files and captures they are kept or
 // stripped as asked. Tests hold a LogCapture to read what was logged.
+//
+// Any thread may log: lines are written whole, one at a time, and every capture sees them. Captures
+// themselves (the log's listeners) are made, read and dropped on the main thread; read one after the
+// threads that log into it have finished.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -2,32 +2,76 @@
 // Every scene object and component is an Object: it has a name and a slot in the object registry.
 // Code that refers to an object it does not own holds a Handle, which reads as empty once the
 // target has been destroyed (the registry slot's generation moves on). Slots freed by a
-// destruction go to the back of a free list, so a slot is not reused at once.
+// destruction go to the back of a queue, so a slot is not reused at once.
+//
+// Names are interned: objects of the same name share one string, so copies of templates, named
+// "<template>(Clone)", take no memory of their own once such a copy has been made. Objects made with
+// new take their memory from the scene graph's pool (Pool.h).
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
-#include <vector>
+#include <string_view>
+#include <utility>
 
 namespace engine {
+
+namespace detail {
+struct NameEntry;
+
+// An interned string: every Name of the same text shares one std::string, so copying a Name (or an
+// object that has one) takes no memory once the text is known.
+class Name {
+  public:
+    Name() = default;
+    explicit Name(std::string_view text);
+    Name(const Name& other);
+    Name& operator=(const Name& other);
+    ~Name();
+
+    const std::string& str() const;
+    void assign(std::string_view text);
+    // "<base>(Clone)", built without a temporary string.
+    void assignClone(std::string_view base);
+
+  private:
+    NameEntry* _entry = nullptr; // null: the empty string
+};
+} // namespace detail
 
 class Object {
   public:
     Object();
-    explicit Object(std::string name);
+    explicit Object(std::string_view name);
     Object(const Object& other); // a copy is a new object with its own slot
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    const std::string& name() const { return _name; }
-    void setName(std::string name) { _name = std::move(name); }
+    const std::string& name() const { return _name.str(); }
+    void setName(std::string_view name) { _name.assign(name); }
 
     std::uint32_t slot() const { return _slot; }
     std::uint32_t generation() const { return _generation; }
     // False once destroyed (even while its memory waits to be freed at a safe point).
     bool isAlive() const;
 
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept {
+        ::operator delete(p, align);
+    }
+
+  protected:
+    // Names this object "<base>(Clone)".
+    void setCloneName(std::string_view base) { _name.assignClone(base); }
+    void shareName(const Object& other) { _name = other._name; }
+
   private:
     friend class ObjectRegistry;
-    std::string _name;
+    detail::Name _name;
     std::uint32_t _slot = 0;
     std::uint32_t _generation = 0;
 };

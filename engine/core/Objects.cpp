@@ -1,6 +1,7 @@
 // Destruction, copies of templates and the object functions of the engine's interface.
 #include "engine/core/Hierarchy.h"
 #include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/References.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Runtime.h"
@@ -11,6 +12,17 @@ namespace engine {
 
 using detail::subtree;
 
+namespace {
+
+// The runtime an object lives in: its own, or the current one for a component not attached yet.
+Runtime* runtimeOf(Object& o) {
+    if (auto* g = dynamic_cast<GameObject*>(&o)) return g->runtime();
+    if (auto* c = dynamic_cast<Component*>(&o); c && c->gameObject()) return c->gameObject()->runtime();
+    return Runtime::exists() ? &Runtime::current() : nullptr;
+}
+
+} // namespace
+
 // --- destruction ---
 
 void Runtime::destroyLater(Object& o) {
@@ -18,6 +30,7 @@ void Runtime::destroyLater(Object& o) {
 }
 
 void Runtime::destroyNow(Object& o) {
+    CurrentScope scope(*this);
     if (auto* g = dynamic_cast<GameObject*>(&o))
         destroyObjectNow(*g);
     else if (auto* c = dynamic_cast<Component*>(&o))
@@ -26,31 +39,31 @@ void Runtime::destroyNow(Object& o) {
 
 void Runtime::destroyObjectNow(GameObject& root) {
     if (!root.isAlive() || root._destroying) return;
-    std::vector<GameObject*> objects = subtree(root);
-    for (GameObject* g : objects)
+    auto objects = _objectLists.take();
+    subtree(root, *objects);
+    for (GameObject* g : *objects)
         g->_destroying = true;
-    std::vector<Handle<Component>> all;
-    for (GameObject* g : objects)
-        for (const auto& c : g->components())
-            all.emplace_back(c.get());
-    for (auto& h : all) {
+    auto all = _componentHandleLists.take();
+    for (GameObject* g : *objects)
+        detail::componentHandles(*g, *all);
+    for (auto& h : *all) {
         if (Component* c = h.get()) {
             c->_destroying = true;
             _routines->stopAll(*c);
             callDisable(*c);
         }
     }
-    for (GameObject* g : objects)
+    for (GameObject* g : *objects)
         g->_activeInHierarchy = false;
-    for (auto& h : all)
+    for (auto& h : *all)
         if (Component* c = h.get(); c && c->_awoken) c->onDestroy();
     // Every handle to the tree reads as empty from here on.
-    for (auto& h : all)
+    for (auto& h : *all)
         if (Component* c = h.get()) {
             delist(*c);
             ObjectRegistry::retire(*c);
         }
-    for (GameObject* g : objects)
+    for (GameObject* g : *objects)
         ObjectRegistry::retire(*g);
     if (auto owned = root.detachFromOwner()) _graveyard.push_back(std::move(owned));
 }
@@ -80,51 +93,52 @@ void Runtime::destroyComponentNow(Component& c) {
 // --- copies ---
 
 GameObject* Runtime::copy(const GameObject& original, Transform* parent, const Placement* placement) {
+    LW_MAIN_THREAD_ONLY("instantiate");
+    CurrentScope current(*this);
     Batch batch(*this);
-    CloneMap map;
     Scene& scene = parent ? *parent->gameObject()->_scene : sceneForNewObjects();
     if (scene.holdsTemplates()) {
         Log::error("Copies cannot be placed under a template");
         return nullptr;
     }
+    auto map = _cloneMaps.take();
 
     // Build the hierarchy first, without components, so that every object is in place before any
-    // component is attached (their creation hooks wait for the batch anyway).
-    struct Pending {
-        const GameObject* source;
-        GameObject* copy;
-    };
-    std::vector<Pending> order;
+    // component is attached (their creation hooks wait for the batch anyway). The steps run level by
+    // level, parents first.
+    auto steps = _copySteps.take();
     auto makeCopy = [&](const GameObject& src) {
-        auto g = std::unique_ptr<GameObject>(new GameObject(src.name()));
+        const TransformKind kind = src._transform->isRect() ? TransformKind::RECT : TransformKind::PLAIN;
+        auto g = std::unique_ptr<GameObject>(new GameObject(std::string_view{}, kind));
+        g->shareName(src);
         g->_tag = src._tag;
         g->_layer = src._layer;
         g->_activeSelf = src._activeSelf;
         g->_scene = &scene;
-        Transform* t = g->_transform;
-        t->_localPosition = src._transform->_localPosition;
-        t->_localRotation = src._transform->_localRotation;
-        t->_localScale = src._transform->_localScale;
-        map.add(src, *g);
-        map.add(*src._transform, *t);
+        g->_transform->copyLocalFrom(*src._transform);
+        map->add(src, *g);
+        map->add(*src._transform, *g->_transform);
         return g;
     };
     auto rootCopy = makeCopy(original);
-    rootCopy->setName(original.name() + "(Clone)");
+    rootCopy->setCloneName(original.name());
     GameObject* root = rootCopy.get();
-    order.push_back({&original, root});
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        for (const auto& child : order[i].source->_children) {
+    steps->push_back({&original, root});
+    for (std::size_t i = 0; i < steps->size(); ++i) {
+        const CopyStep step = (*steps)[i];
+        for (const auto& child : step.source->_children) {
             auto c = makeCopy(*child);
-            c->_parent = order[i].copy;
-            order.push_back({child.get(), c.get()});
-            order[i].copy->_children.push_back(std::move(c));
+            c->_parent = step.copy;
+            steps->push_back({child.get(), c.get()});
+            step.copy->_children.push_back(std::move(c));
         }
     }
 
     if (parent) {
         root->_parent = parent->gameObject();
         parent->gameObject()->_children.push_back(std::move(rootCopy));
+        // A rectangle keeps its anchored position and takes its place in the new parent rectangle.
+        if (RectTransform* rt = root->rectTransform()) rt->layout();
     } else {
         scene._roots.push_back(std::move(rootCopy));
     }
@@ -132,31 +146,39 @@ GameObject* Runtime::copy(const GameObject& original, Transform* parent, const P
         root->_transform->setPosition(placement->position);
         root->_transform->setRotation(placement->rotation);
     }
-    for (auto& p : order) {
-        bool parentActive = p.copy->_parent ? p.copy->_parent->_activeInHierarchy : true;
-        p.copy->_activeInHierarchy = p.copy->_activeSelf && parentActive;
+    for (const CopyStep& s : *steps) {
+        bool parentActive = s.copy->_parent ? s.copy->_parent->_activeInHierarchy : true;
+        s.copy->_activeInHierarchy = s.copy->_activeSelf && parentActive;
     }
 
-    std::vector<Component*> copies;
-    for (auto& p : order) {
-        for (std::size_t i = 1; i < p.source->_components.size(); ++i) {
-            const Component& src = *p.source->_components[i];
+    auto copies = _componentLists.take();
+    for (const CopyStep& s : *steps) {
+        for (std::size_t i = 1; i < s.source->_components.size(); ++i) {
+            const Component& src = *s.source->_components[i];
             std::unique_ptr<Component> c = src.clone();
             if (!c) {
                 const std::string type = className(src);
-                Log::error("Component " + type + " of '" + p.source->name() +
+                Log::error("Component " + type + " of '" + s.source->name() +
                            "' cannot be copied: its class lacks LW_COMPONENT(" + type +
                            "); the copy goes without it");
                 continue;
             }
-            map.add(src, *c);
-            copies.push_back(p.copy->attach(std::move(c)));
+            map->add(src, *c);
+            copies->push_back(s.copy->attach(std::move(c)));
         }
     }
-    RemapVisitor remap(map);
-    for (Component* c : copies)
+    RemapVisitor remap(*map);
+    for (Component* c : *copies)
         c->visitReferences(remap);
     return root;
+}
+
+void Runtime::keepAcrossLoads(GameObject& root) {
+    if (root._scene == _kept.get()) return;
+    auto owned = root.detachFromOwner();
+    if (!owned) return;
+    root.setSceneOfSubtree(_kept.get());
+    _kept->_roots.push_back(std::move(owned));
 }
 
 // --- free functions ---
@@ -168,19 +190,25 @@ GameObject* instantiate(const GameObject& original) {
 GameObject* instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
                         Transform* parent) {
     Runtime::Placement p{position, rotation};
-    return Runtime::current().copy(original, parent, &p);
+    Runtime* r = parent && parent->gameObject() ? parent->gameObject()->runtime() : &Runtime::current();
+    return r->copy(original, parent, &p);
 }
 
 GameObject* instantiate(const GameObject& original, Transform* parent) {
-    return Runtime::current().copy(original, parent, nullptr);
+    Runtime* r = parent && parent->gameObject() ? parent->gameObject()->runtime() : &Runtime::current();
+    return r->copy(original, parent, nullptr);
 }
 
 void destroy(Object* object) {
-    if (object && object->isAlive()) Runtime::current().destroyLater(*object);
+    LW_MAIN_THREAD_ONLY("destroy");
+    if (!object || !object->isAlive()) return;
+    if (Runtime* r = runtimeOf(*object)) r->destroyLater(*object);
 }
 
 void destroyImmediate(Object* object) {
-    if (object && object->isAlive()) Runtime::current().destroyNow(*object);
+    LW_MAIN_THREAD_ONLY("destroyImmediate");
+    if (!object || !object->isAlive()) return;
+    if (Runtime* r = runtimeOf(*object)) r->destroyNow(*object);
 }
 
 void dontDestroyOnLoad(GameObject* object) {
@@ -189,24 +217,24 @@ void dontDestroyOnLoad(GameObject* object) {
         Log::warning("dontDestroyOnLoad only works for root objects; '" + object->name() + "' has a parent");
         return;
     }
-    Runtime::current().keepAcrossLoads(*object);
+    if (Runtime* r = object->runtime()) r->keepAcrossLoads(*object);
 }
 
-void Runtime::keepAcrossLoads(GameObject& root) {
-    if (root._scene == _kept.get()) return;
-    auto owned = root.detachFromOwner();
-    if (!owned) return;
-    for (GameObject* g : subtree(root))
-        g->_scene = _kept.get();
-    _kept->_roots.push_back(std::move(owned));
+namespace {
+GameObject* findActive(GameObject& g, std::string_view name) {
+    if (!g.activeInHierarchy()) return nullptr;
+    if (g.name() == name) return &g;
+    for (const auto& child : g.children())
+        if (GameObject* found = findActive(*child, name)) return found;
+    return nullptr;
 }
+} // namespace
 
 GameObject* findObject(std::string_view name) {
     Runtime& r = Runtime::current();
     for (Scene* s : {&r.activeScene(), &r.keptObjects()})
         for (const auto& root : s->roots())
-            for (GameObject* g : subtree(*root))
-                if (g->activeInHierarchy() && g->name() == name) return g;
+            if (GameObject* g = findActive(*root, name)) return g;
     return nullptr;
 }
 

@@ -15,33 +15,50 @@
 // are reported when null and left alone by copies.
 #include "engine/core/Object.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
-// Maps objects and components of an original hierarchy to their copies.
+// Maps objects and components of an original hierarchy to their copies. A flat list, sorted once
+// the copy is complete; the runtime keeps and reuses these, so a copy allocates no map nodes.
 class CloneMap {
   public:
     void add(const Object& original, Object& copy) {
-        _map[key(original.slot(), original.generation())] = &copy;
+        _entries.push_back({key(original.slot(), original.generation()), &copy});
+        _sorted = false;
     }
     // The copy of `original`, or nullptr when it is not part of the copied hierarchy.
     Object* find(const Object* original) const {
         if (!original) return nullptr;
-        auto it = _map.find(key(original->slot(), original->generation()));
-        return it == _map.end() ? nullptr : it->second;
+        if (!_sorted) {
+            std::sort(_entries.begin(), _entries.end(),
+                      [](const Entry& a, const Entry& b) { return a.key < b.key; });
+            _sorted = true;
+        }
+        const std::uint64_t k = key(original->slot(), original->generation());
+        auto it = std::lower_bound(_entries.begin(), _entries.end(), k,
+                                   [](const Entry& e, std::uint64_t value) { return e.key < value; });
+        return it != _entries.end() && it->key == k ? it->copy : nullptr;
     }
-    void clear() { _map.clear(); }
+    void clear() {
+        _entries.clear();
+        _sorted = true;
+    }
 
   private:
+    struct Entry {
+        std::uint64_t key;
+        Object* copy;
+    };
     static std::uint64_t key(std::uint32_t slot, std::uint32_t generation) {
         return (std::uint64_t(slot) << 32) | generation;
     }
-    std::unordered_map<std::uint64_t, Object*> _map;
+    mutable std::vector<Entry> _entries;
+    mutable bool _sorted = true;
 };
 
 class ReferenceVisitor {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Pool.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 
@@ -14,60 +15,19 @@
 namespace engine {
 namespace {
 
-// Size-class pool for coroutine frames. Freed blocks are kept for reuse and never returned, so a
-// steady stream of routines stops allocating once the pool is warm.
-class FramePool {
-  public:
-    static constexpr std::array<std::size_t, 5> sizes{128, 256, 512, 1024, 2048};
-
-    void* allocate(std::size_t n) {
-        std::size_t cls = classFor(n);
-        if (cls == sizes.size()) return ::operator new(n);
-        ++stats.blocksInUse;
-        if (Block* b = _free[cls]) {
-            _free[cls] = b->next;
-            return b;
-        }
-        ++stats.blocksFromSystem;
-        return ::operator new(sizes[cls]);
-    }
-    void release(void* p, std::size_t n) {
-        std::size_t cls = classFor(n);
-        if (cls == sizes.size()) {
-            ::operator delete(p);
-            return;
-        }
-        --stats.blocksInUse;
-        auto* b = static_cast<Block*>(p);
-        b->next = _free[cls];
-        _free[cls] = b;
-    }
-    RoutinePoolStats stats;
-
-  private:
-    struct Block {
-        Block* next;
-    };
-    static std::size_t classFor(std::size_t n) {
-        for (std::size_t i = 0; i < sizes.size(); ++i)
-            if (n <= sizes[i]) return i;
-        return sizes.size();
-    }
-    std::array<Block*, sizes.size()> _free{};
-};
-
-FramePool& pool() {
-    static FramePool p;
-    return p;
-}
+// Coroutine frames live in the scene graph's block pool (Pool.h), so a steady stream of routines
+// stops allocating once the pool is warm.
+std::size_t framesInUse = 0;
 
 } // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
-    return pool().allocate(size);
+    ++framesInUse;
+    return detail::poolAllocate(size);
 }
 void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
-    pool().release(p, size);
+    --framesInUse;
+    detail::poolRelease(p, size);
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
@@ -75,7 +35,8 @@ void Routine::promise_type::unhandled_exception() noexcept {
 }
 
 RoutinePoolStats routinePoolStats() {
-    return pool().stats;
+    const ObjectPoolStats pool = objectPoolStats();
+    return RoutinePoolStats{pool.chunksFromSystem + pool.largeAllocations, framesInUse};
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

@@ -9,8 +9,9 @@
 // `seconds(s)` waits s seconds of game time (a time scale of 0 holds it), `nextFrame()` one
 // frame, `endOfFrame()` until the end of the current frame. A routine runs at once up to its first
 // wait when started, and never resumes in the frame in which it suspended (except endOfFrame).
-// Deactivating or destroying the owner's object stops its routines. Coroutine frames come from a
-// pool, so starting routines during a race does not touch the general allocator once warm.
+// Deactivating or destroying the owner's object stops its routines. Coroutine frames come from the
+// scene graph's block pool, so starting routines during a race does not touch the general allocator
+// once warm.
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -86,7 +87,8 @@ inline EndOfFrameAwaiter endOfFrame() {
     return {};
 }
 
-// Pool statistics, for benchmarks and tests of the no-allocation rule.
+// Pool statistics, for benchmarks and tests of the no-allocation rule: what the block pool that holds
+// the frames (and the scene graph, Pool.h) has taken from the system, and the frames alive.
 struct RoutinePoolStats {
     std::size_t blocksFromSystem = 0;
     std::size_t blocksInUse = 0;

@@ -1,20 +1,29 @@
 #pragma once
-// The frame loop and the object lifecycle: the one place that fixes their order.
+// The frame loop, the object lifecycle and the runtime's services: the one place that fixes their
+// order.
 //
 // One frame (step()):
 //   1. poll input                       (every service's pollInput(): devices, input scripts)
+//      then work posted from other threads runs (postToMainThread), in the order it was posted
 //   2. advance time                     (scaled delta and frame count; fixed or capped real time),
 //      then background scene loads advance (their progress climbs to 0.9; an allowed activation is
 //      queued for step 9)
 //   3. run pending start() hooks        (components enabled and active, in creation order)
-//   4. physics contacts                 (every service's contacts(): trigger enter/leave)
+//   4. physics contacts                 (every service's contacts(): trigger enter/leave, swept over
+//                                        the frame's moves)
 //   5. update() of every active, enabled, started component, in creation order
 //   6. resume timed routines whose wait is over (seconds, nextFrame)
 //   7. tweens                           (every service's tweens())
 //   8. render 3D, then the interface    (every service's render())
 //   9. end of frame: endOfFrame routines, deferred destruction, pending scene switch, then every
 //      service's endOfFrame() (screen captures); then memory of destroyed objects is freed.
-// Services (engine/core/Service.h) are called within a step in the order they were made.
+//
+// Services. The runtime owns one service per platform area (physics, rendering, interface, audio,
+// input, ...), made on first use by service<T>() or put in place by installService() (a backend
+// chosen by the app, a null backend for headless runs, a test double). engine/core knows none of
+// them by type (Service.h). Within each step above the services are called in the order they were
+// made. A component joins a service in its onEnable and leaves it in its onDisable; the service
+// keeps its members in that order (Members<T>).
 //
 // Lifecycle rules:
 // - awake() runs once in a component's life, when it is first part of an active object in a scene
@@ -32,16 +41,33 @@
 // - Components are called in creation order; the update list is walked by index up to its length at
 //   the start of step 5, so components added during the step wait for the next frame, and destroyed
 //   ones are skipped (their slots are emptied and compacted at the end of the frame).
+// - Parents and children. Activating or deactivating an object walks it and everything below it
+//   depth first, a parent before its children and children in their order, each object's components
+//   in their order: awake and onEnable (or onDisable) run object by object along that walk. A
+//   destroyed hierarchy first gets every onDisable along the walk, then every onDestroy along it.
+//   A copy of a template is created parent first, level by level, so its hooks (after the copy is
+//   complete) run in that order; so do a scene builder's, in the order the builder made them.
+//
+// Runtimes nest: each has its own clock, scenes, objects, services and requests. The newest is
+// current until it ends (then the one before it is current again), and a runtime is current while
+// it steps. Objects belong to the runtime that made them, which serves their calls and is current
+// while their hooks run.
+//
+// Threads: the scene graph, events and the log's listeners are main-thread only (Threads.h).
 #include "engine/core/GameObject.h"
+#include "engine/core/References.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Scratch.h"
 #include "engine/core/Service.h"
+#include "engine/core/Threads.h"
+#include "engine/core/Time.h"
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -59,6 +85,21 @@ template <class T> std::size_t serviceId() {
     return id;
 }
 } // namespace detail
+
+// Copies `original` (a template or a live object) with its children, components and the references
+// between them. The copy is named like the original plus "(Clone)", placed at the given world
+// position and rotation, under `parent` if given, in the scene of the parent or the active scene.
+GameObject* instantiate(const GameObject& original);
+GameObject* instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
+                        Transform* parent = nullptr);
+GameObject* instantiate(const GameObject& original, Transform* parent);
+// Destruction at the end of the frame, or at once.
+void destroy(Object* object);
+void destroyImmediate(Object* object);
+// Keeps a root object (and its children) alive across scene loads.
+void dontDestroyOnLoad(GameObject* object);
+// Finds an active object by name in the active scene or among the kept objects.
+GameObject* findObject(std::string_view name);
 
 class Runtime {
   public:
@@ -80,6 +121,11 @@ class Runtime {
     // Destroys every object in play (scene and kept objects), running their hooks, as at exit.
     void shutdown();
 
+    // Queues `work` to run on the main thread at step 1 of the next frame (after input is polled),
+    // where it may use the scene graph like any hook. Safe to call from any thread; work still queued
+    // when the runtime ends is dropped.
+    void postToMainThread(std::function<void()> work) { _posted.post(std::move(work)); }
+
     // The runtime's service of type T, made (default-constructed) on first use.
     template <class T> T& service() {
         static_assert(std::is_base_of_v<Service, T>, "services derive from engine::Service");
@@ -97,6 +143,8 @@ class Runtime {
         static_assert(std::is_base_of_v<Service, T>, "services derive from engine::Service");
         return static_cast<T&>(addService(detail::serviceId<T>(), std::move(service)));
     }
+
+    const Clock& clock() const { return _clock; }
     RoutineScheduler& routines() { return *_routines; }
     Scene& activeScene() { return *_activeScene; }
     Scene& keptObjects() { return *_kept; }
@@ -117,43 +165,76 @@ class Runtime {
         Runtime& _r;
     };
 
-    // Engine internals used by GameObject, Component and the free functions below.
-    void componentAttached(Component& c);
-    void activationChanged(GameObject& root);
-    void componentEnabledChanged(Component& c);
-    void destroyLater(Object& o);
-    void destroyNow(Object& o);
+  private:
+    // The engine's own calls: objects, components and transforms report changes here; the free
+    // functions below and the scene manager reach the runtime through them.
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+    friend GameObject* instantiate(const GameObject&);
+    friend GameObject* instantiate(const GameObject&, glm::vec3, glm::quat, Transform*);
+    friend GameObject* instantiate(const GameObject&, Transform*);
+    friend void destroy(Object*);
+    friend void destroyImmediate(Object*);
+    friend void dontDestroyOnLoad(GameObject*);
+
+    // Makes `r` current (the Time accessors follow), for as long as the scope lives.
+    class CurrentScope {
+      public:
+        explicit CurrentScope(Runtime& r);
+        ~CurrentScope();
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+      private:
+        Runtime* _saved;
+    };
+    static void makeCurrent(Runtime* r);
+
     struct Placement {
         glm::vec3 position;
         glm::quat rotation;
     };
+    // Lifecycle (Lifecycle.cpp).
+    void componentAttached(Component& c);
+    void activationChanged(GameObject& root);
+    void componentEnabledChanged(Component& c);
+    void flushLifecycle();
+    void bringToLife(GameObject& g);
+    void callAwakeAndEnable(Component& c);
+    void callDisable(Component& c);
+    void queueStart(Component& c);
+    void runStarts();
+    void runUpdates();
+    void enlist(Component& c);
+    void delist(Component& c);
+    void mergePendingUpdates();
+    void compactUpdateList();
+    // Objects (Objects.cpp).
+    void destroyLater(Object& o);
+    void destroyNow(Object& o);
+    void destroyObjectNow(GameObject& g);
+    void destroyComponentNow(Component& c);
+    struct CopyStep {
+        const GameObject* source;
+        GameObject* copy;
+    };
     GameObject* copy(const GameObject& original, Transform* parent, const Placement* placement);
-    Scene& sceneForNewObjects();
     void keepAcrossLoads(GameObject& root);
-
-  private:
+    // Frame and scenes (Runtime.cpp).
+    Scene& sceneForNewObjects();
     Service& addService(std::size_t id, std::unique_ptr<Service> service);
     template <class F> void forEachService(F&& f) {
         for (std::size_t i = 0; i < _serviceOrder.size(); ++i)
             f(*_serviceOrder[i]);
     }
-    void flushLifecycle();
-    void bringToLife(GameObject& g);
-    void callAwakeAndEnable(Component& c);
-    void callDisable(Component& c);
-    void runStarts();
-    void runUpdates();
     void endFrame();
     void switchScene(const std::string& name);
     void unload(Scene& scene);
-    void destroyObjectNow(GameObject& g);
-    void destroyComponentNow(Component& c);
-    void compactUpdateList();
-    void enlist(Component& c);
-    void delist(Component& c);
-    void mergePendingUpdates();
-    void queueStart(Component& c);
 
+    Clock _clock;
+    SceneRequests _sceneRequests;
+    MainThreadQueue _posted;
     std::vector<std::unique_ptr<Service>> _services; // by service id
     std::vector<Service*> _serviceOrder;             // in the order they were made
     std::unique_ptr<RoutineScheduler> _routines;
@@ -167,27 +248,22 @@ class Runtime {
     std::vector<Handle<Component>> _startQueue;
     std::vector<Component*> _updateList;
     std::vector<Component*> _pendingUpdates;
+    std::vector<Component*> _mergeBuffer;
     bool _updateListHoles = false;
     std::vector<Handle<Object>> _destroyQueue;
     std::vector<std::unique_ptr<Object>> _graveyard;
+    // Buffers lent to the walks above, kept so that a steady frame allocates nothing.
+    detail::ScratchPool<std::vector<GameObject*>> _objectLists;
+    detail::ScratchPool<std::vector<Handle<GameObject>>> _objectHandleLists;
+    detail::ScratchPool<std::vector<Handle<Component>>> _componentHandleLists;
+    detail::ScratchPool<std::vector<Handle<Object>>> _handleLists;
+    detail::ScratchPool<std::vector<Component*>> _componentLists;
+    detail::ScratchPool<std::vector<Component*>> _updateBuffers;
+    detail::ScratchPool<CloneMap> _cloneMaps;
+    detail::ScratchPool<std::vector<CopyStep>> _copySteps;
     std::chrono::steady_clock::time_point _lastFrame;
     bool _shutDown = false;
-    Runtime* _previous = nullptr;
+    Runtime* _previous = nullptr; // the runtime made before this one, still alive
 };
-
-// Copies `original` (a template or a live object) with its children, components and the references
-// between them. The copy is named like the original plus "(Clone)", placed at the given world
-// position and rotation, under `parent` if given, in the scene of the parent or the active scene.
-GameObject* instantiate(const GameObject& original);
-GameObject* instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
-                        Transform* parent = nullptr);
-GameObject* instantiate(const GameObject& original, Transform* parent);
-// Destruction at the end of the frame, or at once.
-void destroy(Object* object);
-void destroyImmediate(Object* object);
-// Keeps a root object (and its children) alive across scene loads.
-void dontDestroyOnLoad(GameObject* object);
-// Finds an active object by name in the active scene or among the kept objects.
-GameObject* findObject(std::string_view name);
 
 } // namespace engine

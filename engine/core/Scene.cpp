@@ -10,29 +10,35 @@ namespace engine {
 
 Scene::~Scene() = default;
 
-SceneManager::State& SceneManager::state() {
-    static State s;
-    return s;
+std::map<std::string, SceneManager::Builder>& SceneManager::builders() {
+    static std::map<std::string, Builder> b;
+    return b;
+}
+
+SceneRequests& SceneManager::requests() {
+    // Requests made while no runtime exists have nobody to serve them.
+    static SceneRequests none;
+    return Runtime::exists() ? Runtime::current()._sceneRequests : none;
 }
 
 void SceneManager::registerScene(const std::string& name, Builder builder) {
-    state().builders[name] = std::move(builder);
+    builders()[name] = std::move(builder);
 }
 
 bool SceneManager::hasScene(const std::string& name) {
-    return state().builders.count(name) > 0;
+    return builders().count(name) > 0;
 }
 
 std::vector<std::string> SceneManager::sceneNames() {
     std::vector<std::string> out;
-    for (const auto& [name, b] : state().builders)
+    for (const auto& [name, b] : builders())
         out.push_back(name);
     return out;
 }
 
 const SceneManager::Builder* SceneManager::builder(const std::string& name) {
-    auto it = state().builders.find(name);
-    return it == state().builders.end() ? nullptr : &it->second;
+    auto it = builders().find(name);
+    return it == builders().end() ? nullptr : &it->second;
 }
 
 bool SceneManager::loadScene(const std::string& name) {
@@ -40,7 +46,7 @@ bool SceneManager::loadScene(const std::string& name) {
         Log::error("Scene '" + name + "' cannot be loaded: no scene of that name is registered");
         return false;
     }
-    state().pendingScene = name;
+    requests().pendingScene = name;
     return true;
 }
 
@@ -52,7 +58,7 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& 
         op->_done = true;
         return op;
     }
-    state().loads.push_back(op);
+    requests().loads.push_back(op);
     return op;
 }
 
@@ -60,38 +66,33 @@ std::string SceneManager::activeSceneName() {
     return Runtime::exists() ? Runtime::current().activeScene().name() : std::string();
 }
 
-void SceneManager::advanceLoads() {
+void SceneManager::advanceLoads(SceneRequests& requests) {
     // The scene is "read" over the first frame (progress climbs to 0.9); activation then waits for
     // allowSceneActivation. Only the oldest load may activate, as loads finish in order.
-    auto& loads = state().loads;
+    auto& loads = requests.loads;
     for (std::size_t i = 0; i < loads.size(); ++i) {
         AsyncOperation& op = *loads[i];
         ++op._framesLoading;
         op._progress = std::min(0.9f, 0.45f * float(op._framesLoading));
-        if (i == 0 && op._progress >= 0.9f && op.allowSceneActivation && state().pendingScene.empty())
-            state().pendingScene = op._scene;
+        if (i == 0 && op._progress >= 0.9f && op.allowSceneActivation && requests.pendingScene.empty())
+            requests.pendingScene = op._scene;
     }
 }
 
-std::string SceneManager::takePendingSwitch() {
+std::string SceneManager::takePendingSwitch(SceneRequests& requests) {
     std::string s;
-    std::swap(s, state().pendingScene);
+    std::swap(s, requests.pendingScene);
     return s;
 }
 
-void SceneManager::finishLoads(const std::string& loadedScene) {
-    auto& loads = state().loads;
+void SceneManager::finishLoads(SceneRequests& requests, const std::string& loadedScene) {
+    auto& loads = requests.loads;
     if (!loads.empty() && loads.front()->_scene == loadedScene && loads.front()->_progress >= 0.9f &&
         loads.front()->allowSceneActivation) {
         loads.front()->_progress = 1.0f;
         loads.front()->_done = true;
         loads.erase(loads.begin());
     }
-}
-
-void SceneManager::resetPending() {
-    state().pendingScene.clear();
-    state().loads.clear();
 }
 
 } // namespace engine

@@ -7,6 +7,10 @@
 // its progress reaches 0.9 and stays there while activation is held back
 // (allowSceneActivation false); once allowed, the switch happens at the end of that frame and the
 // operation is done. Objects marked with dontDestroyOnLoad() survive every switch.
+//
+// The builders are registered once for the whole program; requests (a pending switch, background
+// loads) belong to the current runtime, so a runtime made inside another starts with none and leaves
+// the outer one's untouched.
 #include "engine/core/GameObject.h"
 
 #include <functional>
@@ -17,24 +21,28 @@
 
 namespace engine {
 
+class Runtime;
+
 class Scene {
   public:
-    explicit Scene(std::string name, bool holdsTemplates = false)
-        : _name(std::move(name)), _holdsTemplates(holdsTemplates) {}
+    Scene(std::string name, Runtime* runtime, bool holdsTemplates = false)
+        : _name(std::move(name)), _runtime(runtime), _holdsTemplates(holdsTemplates) {}
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     const std::string& name() const { return _name; }
+    Runtime* runtime() const { return _runtime; }
     bool holdsTemplates() const { return _holdsTemplates; }
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return _roots; }
+    const GameObject::ChildList& roots() const { return _roots; }
 
   private:
     friend class Runtime;
     friend class GameObject;
     friend class Transform;
     std::string _name;
+    Runtime* _runtime;
     bool _holdsTemplates;
-    std::vector<std::unique_ptr<GameObject>> _roots;
+    GameObject::ChildList _roots;
 };
 
 class AsyncOperation {
@@ -52,6 +60,12 @@ class AsyncOperation {
     int _framesLoading = 0;
 };
 
+// What a runtime has been asked to load.
+struct SceneRequests {
+    std::string pendingScene;
+    std::vector<std::shared_ptr<AsyncOperation>> loads;
+};
+
 class SceneManager {
   public:
     using Builder = std::function<void()>;
@@ -66,20 +80,16 @@ class SceneManager {
     static std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
     static std::string activeSceneName();
 
-    // Frame loop side: advances background loads; returns the scene to switch to now, if any.
-    static std::string takePendingSwitch();
-    static void advanceLoads();
-    static void finishLoads(const std::string& loadedScene);
-    static void resetPending();
-    static const Builder* builder(const std::string& name);
-
   private:
-    struct State {
-        std::map<std::string, Builder> builders;
-        std::string pendingScene;
-        std::vector<std::shared_ptr<AsyncOperation>> loads;
-    };
-    static State& state();
+    friend class Runtime;
+    // Frame loop side: advances background loads (step 2), hands over the scene to switch to now
+    // (step 9), and completes the load that built `loadedScene`.
+    static void advanceLoads(SceneRequests& requests);
+    static std::string takePendingSwitch(SceneRequests& requests);
+    static void finishLoads(SceneRequests& requests, const std::string& loadedScene);
+    static const Builder* builder(const std::string& name);
+    static SceneRequests& requests();
+    static std::map<std::string, Builder>& builders();
 };
 
 } // namespace engine

@@ -4,28 +4,18 @@
 
 namespace engine {
 
-Time::State& Time::state() {
-    static State s;
-    return s;
+void Clock::advance(double realSeconds) {
+    const double dt = _fixedDelta ? *_fixedDelta : std::clamp(realSeconds, 0.0, double(maximumDeltaTime));
+    _unscaledDeltaTime = static_cast<float>(dt);
+    _deltaTime = static_cast<float>(dt * _timeScale);
+    _unscaledTime += dt;
+    _time += dt * _timeScale;
+    ++_frameCount;
 }
 
-void Time::setTimeScale(float scale) {
-    if (scale >= 0.0f) state().timeScale = scale;
-}
-
-void Time::reset(std::optional<double> fixedDelta) {
-    state() = State{};
-    state().fixedDelta = fixedDelta;
-}
-
-void Time::advance(double realSeconds) {
-    State& s = state();
-    double dt = s.fixedDelta ? *s.fixedDelta : std::clamp(realSeconds, 0.0, double(maximumDeltaTime));
-    s.unscaledDeltaTime = static_cast<float>(dt);
-    s.deltaTime = static_cast<float>(dt * s.timeScale);
-    s.unscaledTime += dt;
-    s.time += dt * s.timeScale;
-    ++s.frameCount;
+Clock& Time::resting() {
+    static Clock c; // never advanced
+    return c;
 }
 
 } // namespace engine

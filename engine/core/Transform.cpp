@@ -1,56 +1,134 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Threads.h"
 
 namespace engine {
+namespace {
+
+float inverseOrZero(float s) {
+    return s != 0.0f ? 1.0f / s : 0.0f;
+}
+
+} // namespace
 
 Transform* Transform::parent() const {
     GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
     return p ? p->transform() : nullptr;
 }
 
-glm::quat Transform::rotation() const {
-    glm::quat q = _localRotation;
-    for (const Transform* p = parent(); p; p = p->parent())
-        q = p->_localRotation * q;
-    return q;
+// --- the cache ---
+
+void Transform::refreshWorld() const {
+    glm::mat4 local = glm::mat4_cast(_localRotation);
+    local[0] *= _localScale.x;
+    local[1] *= _localScale.y;
+    local[2] *= _localScale.z;
+    local[3] = glm::vec4(_localPosition, 1.0f);
+    if (const Transform* p = parent()) {
+        const World& pw = p->world();
+        _world._matrix = pw._matrix * local;
+        _world._rotation = pw._rotation * _localRotation;
+        _world._scale = pw._scale * _localScale;
+    } else {
+        _world._matrix = local;
+        _world._rotation = _localRotation;
+        _world._scale = _localScale;
+    }
+    _worldStale = false;
 }
 
-glm::vec3 Transform::lossyScale() const {
-    glm::vec3 s = _localScale;
-    for (const Transform* p = parent(); p; p = p->parent())
-        s *= p->_localScale;
-    return s;
-}
-
-glm::vec3 Transform::transformPoint(glm::vec3 local) const {
-    glm::vec3 p = local;
-    for (const Transform* t = this; t; t = t->parent())
-        p = t->_localPosition + t->_localRotation * (t->_localScale * p);
-    return p;
-}
-
-glm::vec3 Transform::position() const {
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    world(); // a fresh inverse implies a fresh world placement
+    if (!_inverseStale) return _worldToLocal;
+    // (T R S)^-1 = S^-1 R^T T^-1, with 1/0 taken as 0 so that a flattened axis maps to 0.
+    const glm::vec3 inv{inverseOrZero(_localScale.x), inverseOrZero(_localScale.y),
+                        inverseOrZero(_localScale.z)};
+    const glm::mat3 rt = glm::transpose(glm::mat3_cast(_localRotation));
+    glm::mat4 m(1.0f);
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 3; ++row)
+            m[col][row] = rt[col][row] * inv[row];
+    m[3] = glm::vec4(-(glm::mat3(m) * _localPosition), 1.0f);
     const Transform* p = parent();
-    return p ? p->transformPoint(_localPosition) : _localPosition;
+    _worldToLocal = p ? m * p->worldToLocalMatrix() : m;
+    _inverseStale = false;
+    return _worldToLocal;
 }
 
-glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
-    glm::vec3 local = glm::inverse(rotation()) * (world - position());
-    glm::vec3 s = lossyScale();
-    return {s.x != 0 ? local.x / s.x : 0.0f, s.y != 0 ? local.y / s.y : 0.0f,
-            s.z != 0 ? local.z / s.z : 0.0f};
+void Transform::changed() {
+    LW_MAIN_THREAD_ONLY("Transform change");
+    if (_worldStale) {
+        _inverseStale = true; // everything below is stale already
+        return;
+    }
+    markStale();
+}
+
+void Transform::markStale() {
+    _worldStale = _inverseStale = true;
+    const GameObject* g = gameObject();
+    if (!g) return;
+    for (const auto& child : g->children())
+        if (Transform* t = child->transform(); !t->_worldStale) t->markStale();
+}
+
+void Transform::placed() {
+    _placedAt = ++_placements;
+}
+
+bool Transform::placedSince(std::uint64_t since) const {
+    for (const Transform* t = this; t; t = t->parent())
+        if (t->_placedAt > since) return true;
+    return false;
+}
+
+void Transform::localPositionWritten() {
+    if (_isRect) static_cast<RectTransform*>(this)->adoptLocalPosition();
+}
+
+void Transform::writeLocalPosition(glm::vec3 p) {
+    _localPosition = p;
+    changed();
+}
+
+void Transform::copyLocalFrom(const Transform& source) {
+    _localPosition = source._localPosition;
+    _localRotation = source._localRotation;
+    _localScale = source._localScale;
+    if (_isRect && source._isRect)
+        static_cast<RectTransform*>(this)->copyLayoutFrom(static_cast<const RectTransform&>(source));
+    changed();
+}
+
+// --- local and world placement ---
+
+void Transform::setLocalPosition(glm::vec3 p) {
+    _localPosition = p;
+    changed();
+    placed();
+    localPositionWritten();
+}
+
+void Transform::setLocalRotation(glm::quat q) {
+    _localRotation = glm::normalize(q);
+    changed();
+}
+
+void Transform::setLocalScale(glm::vec3 s) {
+    _localScale = s;
+    changed();
 }
 
 void Transform::setPosition(glm::vec3 world) {
     const Transform* p = parent();
-    _localPosition = p ? p->inverseTransformPoint(world) : world;
+    setLocalPosition(p ? p->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(glm::quat world) {
     const Transform* p = parent();
-    _localRotation = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    setLocalRotation(p ? glm::inverse(p->rotation()) * world : world);
 }
 
 void Transform::setPositionAndRotation(glm::vec3 p, glm::quat q) {
@@ -59,13 +137,17 @@ void Transform::setPositionAndRotation(glm::vec3 p, glm::quat q) {
 }
 
 void Transform::translate(glm::vec3 delta, Space space) {
-    setPosition(position() + (space == Space::SELF ? rotation() * delta : delta));
+    const glm::vec3 target = position() + (space == Space::SELF ? rotation() * delta : delta);
+    const Transform* p = parent();
+    _localPosition = p ? p->inverseTransformPoint(target) : target;
+    changed(); // a move, not a placement: colliders are swept along it
+    localPositionWritten();
 }
 
 void Transform::rotate(glm::vec3 eulerDegrees, Space space) {
     glm::quat e = math::euler(eulerDegrees);
     if (space == Space::SELF)
-        _localRotation = glm::normalize(_localRotation * e);
+        setLocalRotation(_localRotation * e);
     else
         setRotation(e * rotation());
 }
@@ -73,7 +155,7 @@ void Transform::rotate(glm::vec3 eulerDegrees, Space space) {
 void Transform::rotate(glm::vec3 axis, float degrees, Space space) {
     glm::quat e = math::angleAxis(degrees, axis);
     if (space == Space::SELF)
-        _localRotation = glm::normalize(_localRotation * e);
+        setLocalRotation(_localRotation * e);
     else
         setRotation(e * rotation());
 }
@@ -82,22 +164,32 @@ void Transform::lookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
     setRotation(math::lookRotation(worldTarget - position(), worldUp));
 }
 
+// --- hierarchy ---
+
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     GameObject* self = gameObject();
     if (!self) return;
     GameObject* target = newParent ? newParent->gameObject() : nullptr;
     if (target == self->parent()) return;
     if (newParent && newParent->isChildOf(this)) return; // would make a cycle
-    glm::vec3 p = position();
-    glm::quat q = rotation();
-    glm::vec3 s = lossyScale();
+    const glm::vec3 p = position();
+    const glm::quat q = rotation();
+    const glm::vec3 s = lossyScale();
     self->reparent(target);
     if (worldPositionStays) {
-        setPosition(p);
-        setRotation(q);
-        glm::vec3 ps = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
+        // The world placement is unchanged, so this is neither a move nor a placement.
+        _localPosition = newParent ? newParent->inverseTransformPoint(p) : p;
+        _localRotation = glm::normalize(newParent ? glm::inverse(newParent->rotation()) * q : q);
+        const glm::vec3 ps = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
         _localScale = {ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y,
                        ps.z != 0 ? s.z / ps.z : s.z};
+        changed();
+        localPositionWritten();
+        if (_isRect) static_cast<RectTransform*>(this)->layoutChildren(); // its size may follow the parent
+    } else {
+        placed();
+        // A rectangle keeps its anchored position and takes its place in the new parent rectangle.
+        if (_isRect) static_cast<RectTransform*>(this)->layout();
     }
 }
 

@@ -1,36 +1,59 @@
 #pragma once
 // Placement of a GameObject: local position, rotation and scale relative to its parent, and the
 // world placement derived from the parent chain. See engine/core/Math.h for axes and Euler angles.
+//
+// The world placement is cached: every transform keeps its local-to-world matrix, world rotation and
+// lossy scale, and marks them (and those of everything below it) stale when it moves, turns,
+// changes scale or changes parent. Reading a world value refreshes the stale part of the parent chain
+// once; after that every read (position(), rotation(), lossyScale(), transformPoint(), the
+// colliders' world boxes, a renderer's matrix) is a lookup. The cache is main-thread state, like the
+// rest of the scene graph.
+//
+// Moves and placements. translate() and the rotations move an object; setting a position
+// (setPosition, setLocalPosition, setPositionAndRotation, setParent without keeping the world
+// placement) places it. The physics world sweeps colliders along their moves over a frame, so a fast
+// box cannot jump over a trigger, but not along placements, so a tile lifted from behind the car to
+// the front of the road does not pass through everything in between (PhysicsWorld.h).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
 
 enum class Space { SELF, WORLD };
 
-class Transform final : public Component {
+class RectTransform;
+
+class Transform : public Component {
   public:
+    Transform() = default;
     const char* typeName() const override { return "Transform"; }
 
     glm::vec3 localPosition() const { return _localPosition; }
-    void setLocalPosition(glm::vec3 p) { _localPosition = p; }
+    void setLocalPosition(glm::vec3 p);
     glm::quat localRotation() const { return _localRotation; }
-    void setLocalRotation(glm::quat q) { _localRotation = glm::normalize(q); }
+    void setLocalRotation(glm::quat q);
     glm::vec3 localEulerAngles() const { return math::eulerAngles(_localRotation); }
-    void setLocalEulerAngles(glm::vec3 degrees) { _localRotation = math::euler(degrees); }
+    void setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(math::euler(degrees)); }
     glm::vec3 localScale() const { return _localScale; }
-    void setLocalScale(glm::vec3 s) { _localScale = s; }
+    void setLocalScale(glm::vec3 s);
 
-    glm::vec3 position() const;
+    glm::vec3 position() const { return glm::vec3(world()._matrix[3]); }
     void setPosition(glm::vec3 world);
-    glm::quat rotation() const;
+    glm::quat rotation() const { return world()._rotation; }
     void setRotation(glm::quat world);
     glm::vec3 eulerAngles() const { return math::eulerAngles(rotation()); }
     void setEulerAngles(glm::vec3 degrees) { setRotation(math::euler(degrees)); }
-    glm::vec3 lossyScale() const;
+    // The product of the local scales up the parent chain (exact without rotated non-uniform scales).
+    glm::vec3 lossyScale() const { return world()._scale; }
     void setPositionAndRotation(glm::vec3 p, glm::quat q);
+
+    // Local space to world space: parent's matrix * translation * rotation * scale.
+    const glm::mat4& localToWorldMatrix() const { return world()._matrix; }
+    // World space to local space; a zero scale along an axis maps that axis to 0.
+    const glm::mat4& worldToLocalMatrix() const;
 
     glm::vec3 forward() const { return rotation() * math::forward; }
     glm::vec3 right() const { return rotation() * math::right; }
@@ -41,8 +64,12 @@ class Transform final : public Component {
     void rotate(glm::vec3 axis, float degrees, Space space = Space::SELF);
     void lookAt(glm::vec3 worldTarget, glm::vec3 worldUp = math::up);
 
-    glm::vec3 transformPoint(glm::vec3 local) const;
-    glm::vec3 inverseTransformPoint(glm::vec3 world) const;
+    glm::vec3 transformPoint(glm::vec3 local) const {
+        return glm::vec3(world()._matrix * glm::vec4(local, 1.0f));
+    }
+    glm::vec3 inverseTransformPoint(glm::vec3 world) const {
+        return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+    }
     glm::vec3 transformDirection(glm::vec3 local) const { return rotation() * local; }
     glm::vec3 inverseTransformDirection(glm::vec3 world) const { return glm::inverse(rotation()) * world; }
 
@@ -56,12 +83,54 @@ class Transform final : public Component {
     Transform* root() const;
     bool isChildOf(const Transform* ancestor) const;
 
+    // A rectangle transform (interface objects) or a plain one; chosen when the object is made.
+    bool isRect() const { return _isRect; }
+
+    // Placements, for the physics sweep: a counter that grows with every placement anywhere, and
+    // whether this transform or a parent was placed after the counter read `since`.
+    static std::uint64_t placementCount() { return _placements; }
+    bool placedSince(std::uint64_t since) const;
+
+  protected:
+    explicit Transform(bool isRect) : _isRect(isRect) {}
+    // Marks the cached world values of this transform and everything below it stale.
+    void changed();
+    void placed();
+    // Writes the local position without the rectangle bookkeeping (the layout's own writes).
+    void writeLocalPosition(glm::vec3 p);
+
   private:
     friend class GameObject;
     friend class Runtime;
+    friend class RectTransform;
+
+    struct World {
+        glm::mat4 _matrix{1.0f};
+        glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 _scale{1.0f};
+    };
+    const World& world() const {
+        if (_worldStale) refreshWorld();
+        return _world;
+    }
+    void refreshWorld() const;
+    void markStale();
+    // After a write to the local position of a rectangle transform: its anchored position follows.
+    void localPositionWritten();
+    // Copies the local placement (and a rectangle's layout) of `source`, for copies of templates.
+    void copyLocalFrom(const Transform& source);
+
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    mutable World _world;
+    mutable glm::mat4 _worldToLocal{1.0f};
+    // Stale implies stale below: a child's cache is never fresher than its parent's.
+    mutable bool _worldStale = true;
+    mutable bool _inverseStale = true;
+    bool _isRect = false;
+    std::uint64_t _placedAt = 0;
+    static inline std::uint64_t _placements = 0;
 };
 
 } // namespace engine

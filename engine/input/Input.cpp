@@ -59,6 +59,7 @@ void Input::drainEvents() {
 }
 
 void Input::handleEvent(const SDL_Event& event) {
+    if (_rawObserver) _rawObserver(event);
     if (_deviceInput) {
         _devices.handleEvent(event, _state);
         _state.handleEvent(event);

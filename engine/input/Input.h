@@ -81,6 +81,11 @@ class Input : public Service {
         _windowHandler = std::move(handler);
     }
     bool closeRequested() const { return _closeRequested; }
+    // Every SDL event drained, before the input state sees it (the renderer's window follows its
+    // size changes and F11 here).
+    void setRawEventObserver(std::function<void(const SDL_Event&)> observer) {
+        _rawObserver = std::move(observer);
+    }
 
     // The game time the input clock has reached (the unscaled time at the start of this frame).
     double clock() const { return _clock; }
@@ -111,6 +116,7 @@ class Input : public Service {
     ScriptHooks _hooks;
     InputRecorder _recorder;
     std::function<void(const WindowEvent&)> _windowHandler;
+    std::function<void(const SDL_Event&)> _rawObserver;
     double _clock = 0;
     std::int64_t _frame = 0;
     bool _started = false;

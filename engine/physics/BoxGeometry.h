@@ -24,6 +24,10 @@ struct OrientedBox {
 
 // Separating axis test over the 15 candidate axes (3 + 3 face normals, 9 edge cross products).
 bool boxesOverlap(const OrientedBox& a, const OrientedBox& b);
+// Whether the boxes overlap at some moment while `b` moves in a straight line by `motion` relative
+// to `a` (starting where it is): the same 15 axes, each giving the span of the motion during which
+// the projections overlap, and the boxes meet when those spans share a moment.
+bool boxesMeetAlong(const OrientedBox& a, const OrientedBox& b, glm::vec3 motion);
 
 // The point of the box (surface or inside) nearest to `point`.
 glm::vec3 closestPointOnBox(const OrientedBox& box, glm::vec3 point);

@@ -22,7 +22,8 @@ RigidBody* Collider::attachedRigidbody() const {
 }
 
 void Collider::onEnable() {
-    if (!_world && Runtime::exists()) Runtime::current().service<PhysicsWorld>().add(*this);
+    Runtime* r = gameObject() ? gameObject()->runtime() : nullptr;
+    if (!_world && r) r->service<PhysicsWorld>().add(*this);
 }
 
 void Collider::onDisable() {

@@ -39,6 +39,10 @@ class Collider : public Component {
     PhysicsWorld* _world = nullptr;
     std::uint64_t _registration = 0; // 0 while out of the world; new on every registration
     bool _reportedBadShape = false;
+    // Where the box was at the world's last step, for sweeping it along this frame's move.
+    bool _sampled = false;
+    glm::vec3 _sampledCenter{0.0f};
+    std::uint64_t _sampledPlacements = 0; // Transform::placementCount() then
 };
 
 // A box: `center` and `size` in the object's local space; the world box is the object's transform

@@ -21,6 +21,13 @@ bool before(std::uint64_t a1, std::uint64_t a2, std::uint64_t b1, std::uint64_t 
     return a1 != b1 ? a1 < b1 : a2 < b2;
 }
 
+template <class P> bool contains(const std::vector<P>& sorted, const P& p) {
+    auto it = std::lower_bound(sorted.begin(), sorted.end(), p, [](const P& x, const P& y) {
+        return before(x.first, x.second, y.first, y.second);
+    });
+    return it != sorted.end() && it->first == p.first && it->second == p.second;
+}
+
 // Clears a flag when the scope ends, also when a handler throws.
 struct FlagScope {
     explicit FlagScope(bool& f) : flag(f) { flag = true; }
@@ -46,6 +53,7 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::add(Collider& collider) {
     if (collider._world) return;
     collider._world = this;
+    collider._sampled = false; // a newcomer counts from where it is
     collider._registration = _nextRegistration++;
     _colliders.push_back(&collider);
 }
@@ -84,6 +92,16 @@ bool PhysicsWorld::inWorld(const Pair& pair) const {
 
 // --- contacts ---
 
+void PhysicsWorld::sample(Collider& collider, Shape& shape) const {
+    shape.valid = shapeOf(collider, shape.box);
+    shape.trigger = collider.isTrigger;
+    shape.body = collider.attachedRigidbody();
+    const Transform* t = collider.transform();
+    const bool swept = collider._sampled && shape.valid && t && !t->placedSince(collider._sampledPlacements);
+    shape.from = swept ? collider._sampledCenter : shape.box.center;
+    shape.moved = shape.from != shape.box.center;
+}
+
 void PhysicsWorld::step() {
     if (_dispatching) {
         Log::warning("PhysicsWorld::step() was called from a trigger handler; the call is ignored");
@@ -93,14 +111,21 @@ void PhysicsWorld::step() {
     _shapes.clear();
     for (Collider* c : _colliders) {
         Shape s;
-        s.valid = shapeOf(*c, s.box);
-        s.trigger = c->isTrigger;
-        s.body = c->attachedRigidbody();
+        sample(*c, s);
         _shapes.push_back(s);
+    }
+    // Where every box is now is where the next step's sweeps start.
+    const std::uint64_t placements = Transform::placementCount();
+    for (std::size_t i = 0; i < _colliders.size(); ++i) {
+        Collider& c = *_colliders[i];
+        c._sampled = _shapes[i].valid;
+        c._sampledCenter = _shapes[i].box.center;
+        c._sampledPlacements = placements;
     }
 
     // _colliders is in registration order, so pairs come out sorted by (first, second).
     _found.clear();
+    _passes.clear();
     const std::size_t n = _shapes.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Shape& s = _shapes[i];
@@ -110,26 +135,35 @@ void PhysicsWorld::step() {
             if (!t.valid || !(s.trigger || t.trigger)) continue;
             if (!s.body && !t.body) continue;
             if (s.body == t.body) continue; // parts of one body
-            if (!boxesOverlap(s.box, t.box)) continue;
-            _found.push_back(Pair{_colliders[i]->_registration, _colliders[j]->_registration, _colliders[i],
-                                  _colliders[j]});
+            const Pair pair{_colliders[i]->_registration, _colliders[j]->_registration, _colliders[i],
+                            _colliders[j]};
+            if (boxesOverlap(s.box, t.box)) {
+                _found.push_back(pair);
+            } else if (s.moved || t.moved) {
+                OrientedBox a = s.box, b = t.box;
+                a.center = s.from;
+                b.center = t.from;
+                const glm::vec3 motion = (t.box.center - t.from) - (s.box.center - s.from);
+                if (boxesMeetAlong(a, b, motion)) _passes.push_back(pair);
+            }
         }
     }
 
-    // Pairs of `from` missing from `against` (both sorted), appended as events.
+    auto inContactBefore = [this](const Pair& p) { return contains(_contacts, p); };
     _events.clear();
-    auto appendMissing = [this](const std::vector<Pair>& from, const std::vector<Pair>& against, bool enter) {
-        std::size_t k = 0;
-        for (const Pair& p : from) {
-            while (k < against.size() && before(against[k].first, against[k].second, p.first, p.second))
-                ++k;
-            const bool present =
-                k < against.size() && against[k].first == p.first && against[k].second == p.second;
-            if (!present) _events.push_back(Event{p, enter});
-        }
-    };
-    appendMissing(_contacts, _found, false);
-    appendMissing(_found, _contacts, true);
+    for (const Pair& p : _contacts)
+        if (!contains(_found, p)) _events.push_back(Event{p, false});
+    // New contacts and passes are both sorted: merge them into one run of enters in pair order.
+    std::size_t f = 0, q = 0;
+    while (f < _found.size() || q < _passes.size()) {
+        const bool takeFound =
+            q == _passes.size() || (f < _found.size() && before(_found[f].first, _found[f].second,
+                                                                _passes[q].first, _passes[q].second));
+        const Pair& p = takeFound ? _found[f++] : _passes[q++];
+        if (!inContactBefore(p)) _events.push_back(Event{p, true});
+    }
+    for (const Pair& p : _passes)
+        if (!inContactBefore(p)) _events.push_back(Event{p, false});
     _contacts.swap(_found);
     if (_events.empty()) return;
 

@@ -13,13 +13,24 @@
 //   of one body do not touch themselves).
 // - Boxes are closed: boxes that only touch at a face, edge or corner count as overlapping.
 // - Each step's set of pairs is compared with the last step's: a new pair gives an enter, a pair
-//   that is gone gives an exit, a pair that stays gives nothing. For a pair (A, B), every enabled
+//   that is gone gives an exit, a pair that stays gives nothing.
+// - Moves are swept, so a pass that began and ended between two steps is not missed (the road moves
+//   fast and a frame may last up to Time::maximumDeltaTime). A box whose centre moved since the last
+//   step is tested along the straight line between its two centres, relative to the other box's own
+//   move, with both boxes in their current orientation and size. A pair that met along the way but
+//   is apart at this step, and was not in contact at the last step, "passed": it gets an enter and
+//   then an exit in this step, once each. Only moves are swept (Transform::translate, rotations, a
+//   moving parent): a box placed since the last step (a position set on it or on a parent, a parent
+//   change without keeping the world placement, Transform.h) counts from where it now is, and so
+//   does a collider that just joined the world.
+// - For a pair (A, B), every enabled
 //   TriggerListener component of A's object gets onTriggerEnter(B) / onTriggerExit(B) and every enabled
 //   TriggerListener of B's object gets onTriggerEnter(A) / onTriggerExit(A). When a collider's rigid body
 //   sits on a parent object, that object's components are told as well (after the collider's own).
-// - Dispatch runs after the whole detection pass: first every exit, then every enter, each in the
-//   order of the pairs (the registration order of their colliders, the one that joined the world
-//   first leading), A's components before B's, each object's components in their order.
+// - Dispatch runs after the whole detection pass: first every exit of a pair in contact at the last
+//   step, then every enter (of new contacts and of passes), then the exits of the passes, each group
+//   in the order of the pairs (the registration order of their colliders, the one that joined the
+//   world first leading), A's components before B's, each object's components in their order.
 // - Handlers may disable, destroy, create or move colliders and objects. A call is skipped once
 //   either collider of its pair has left the world or the receiving component is gone or disabled;
 //   colliders created or moved by a handler are seen at the next step.
@@ -103,9 +114,11 @@ class PhysicsWorld final : public Service {
 
     struct Shape {
         OrientedBox box;
+        glm::vec3 from;   // the centre at the last step, or the current one when not swept
         const void* body; // attached rigid body, only compared
         bool trigger;
         bool valid;
+        bool moved;
     };
     struct Pair {
         std::uint64_t first, second; // registrations, first < second
@@ -121,6 +134,7 @@ class PhysicsWorld final : public Service {
     bool accepts(const Collider& collider, std::uint32_t layerMask, QueryTriggers triggers) const;
     bool shapeOf(Collider& collider, OrientedBox& box) const;
     bool inWorld(const Pair& pair) const;
+    void sample(Collider& collider, Shape& shape) const;
     void deliver(const Event& event, bool toFirst);
 
     std::vector<Collider*> _colliders; // in registration order
@@ -128,7 +142,8 @@ class PhysicsWorld final : public Service {
     std::vector<Pair> _contacts; // pairs in contact at the last step, sorted by (first, second)
     // Reused every step.
     std::vector<Shape> _shapes;
-    std::vector<Pair> _found;
+    std::vector<Pair> _found;  // in contact now
+    std::vector<Pair> _passes; // met during the frame, apart now
     std::vector<Event> _events;
     std::vector<Handle<Component>> _receivers;
     bool _dispatching = false;

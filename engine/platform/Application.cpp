@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -19,7 +20,9 @@ namespace {
 
 struct AppState {
     std::optional<std::filesystem::path> dataDir; // unset: defaultDataDir()
-    std::filesystem::path shownDataDir;           // what persistentDataPath() hands out by reference
+    int lockFd = -1;                              // the open lock file while the lock is held
+    std::filesystem::path lockedDir;
+    std::filesystem::path shownDataDir; // what persistentDataPath() hands out by reference
     std::function<bool(const std::string&)> urlOpener;
     int targetFrameRate = -1;
     int vSyncCount = 1;
@@ -145,6 +148,59 @@ Status Application::setDataDir(const std::filesystem::path& folder) {
     std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
     state().dataDir = ec ? folder : absolute.lexically_normal();
     return Status::success();
+}
+
+Status Application::lockDataDir() {
+    AppState& s = state();
+    const std::filesystem::path folder = persistentDataPath();
+    if (s.lockFd >= 0 && s.lockedDir == folder) return Status::success();
+    unlockDataDir();
+    const std::filesystem::path file = folder / kLockFileName;
+    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0)
+        return Status::failure("cannot lock data folder '" + folder.string() + "': cannot open '" +
+                               file.string() + "': " + std::strerror(errno));
+    // flock, not fcntl locks: it belongs to this open file, so the kernel drops it when the
+    // process ends, even by kill -9.
+    int rc;
+    while ((rc = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (rc != 0) {
+        const int err = errno;
+        char text[32] = {};
+        const ssize_t got = pread(fd, text, sizeof text - 1, 0);
+        close(fd);
+        if (err != EWOULDBLOCK)
+            return Status::failure("cannot lock data folder '" + folder.string() +
+                                   "': " + std::strerror(err));
+        std::string holder = "another game";
+        if (got > 0) {
+            std::string pid(text, static_cast<std::size_t>(got));
+            pid.erase(pid.find_last_not_of("\n ") + 1);
+            if (!pid.empty() &&
+                std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                holder += " (process " + pid + ")";
+        }
+        return Status::failure("the data folder '" + folder.string() + "' is in use by " + holder +
+                               "; quit that one first, or give this one its own folder with --data-dir");
+    }
+    // Who holds it, for the message a second game shows; the lock holds without it.
+    const std::string pid = std::to_string(getpid()) + "\n";
+    const bool noted = ftruncate(fd, 0) == 0 && pwrite(fd, pid.data(), pid.size(), 0) > 0;
+    (void)noted;
+    s.lockFd = fd;
+    s.lockedDir = folder;
+    return Status::success();
+}
+
+void Application::unlockDataDir() {
+    AppState& s = state();
+    if (s.lockFd < 0) return;
+    // The file stays: removing it would let a second game lock a new file while a third still
+    // waits on the old one.
+    close(s.lockFd);
+    s.lockFd = -1;
+    s.lockedDir.clear();
 }
 
 const std::filesystem::path& Application::persistentDataPath() {
@@ -273,6 +329,7 @@ bool Application::quitRequested() {
 }
 
 void Application::resetForTests() {
+    unlockDataDir();
     state() = AppState{};
 }
 

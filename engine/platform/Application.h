@@ -26,6 +26,15 @@ class Application {
     // The folder set by setDataDir, or defaultDataDir() until then (not created by asking).
     static const std::filesystem::path& persistentDataPath();
 
+    // ---- one game per data folder ----
+    static constexpr const char* kLockFileName = "laneweaver.lock";
+    // Takes the lock of persistentDataPath() (the file "laneweaver.lock" in it), so that no second
+    // game works on the same save files. It is held until unlockDataDir() or the end of the
+    // process, however it ends. Fails when another process holds it; the message names the folder
+    // and that process. Taking it again for the same folder succeeds.
+    [[nodiscard]] static Status lockDataDir();
+    static void unlockDataDir();
+
     // ---- identity ----
     static std::string version();
     static std::string identifier();
@@ -77,7 +86,7 @@ class Application {
     static bool quitRequested();
 
     // Back to the start state: counters and flags cleared, frame settings at their defaults,
-    // the data folder back to defaultDataDir(), the xdg-open opener restored.
+    // the data folder back to defaultDataDir() (and its lock released), the xdg-open opener restored.
     static void resetForTests();
 };
 

@@ -3,16 +3,19 @@
 #include "engine/core/Log.h"
 
 #include <bit>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -204,20 +207,50 @@ Opened prepareSchema(std::unique_ptr<Store> store, bool onDisk) {
     return Opened{std::move(store), Failure::NONE, {}};
 }
 
+// Why `path` (or a companion SQLite keeps beside it) is a FIFO or a device, which SQLite would
+// wait on or read from: empty when each is a regular file, a folder (SQLite refuses those itself)
+// or absent.
+std::string specialFile(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string file = path + suffix;
+        struct stat info {};
+        if (::stat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) continue;
+        const char* what = S_ISFIFO(info.st_mode) ? "a FIFO" : "a special file";
+        return (*suffix ? "'" + file + "' is " : std::string("it is ")) + what + ", not a regular file";
+    }
+    return {};
+}
+
 // Whether a file that exists and is not empty starts like an SQLite database. Checked before SQLite
-// sees the file, since opening it lets SQLite replay or remove a -wal file beside it.
+// sees the file, since opening it lets SQLite replay or remove a -wal file beside it. Opened without
+// blocking, in case it was swapped for a FIFO since it was looked at.
 bool hasDatabaseHeader(const std::string& path) {
     static constexpr char magic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                        'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-    std::ifstream in(path, std::ios::binary);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return true; // nothing there yet, or SQLite says what is wrong
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return S_ISDIR(info.st_mode); // SQLite refuses a folder itself, and leaves it alone
+    }
     char header[sizeof magic] = {};
-    in.read(header, sizeof header);
-    const std::streamsize got = in.gcount();
+    std::size_t got = 0;
+    while (got < sizeof header) {
+        const ssize_t n = ::read(fd, header + got, sizeof header - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
     return got == 0 || (got == sizeof header && std::memcmp(header, magic, sizeof magic) == 0);
 }
 
 Opened openDatabase(const std::string& path, bool onDisk) {
-    if (onDisk && !hasDatabaseHeader(path)) return fail(Failure::UNUSABLE, "file is not a database");
+    if (onDisk) {
+        if (std::string why = specialFile(path); !why.empty()) return fail(Failure::UNUSABLE, why);
+        if (!hasDatabaseHeader(path)) return fail(Failure::UNUSABLE, "file is not a database");
+    }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {

@@ -38,7 +38,8 @@ bool shelfPack(const std::vector<glm::ivec2>& sizes, const std::vector<std::size
 void blitWithApron(Image& atlas, const Image& src, int x0, int y0) {
     for (int y = -kApron; y < src.height + kApron; ++y)
         for (int x = -kApron; x < src.width + kApron; ++x)
-            atlas.set(x0 + x, y0 + y, src.at(std::clamp(x, 0, src.width - 1), std::clamp(y, 0, src.height - 1)));
+            atlas.set(x0 + x, y0 + y,
+                      src.at(std::clamp(x, 0, src.width - 1), std::clamp(y, 0, src.height - 1)));
 }
 
 } // namespace
@@ -57,14 +58,14 @@ Result<AtlasPacker::Packed> AtlasPacker::pack(int maxSize) const {
     sizes.push_back({kWhiteSize + 2 * kApron, kWhiteSize + 2 * kApron});
     for (const auto& [name, img] : _pending) {
         if (!img.valid())
-            return Result<Packed>::failure(
-                fmt::format("Atlas picture '{}' is invalid ({}x{} with {} bytes)", name, img.width, img.height,
-                            img.pixels.size()));
+            return Result<Packed>::failure(fmt::format("Atlas picture '{}' is invalid ({}x{} with {} bytes)",
+                                                       name, img.width, img.height, img.pixels.size()));
         sizes.push_back({img.width + 2 * kApron, img.height + 2 * kApron});
     }
     std::vector<std::size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a].y > sizes[b].y; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sizes[a].y > sizes[b].y; });
 
     std::vector<Placement> places;
     int side = 64;
@@ -72,11 +73,11 @@ Result<AtlasPacker::Packed> AtlasPacker::pack(int maxSize) const {
         if (side >= maxSize) {
             for (std::size_t i = 1; i < sizes.size(); ++i)
                 if (sizes[i].x > maxSize || sizes[i].y > maxSize)
-                    return Result<Packed>::failure(fmt::format("Atlas picture '{}' ({}x{}) is larger than the atlas ({}x{})",
-                                                               _pending[i - 1].first, _pending[i - 1].second.width,
-                                                               _pending[i - 1].second.height, maxSize, maxSize));
-            return Result<Packed>::failure(
-                fmt::format("Atlas pictures do not fit into {}x{} ({} pictures)", maxSize, maxSize, _pending.size()));
+                    return Result<Packed>::failure(fmt::format(
+                        "Atlas picture '{}' ({}x{}) is larger than the atlas ({}x{})", _pending[i - 1].first,
+                        _pending[i - 1].second.width, _pending[i - 1].second.height, maxSize, maxSize));
+            return Result<Packed>::failure(fmt::format("Atlas pictures do not fit into {}x{} ({} pictures)",
+                                                       maxSize, maxSize, _pending.size()));
         }
         side *= 2;
     }
@@ -89,8 +90,8 @@ Result<AtlasPacker::Packed> AtlasPacker::pack(int maxSize) const {
         r.y = places[i].y + kApron;
         r.width = w;
         r.height = h;
-        r.uv0 = glm::vec2(float(r.x), float(r.y)) / float(side);
-        r.uv1 = glm::vec2(float(r.x + w), float(r.y + h)) / float(side);
+        r.uv0 = {float(r.x) / float(side), 1.0f - float(r.y) / float(side)};
+        r.uv1 = {float(r.x + w) / float(side), 1.0f - float(r.y + h) / float(side)};
         return r;
     };
     blitWithApron(packed.image, Image(kWhiteSize, kWhiteSize, {255, 255, 255, 255}), places[0].x + kApron,
@@ -114,8 +115,8 @@ Result<std::shared_ptr<UiAtlas>> UiAtlas::create(const AtlasPacker& packer, int 
     auto atlas = std::make_shared<UiAtlas>();
     atlas->_regions = std::move(packed->regions);
     atlas->_white = atlas->_regions["white"];
-    atlas->_texture =
-        std::make_shared<Texture>("UiAtlas", std::move(packed->image), TextureFilter::LINEAR, TextureWrap::CLAMP);
+    atlas->_texture = std::make_shared<Texture>("UiAtlas", std::move(packed->image), TextureFilter::LINEAR,
+                                                TextureWrap::CLAMP);
     atlas->_texture->setMipmaps(false);
     return Result<std::shared_ptr<UiAtlas>>::success(std::move(atlas));
 }

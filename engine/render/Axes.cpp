@@ -14,7 +14,8 @@ glm::mat4 glViewFromWorld(glm::vec3 position, const glm::quat& rotation) {
 }
 
 glm::mat4 perspective(float fovDegrees, float aspect, float nearPlane, float farPlane) {
-    return glm::perspectiveRH_NO(glm::radians(fovDegrees), aspect > 0.0f ? aspect : 1.0f, nearPlane, farPlane);
+    return glm::perspectiveRH_NO(glm::radians(fovDegrees), aspect > 0.0f ? aspect : 1.0f, nearPlane,
+                                 farPlane);
 }
 
 } // namespace engine::render

@@ -29,7 +29,8 @@ Result<std::shared_ptr<Font>> Font::load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof())
-        return Result<std::shared_ptr<Font>>::failure(fmt::format("Font file '{}' could not be read", path.string()));
+        return Result<std::shared_ptr<Font>>::failure(
+            fmt::format("Font file '{}' could not be read", path.string()));
     return fromMemory(std::move(data), path.string());
 }
 
@@ -81,20 +82,22 @@ void Font::rasterize(std::uint32_t codepoint, float pixelSize, std::vector<std::
 
 Result<FontSet> loadDejaVuSans(const std::filesystem::path& folder) {
     FontSet set;
-    for (auto [file, slot] : {std::pair{"DejaVuSans.ttf", &set.regular}, std::pair{"DejaVuSans-Bold.ttf", &set.bold}}) {
+    for (auto [file, slot] :
+         {std::pair{"DejaVuSans.ttf", &set.regular}, std::pair{"DejaVuSans-Bold.ttf", &set.bold}}) {
         std::filesystem::path path = folder / file;
         auto font = Font::load(path);
         if (!font)
-            return Result<FontSet>::failure(fmt::format(
-                "{}: the interface font is missing; install the Debian package fonts-dejavu-core", font.error()));
+            return Result<FontSet>::failure(
+                fmt::format("{}: the interface font is missing; install the Debian package fonts-dejavu-core",
+                            font.error()));
         *slot = std::move(font.value());
     }
     return Result<FontSet>::success(std::move(set));
 }
 
 GlyphAtlas::GlyphAtlas(int size) : _size(std::max(size, 64)) {
-    _texture = std::make_shared<Texture>("GlyphAtlas", Image(_size, _size, {255, 255, 255, 0}), TextureFilter::LINEAR,
-                                         TextureWrap::CLAMP);
+    _texture = std::make_shared<Texture>("GlyphAtlas", Image(_size, _size, {255, 255, 255, 0}),
+                                         TextureFilter::LINEAR, TextureWrap::CLAMP);
     _texture->setMipmaps(false);
 }
 
@@ -136,14 +139,15 @@ const Glyph& GlyphAtlas::glyph(const Font& font, std::uint32_t codepoint, float 
         Image& img = _texture->editImage();
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                img.pixels[(std::size_t(_penY + y) * _size + (_penX + x)) * 4 + 3] = _scratch[std::size_t(y) * stride + x];
+                img.pixels[(std::size_t(_penY + y) * _size + (_penX + x)) * 4 + 3] =
+                    _scratch[std::size_t(y) * stride + x];
         _texture->markChanged();
         g.region.x = _penX;
         g.region.y = _penY;
         g.region.width = w;
         g.region.height = h;
-        g.region.uv0 = glm::vec2(float(_penX), float(_penY)) / float(_size);
-        g.region.uv1 = glm::vec2(float(_penX + w), float(_penY + h)) / float(_size);
+        g.region.uv0 = {float(_penX) / float(_size), 1.0f - float(_penY) / float(_size)};
+        g.region.uv1 = {float(_penX + w) / float(_size), 1.0f - float(_penY + h) / float(_size)};
         g.offset = {float(ox), float(oy)};
         g.size = {float(w), float(h)};
         _penX += w + 1;

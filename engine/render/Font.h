@@ -62,7 +62,7 @@ inline constexpr const char* kDejaVuFolder = "/usr/share/fonts/truetype/dejavu";
 Result<FontSet> loadDejaVuSans(const std::filesystem::path& folder = kDejaVuFolder);
 
 struct Glyph {
-    AtlasRegion region; // where its pixels are; empty for blanks
+    AtlasRegion region;     // where its pixels are; empty for blanks
     glm::vec2 offset{0.0f}; // top-left of the bitmap from the pen position on the baseline, pixels
     glm::vec2 size{0.0f};
     float advance = 0.0f;

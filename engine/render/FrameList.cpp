@@ -4,8 +4,8 @@
 
 namespace engine::render {
 
-CameraView CameraView::perspective(glm::vec3 position, const glm::quat& rotation, float fovDegrees, float aspect,
-                                   float nearPlane, float farPlane) {
+CameraView CameraView::perspective(glm::vec3 position, const glm::quat& rotation, float fovDegrees,
+                                   float aspect, float nearPlane, float farPlane) {
     CameraView c;
     c.view = glViewFromWorld(position, rotation);
     c.projection = render::perspective(fovDegrees, aspect, nearPlane, farPlane);

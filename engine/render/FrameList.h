@@ -25,8 +25,8 @@ struct CameraView {
     float nearPlane = 0.3f;
     float farPlane = 1000.0f;
     // A camera at `position` with `rotation`, a vertical field of view in degrees and clipping planes.
-    static CameraView perspective(glm::vec3 position, const glm::quat& rotation, float fovDegrees, float aspect,
-                                  float nearPlane, float farPlane);
+    static CameraView perspective(glm::vec3 position, const glm::quat& rotation, float fovDegrees,
+                                  float aspect, float nearPlane, float farPlane);
 };
 
 struct Environment {
@@ -78,14 +78,11 @@ struct ParticleDraw {
 };
 
 struct Text3DDraw {
-    std::string_view text;
+    // Sizes in font pixels; the rectangle is in font pixels around the object's origin.
+    TextBlock block{{}, {}, {}, HorizontalAlign::CENTER, VerticalAlign::MIDDLE};
     const FontSet* fonts = nullptr;
-    TextStyle style;                                // size in font pixels
-    HorizontalAlign horizontal = HorizontalAlign::CENTER;
-    VerticalAlign vertical = VerticalAlign::MIDDLE;
     float unitsPerPixel = 0.1f; // world size of one font pixel
     glm::mat4 world{1.0f};      // text in the local x-y plane, read from the local -z side
-    bool richText = true;
 };
 
 struct UiImageDraw {
@@ -93,8 +90,8 @@ struct UiImageDraw {
     glm::vec4 color{1.0f};
     const AtlasRegion* region = nullptr; // the atlas's white square when empty
     ImageType type = ImageType::SIMPLE;
-    Border border;                        // SLICED, in the picture's pixels
-    float borderScale = 1.0f;             // SLICED: screen pixels per picture pixel of the borders
+    Border border;            // SLICED, in the picture's pixels
+    float borderScale = 1.0f; // SLICED: screen pixels per picture pixel of the borders
     FillMethod fillMethod = FillMethod::HORIZONTAL;
     FillOrigin fillOrigin = FillOrigin::LEFT;
     float fillAmount = 1.0f;
@@ -102,13 +99,8 @@ struct UiImageDraw {
 };
 
 struct UiTextDraw {
-    std::string_view text;
+    TextBlock block;
     const FontSet* fonts = nullptr;
-    TextStyle style;
-    Rect rect;
-    HorizontalAlign horizontal = HorizontalAlign::LEFT;
-    VerticalAlign vertical = VerticalAlign::TOP;
-    bool richText = true;
     TextEffect effect = TextEffect::NONE;
     glm::vec4 effectColor{0.0f, 0.0f, 0.0f, 0.8f};
     float effectDistance = 1.5f; // pixels

@@ -24,7 +24,8 @@ bool Frustum::intersectsSphere(glm::vec3 center, float radius) const {
     return true;
 }
 
-void worldSphere(const glm::mat4& world, glm::vec3 localCenter, float localRadius, glm::vec3& center, float& radius) {
+void worldSphere(const glm::mat4& world, glm::vec3 localCenter, float localRadius, glm::vec3& center,
+                 float& radius) {
     center = glm::vec3(world * glm::vec4(localCenter, 1.0f));
     float sx = glm::length(glm::vec3(world[0])), sy = glm::length(glm::vec3(world[1])),
           sz = glm::length(glm::vec3(world[2]));

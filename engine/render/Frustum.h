@@ -17,6 +17,7 @@ class Frustum {
 };
 
 // The sphere around a mesh's bounds moved by `world` (the radius grows with the largest scale).
-void worldSphere(const glm::mat4& world, glm::vec3 localCenter, float localRadius, glm::vec3& center, float& radius);
+void worldSphere(const glm::mat4& world, glm::vec3 localCenter, float localRadius, glm::vec3& center,
+                 float& radius);
 
 } // namespace engine::render

@@ -25,6 +25,7 @@ class GlBackend final : public RenderBackend {
     void setVSyncCount(int count) override { _device->setVSyncCount(count); }
     void setFullscreen(bool on) override { _device->setFullscreen(on); }
     bool fullscreen() const override { return _device->fullscreen(); }
+    bool processEvent(const SDL_Event& event) override { return _device->processEvent(event); }
 
     RenderDevice& device() { return *_device; }
     Renderer& renderer() { return *_renderer; }

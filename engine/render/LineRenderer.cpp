@@ -14,7 +14,8 @@ void LineRenderer::setPositionCount(int count) {
 
 void LineRenderer::setPosition(int index, glm::vec3 position) {
     if (index < 0 || index >= positionCount()) {
-        Log::warning(fmt::format("LineRenderer: point {} does not exist (the line has {})", index, positionCount()));
+        Log::warning(
+            fmt::format("LineRenderer: point {} does not exist (the line has {})", index, positionCount()));
         return;
     }
     _positions[std::size_t(index)] = position;

@@ -63,11 +63,11 @@ MeshBuilder& MeshBuilder::box(glm::vec3 size, glm::vec4 color, const glm::mat4& 
     glm::vec3 h = size * 0.5f;
     // Outward normal and an "up" axis of each face; right = cross(normal, up) as seen from outside.
     const std::array<std::pair<glm::vec3, glm::vec3>, 6> faces{{{{0, 1, 0}, {0, 0, 1}},
-                                                               {{0, -1, 0}, {0, 0, -1}},
-                                                               {{1, 0, 0}, {0, 1, 0}},
-                                                               {{-1, 0, 0}, {0, 1, 0}},
-                                                               {{0, 0, 1}, {0, 1, 0}},
-                                                               {{0, 0, -1}, {0, 1, 0}}}};
+                                                                {{0, -1, 0}, {0, 0, -1}},
+                                                                {{1, 0, 0}, {0, 1, 0}},
+                                                                {{-1, 0, 0}, {0, 1, 0}},
+                                                                {{0, 0, 1}, {0, 1, 0}},
+                                                                {{0, 0, -1}, {0, 1, 0}}}};
     const std::array<glm::vec2, 4> uvs{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
     glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(transform)));
     for (const auto& [n, v] : faces) {
@@ -114,9 +114,12 @@ MeshBuilder& MeshBuilder::wedge(glm::vec3 size, glm::vec4 color, const glm::mat4
     glm::vec3 h = size * 0.5f;
     glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(transform)));
     auto p = [&](float x, float y, float z) { return transformPoint(transform, {x, y, z}); };
-    std::array<glm::vec3, 4> bottom{p(-h.x, -h.y, -h.z), p(h.x, -h.y, -h.z), p(h.x, -h.y, h.z), p(-h.x, -h.y, h.z)};
-    std::array<glm::vec3, 4> back{p(-h.x, -h.y, -h.z), p(h.x, -h.y, -h.z), p(h.x, h.y, -h.z), p(-h.x, h.y, -h.z)};
-    std::array<glm::vec3, 4> slope{p(-h.x, h.y, -h.z), p(h.x, h.y, -h.z), p(h.x, -h.y, h.z), p(-h.x, -h.y, h.z)};
+    std::array<glm::vec3, 4> bottom{p(-h.x, -h.y, -h.z), p(h.x, -h.y, -h.z), p(h.x, -h.y, h.z),
+                                    p(-h.x, -h.y, h.z)};
+    std::array<glm::vec3, 4> back{p(-h.x, -h.y, -h.z), p(h.x, -h.y, -h.z), p(h.x, h.y, -h.z),
+                                  p(-h.x, h.y, -h.z)};
+    std::array<glm::vec3, 4> slope{p(-h.x, h.y, -h.z), p(h.x, h.y, -h.z), p(h.x, -h.y, h.z),
+                                   p(-h.x, -h.y, h.z)};
     std::array<glm::vec3, 3> left{p(-h.x, -h.y, -h.z), p(-h.x, h.y, -h.z), p(-h.x, -h.y, h.z)};
     std::array<glm::vec3, 3> right{p(h.x, -h.y, -h.z), p(h.x, h.y, -h.z), p(h.x, -h.y, h.z)};
     face(bottom, normals * glm::vec3(0, -1, 0), color);

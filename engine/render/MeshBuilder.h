@@ -22,13 +22,15 @@ class MeshBuilder {
                       std::span<const glm::vec2> uvs = {});
 
     // A box of `size` centred on the origin of `transform`.
-    MeshBuilder& box(glm::vec3 size, glm::vec4 color = glm::vec4(1.0f), const glm::mat4& transform = glm::mat4(1.0f));
+    MeshBuilder& box(glm::vec3 size, glm::vec4 color = glm::vec4(1.0f),
+                     const glm::mat4& transform = glm::mat4(1.0f));
     // A cylinder around the y axis, centred on the origin, with `segments` flat sides (at least 3).
     MeshBuilder& cylinder(float radius, float height, int segments, glm::vec4 color = glm::vec4(1.0f),
                           const glm::mat4& transform = glm::mat4(1.0f));
     // A wedge filling the box of `size` centred on the origin: full height at the back (-z), sloping
     // down to the bottom edge at the front (+z). Windscreens, ramps, bonnets.
-    MeshBuilder& wedge(glm::vec3 size, glm::vec4 color = glm::vec4(1.0f), const glm::mat4& transform = glm::mat4(1.0f));
+    MeshBuilder& wedge(glm::vec3 size, glm::vec4 color = glm::vec4(1.0f),
+                       const glm::mat4& transform = glm::mat4(1.0f));
     // A flat rectangle facing +y, `width` along x and `depth` along z, texture coordinates 0..`uvRepeat`.
     MeshBuilder& plane(float width, float depth, glm::vec4 color = glm::vec4(1.0f),
                        const glm::mat4& transform = glm::mat4(1.0f), glm::vec2 uvRepeat = glm::vec2(1.0f));

@@ -22,7 +22,8 @@ class MeshRenderer : public Component {
     // A copy shares the materials; its own material() makes a fresh copy for it.
     MeshRenderer(const MeshRenderer& other)
         : Component(other), mesh(other.mesh), sharedMaterial(other.sharedMaterial),
-          castsBlobShadow(other.castsBlobShadow), shadowSize(other.shadowSize), shadowOpacity(other.shadowOpacity) {}
+          castsBlobShadow(other.castsBlobShadow), shadowSize(other.shadowSize),
+          shadowOpacity(other.shadowOpacity) {}
 
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> sharedMaterial;

@@ -18,7 +18,7 @@ class ParticleSystem : public Component {
 
   public:
     bool playOnAwake = true;
-    bool looping = true;   // otherwise emission stops after `duration` seconds
+    bool looping = true; // otherwise emission stops after `duration` seconds
     float duration = 5.0f;
     float emissionRate = 20.0f; // particles per second
     float startLifetime = 1.0f;
@@ -27,9 +27,9 @@ class ParticleSystem : public Component {
     float endSize = 0.2f;
     glm::vec4 startColor{1.0f};
     glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
-    float coneAngle = 25.0f;             // degrees around the forward axis
-    glm::vec3 emitterSize{0.0f};         // box around the object the particles start in
-    glm::vec3 gravity{0.0f};             // world units per second squared
+    float coneAngle = 25.0f;     // degrees around the forward axis
+    glm::vec3 emitterSize{0.0f}; // box around the object the particles start in
+    glm::vec3 gravity{0.0f};     // world units per second squared
     bool additive = false;
     int maxParticles = 200;
     std::uint32_t seed = 1;

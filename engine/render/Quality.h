@@ -9,8 +9,8 @@ enum class ShadowDetail {
 };
 
 struct QualitySettings {
-    float renderScale = 1.0f; // the 3D picture's size relative to the window (the interface stays sharp)
-    int msaaSamples = 0;      // multisampling of the 3D picture (0 = off)
+    float renderScale = 1.0f;    // the 3D picture's size relative to the window (the interface stays sharp)
+    int msaaSamples = 0;         // multisampling of the 3D picture (0 = off)
     float drawDistance = 400.0f; // world units; farther objects are skipped and the far plane is held here
     ShadowDetail shadows = ShadowDetail::SOFT;
 };

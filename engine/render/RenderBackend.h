@@ -6,6 +6,8 @@
 #include "engine/render/Quality.h"
 #include "engine/render/Texture.h"
 
+union SDL_Event;
+
 namespace engine::render {
 
 class GlyphAtlas;
@@ -25,6 +27,8 @@ class RenderBackend {
     virtual void setVSyncCount(int) {}
     virtual void setFullscreen(bool) {}
     virtual bool fullscreen() const { return false; }
+    // Window events (size changes, F11 for fullscreen); true when the backend used the event.
+    virtual bool processEvent(const SDL_Event&) { return false; }
 };
 
 class NullBackend final : public RenderBackend {

@@ -38,7 +38,8 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::create(const Options& option
         if (!opened) {
             tried = opened.error();
             if (!options.headlessFallback)
-                return Result<std::unique_ptr<RenderDevice>>::failure(fmt::format("Cannot open a window: {}", tried));
+                return Result<std::unique_ptr<RenderDevice>>::failure(
+                    fmt::format("Cannot open a window: {}", tried));
             Log::warning(fmt::format("Cannot open a window ({}); rendering offscreen", tried));
         }
     }
@@ -57,37 +58,46 @@ Result<std::unique_ptr<RenderDevice>> RenderDevice::create(const Options& option
         return Result<std::unique_ptr<RenderDevice>>::failure(
             fmt::format("No OpenGL 3.3 context could be made: {}", tried));
     liveGeneration = ++lastGeneration;
-    device->_glDescription = fmt::format("{} / {} / {}", reinterpret_cast<const char*>(glGetString(GL_VENDOR)),
-                                         reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                                         reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    device->_glDescription =
+        fmt::format("{} / {} / {}", reinterpret_cast<const char*>(glGetString(GL_VENDOR)),
+                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     device->refreshSize();
     return Result<std::unique_ptr<RenderDevice>>::success(std::move(device));
 }
 
 Status RenderDevice::openSdl(const Options& options, bool offscreen, std::string driver) {
-    if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+    // Over SDL_VIDEODRIVER too: a run asked to be headless never opens a real window.
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::string err = SDL_GetError();
-        if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
-        return Status::failure(fmt::format("SDL video driver '{}' failed: {}", offscreen ? driver : "default", err));
+        if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        return Status::failure(
+            fmt::format("SDL video driver '{}' failed: {}", offscreen ? driver : "default", err));
     }
     _sdlVideo = true;
+    // SDL_VIDEODRIVER=offscreen in the environment makes every window an offscreen one.
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (current && std::string_view(current) == "offscreen") offscreen = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // the renderer draws into its own framebuffers
-    Uint32 flags = SDL_WINDOW_OPENGL | (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (options.fullscreen && !offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          std::max(options.width, 1), std::max(options.height, 1), flags);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(options.width, 1), std::max(options.height, 1), flags);
     auto fail = [&](const char* what) {
-        std::string err = fmt::format("{} ({} driver): {}", what, SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "no",
-                                      SDL_GetError());
+        std::string err =
+            fmt::format("{} ({} driver): {}", what,
+                        SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "no", SDL_GetError());
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         _sdlVideo = false;
-        if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+        if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         return Status::failure(err);
     };
     if (!window) return fail("SDL could not create a window");
@@ -122,13 +132,24 @@ Status RenderDevice::openSurfacelessEgl(const Options& options) {
         return Status::failure(err);
     };
     if (!eglBindAPI(EGL_OPENGL_API)) return fail("EGL cannot bind OpenGL");
-    const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
-    EGLConfig config{};
+    // The context draws into framebuffer objects only, so any configuration that renders OpenGL will
+    // do; without one, a context without configuration (EGL_KHR_no_config_context).
+    const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+                                    EGL_NONE};
+    EGLConfig config = EGL_NO_CONFIG_KHR;
     EGLint count = 0;
-    if (!eglChooseConfig(egl->display, configAttribs, &config, 1, &count) || count < 1)
-        return fail("EGL has no OpenGL configuration");
-    const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                     EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+    if (!eglChooseConfig(egl->display, configAttribs, &config, 1, &count) || count < 1) {
+        if (!epoxy_has_egl_extension(egl->display, "EGL_KHR_no_config_context"))
+            return fail("EGL has no OpenGL configuration");
+        config = EGL_NO_CONFIG_KHR;
+    }
+    const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                     3,
+                                     EGL_CONTEXT_MINOR_VERSION,
+                                     3,
+                                     EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                     EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                                     EGL_NONE};
     egl->context = eglCreateContext(egl->display, config, EGL_NO_CONTEXT, contextAttribs);
     if (egl->context == EGL_NO_CONTEXT) return fail("EGL could not create an OpenGL 3.3 core context");
     if (!eglMakeCurrent(egl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, egl->context)) {
@@ -149,7 +170,7 @@ RenderDevice::~RenderDevice() {
     if (_window) SDL_DestroyWindow(sdlWindow(_window));
     if (_sdlVideo) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (_offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+        if (_offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
     if (_egl) {
         eglMakeCurrent(_egl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
@@ -186,13 +207,15 @@ void RenderDevice::setVSyncCount(int count) {
     if (!_window || _offscreen) return;
     int interval = _vSyncCount > 0 ? 1 : 0;
     if (SDL_GL_SetSwapInterval(interval) != 0)
-        Log::warning(fmt::format("Vertical sync {} could not be set: {}", interval ? "on" : "off", SDL_GetError()));
+        Log::warning(
+            fmt::format("Vertical sync {} could not be set: {}", interval ? "on" : "off", SDL_GetError()));
 }
 
 void RenderDevice::setFullscreen(bool fullscreen) {
     if (!_window || _offscreen) return;
     if (SDL_SetWindowFullscreen(sdlWindow(_window), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::warning(fmt::format("Fullscreen could not be {}: {}", fullscreen ? "entered" : "left", SDL_GetError()));
+        Log::warning(
+            fmt::format("Fullscreen could not be {}: {}", fullscreen ? "entered" : "left", SDL_GetError()));
         return;
     }
     _fullscreen = fullscreen;
@@ -202,7 +225,8 @@ void RenderDevice::setFullscreen(bool fullscreen) {
 bool RenderDevice::processEvent(const SDL_Event& event) {
     if (!_window || _offscreen) return false;
     if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(sdlWindow(_window)) &&
-        (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED)) {
+        (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+         event.window.event == SDL_WINDOWEVENT_RESIZED)) {
         refreshSize();
         return true;
     }

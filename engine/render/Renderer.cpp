@@ -11,64 +11,6 @@
 #include <fmt/format.h>
 
 namespace engine::render {
-namespace gl {
-
-void StreamBuffer::upload(const void* data, std::size_t bytes) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    if (bytes > capacity) {
-        capacity = std::max(bytes, capacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data);
-}
-
-void Target::create(int w, int h, int s, bool d) {
-    destroy();
-    width = std::max(w, 1);
-    height = std::max(h, 1);
-    samples = s;
-    hasDepth = d;
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    if (samples > 0) {
-        glGenRenderbuffers(1, &color);
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    } else {
-        glGenTextures(1, &color);
-        glBindTexture(GL_TEXTURE_2D, color);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    }
-    if (hasDepth) {
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        if (samples > 0)
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
-        else
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-    }
-    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    if (status != GL_FRAMEBUFFER_COMPLETE)
-        Log::error(fmt::format("Frame buffer {}x{} ({} samples) is incomplete (0x{:x})", width, height, samples, status));
-}
-
-void Target::destroy() {
-    if (!fbo) return;
-    glDeleteFramebuffers(1, &fbo);
-    if (samples > 0)
-        glDeleteRenderbuffers(1, &color);
-    else
-        glDeleteTextures(1, &color);
-    if (depth) glDeleteRenderbuffers(1, &depth);
-    fbo = color = depth = 0;
-}
-
-} // namespace gl
 
 namespace {
 
@@ -125,8 +67,10 @@ Result<std::unique_ptr<Renderer>> Renderer::create(RenderDevice& device) {
     std::unique_ptr<Renderer> r(new Renderer(device));
     gl::RendererState& s = *r->_state;
     using namespace gl::shaders;
-    for (Status st : {link(s.mesh, "mesh", kMeshVertex, kMeshFragment), link(s.sky, "sky", kSkyVertex, kSkyFragment),
-                      link(s.effect, "effect", kEffectVertex, kEffectFragment), link(s.ui, "interface", kUiVertex, kUiFragment)})
+    for (Status st :
+         {link(s.mesh, "mesh", kMeshVertex, kMeshFragment), link(s.sky, "sky", kSkyVertex, kSkyFragment),
+          link(s.effect, "effect", kEffectVertex, kEffectFragment),
+          link(s.ui, "interface", kUiVertex, kUiFragment)})
         if (!st) return Result<std::unique_ptr<Renderer>>::failure(st.error());
 
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
@@ -169,22 +113,27 @@ Result<std::unique_ptr<Renderer>> Renderer::create(RenderDevice& device) {
     glBindBuffer(GL_ARRAY_BUFFER, s.effects.buffer);
     auto es = GLsizei(sizeof(gl::EffectVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, es, reinterpret_cast<void*>(offsetof(gl::EffectVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, es,
+                          reinterpret_cast<void*>(offsetof(gl::EffectVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, es, reinterpret_cast<void*>(offsetof(gl::EffectVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, es,
+                          reinterpret_cast<void*>(offsetof(gl::EffectVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, es, reinterpret_cast<void*>(offsetof(gl::EffectVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, es,
+                          reinterpret_cast<void*>(offsetof(gl::EffectVertex, color)));
     glGenVertexArrays(1, &s.uiStream.vao);
     glGenBuffers(1, &s.uiStream.buffer);
     glBindVertexArray(s.uiStream.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.uiStream.buffer);
     auto us = GLsizei(sizeof(UiVertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, us,
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, us, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, us,
+                          reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, glyph)));
     glBindVertexArray(0);
@@ -206,6 +155,14 @@ void Renderer::setQualityLevel(int index, bool applyExpensiveChanges) {
 
 const QualitySettings& Renderer::quality() const {
     return _state->quality;
+}
+
+float Renderer::activeRenderScale() const {
+    return _state->appliedScale;
+}
+
+int Renderer::activeSamples() const {
+    return _state->appliedSamples;
 }
 
 const RenderStats& Renderer::stats() const {
@@ -233,6 +190,11 @@ void Renderer::draw(const FrameList& frame, int width, int height, bool capture)
     gl::RendererState& s = *_state;
     s.stats = {};
     gl::TargetSet& targets = capture ? s.captureTargets : s.targets;
+    if (!capture && !targets.final.matches(width, height, 0, true)) {
+        // New frame buffers anyway: the quality's scale and samples come in now.
+        s.appliedSamples = s.quality.msaaSamples;
+        s.appliedScale = s.quality.renderScale;
+    }
     gl::Target& scene = prepareTargets(s, targets, width, height);
 
     glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
@@ -241,7 +203,7 @@ void Renderer::draw(const FrameList& frame, int width, int height, bool capture)
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    drawSky(s, frame, viewProjection);
+    if (!frame.hasCamera) drawSky(s, frame, viewProjection, false);
     if (frame.hasCamera) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -251,6 +213,9 @@ void Renderer::draw(const FrameList& frame, int width, int height, bool capture)
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         drawMeshes(s, frame, viewProjection, false);
+        // The sky after the opaque meshes, only where they left the far plane: software GL pays for
+        // every shaded pixel, and the ground covers much of the picture.
+        drawSky(s, frame, viewProjection, true);
         gl::buildEffects(s, frame);
         drawEffects(s, frame, viewProjection, true);
         drawMeshes(s, frame, viewProjection, true);
@@ -265,8 +230,8 @@ void Renderer::draw(const FrameList& frame, int width, int height, bool capture)
         if (scene.samples > 0) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets.resolve.fbo);
-            glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, scene.width, scene.height, GL_COLOR_BUFFER_BIT,
-                              GL_NEAREST);
+            glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, scene.width, scene.height,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
             source = targets.resolve.fbo;
         }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
@@ -292,13 +257,19 @@ Result<Image> readTarget(const gl::Target& t) {
     // GL's rows run from the bottom; pictures from the top.
     std::size_t stride = std::size_t(t.width) * 4;
     for (int y = 0; y < t.height; ++y)
-        std::copy_n(&rows[std::size_t(t.height - 1 - y) * stride], stride, &img.pixels[std::size_t(y) * stride]);
+        std::copy_n(&rows[std::size_t(t.height - 1 - y) * stride], stride,
+                    &img.pixels[std::size_t(y) * stride]);
     for (std::size_t i = 3; i < img.pixels.size(); i += 4)
         img.pixels[i] = 255;
     return Result<Image>::success(std::move(img));
 }
 
 } // namespace
+
+void Renderer::finish() {
+    _device.makeCurrent();
+    glFinish();
+}
 
 Result<Image> Renderer::readFrame() {
     _device.makeCurrent();

@@ -40,6 +40,8 @@ class Renderer {
 
     // Draws the frame at the device's size and shows it (windowed).
     void render(const FrameList& frame);
+    // Waits until the GPU (or software rasteriser) has finished the frames drawn so far.
+    void finish();
     // The last frame's picture (RGBA, rows from the top, opaque).
     Result<Image> readFrame();
     // Draws `frame` again at `width` x `height` (the interface scaled with it) and returns the picture.
@@ -49,6 +51,9 @@ class Renderer {
     // `applyExpensiveChanges`, otherwise the next time they are made (a resize).
     void setQualityLevel(int index, bool applyExpensiveChanges = true);
     const QualitySettings& quality() const;
+    // The render scale and samples the frame buffers have now (they lag quality() after a cheap change).
+    float activeRenderScale() const;
+    int activeSamples() const;
     const RenderStats& stats() const;
     GlyphAtlas& glyphAtlas();
     RenderDevice& device() { return _device; }

@@ -36,6 +36,15 @@ void Rendering::captureScreenshot(std::filesystem::path path, int sizeFactor) {
     _captures.push_back(std::move(c));
 }
 
+Status Rendering::saveLastFrame(const std::filesystem::path& path) {
+    auto image = _backend->capture(_frame, 1);
+    if (!image)
+        return Status::failure(fmt::format("Screenshot '{}' not written: {}", path.string(), image.error()));
+    Status written = writePng(path, *image);
+    if (written) Log::info(fmt::format("Screenshot written to '{}'", path.string()));
+    return written;
+}
+
 Camera* Rendering::mainCamera() const {
     Camera* first = nullptr;
     Camera* tagged = nullptr;
@@ -87,9 +96,10 @@ void Rendering::fillFrame() {
         f.camera.position = t->position();
         f.camera.nearPlane = cam->nearClipPlane;
         f.camera.farPlane = std::min(cam->farClipPlane, drawDistance);
-        f.camera.projection = cam->hasProjectionOverride()
-                                  ? cam->projectionMatrix()
-                                  : perspective(cam->fieldOfView, cam->aspect(), cam->nearClipPlane, f.camera.farPlane);
+        f.camera.projection =
+            cam->hasProjectionOverride()
+                ? cam->projectionMatrix()
+                : perspective(cam->fieldOfView, cam->aspect(), cam->nearClipPlane, f.camera.farPlane);
     }
 
     _meshes.forEach([&](MeshRenderer& r) {
@@ -101,7 +111,9 @@ void Rendering::fillFrame() {
         glm::vec3 scale = r.transform()->lossyScale();
         glm::vec2 size = r.shadowSize;
         if (size.x <= 0.0f || size.y <= 0.0f)
-            size = glm::vec2((b.max.x - b.min.x) * std::abs(scale.x), (b.max.z - b.min.z) * std::abs(scale.z)) * 1.15f;
+            size =
+                glm::vec2((b.max.x - b.min.x) * std::abs(scale.x), (b.max.z - b.min.z) * std::abs(scale.z)) *
+                1.15f;
         glm::vec3 foot = glm::vec3(world * glm::vec4(b.center().x, b.min.y, b.center().z, 1.0f));
         glm::vec3 forward = r.transform()->forward();
         float yaw = glm::degrees(std::atan2(forward.x, forward.z));
@@ -137,14 +149,12 @@ void Rendering::fillFrame() {
         _texts.forEach([&](TextMesh& t) {
             if (!fontSet || t.text().empty()) return;
             Text3DDraw d;
-            d.text = t.text();
+            d.block.text = t.text();
+            d.block.style = {t.bold, t.color, float(std::max(t.fontSize, 1))};
+            d.block.horizontal = t.horizontal;
+            d.block.vertical = t.vertical;
+            d.block.richText = t.richText;
             d.fonts = fontSet;
-            d.style.size = float(std::max(t.fontSize, 1));
-            d.style.color = t.color;
-            d.style.bold = t.bold;
-            d.horizontal = t.horizontal;
-            d.vertical = t.vertical;
-            d.richText = t.richText;
             d.unitsPerPixel = t.characterSize * 0.1f;
             d.world = worldMatrix(*t.transform());
             f.texts.push_back(d);
@@ -193,6 +203,11 @@ void Rendering::endOfFrame() {
     _texts.compact();
     _settings.compact();
     _contributors.compact();
+}
+
+void Rendering::sceneUnloaded() {
+    // The list points into the unloaded scene's meshes and texts.
+    _frame.clear();
 }
 
 void Rendering::shutdown() {

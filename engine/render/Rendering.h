@@ -38,12 +38,20 @@ class Rendering final : public Service {
 
     void setBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& backend() { return *_backend; }
+    // The input service hands window events on here (resizes, F11); true when they were used.
+    bool processEvent(const SDL_Event& event) { return _backend->processEvent(event); }
+    // The fullscreen setting (F11 toggles it too).
+    void setFullscreen(bool fullscreen) { _backend->setFullscreen(fullscreen); }
+    bool fullscreen() const { return _backend->fullscreen(); }
     const RenderBackend& backend() const { return *_backend; }
 
     // Asks for a PNG of the next drawn frame at `sizeFactor` times the screen size, written at the
     // end of that frame. The folder must exist; failures are logged with the path.
     void captureScreenshot(std::filesystem::path path, int sizeFactor = 1);
     std::size_t pendingCaptures() const { return _captures.size(); }
+    // Writes the picture of the frame drawn last, as it was shown, at once (the app's --screenshot
+    // after its last frame). Fails with the reason when nothing was drawn or the file cannot be written.
+    Status saveLastFrame(const std::filesystem::path& path);
 
     // The camera that draws: the first enabled camera tagged "MainCamera", else the first enabled
     // camera; nullptr when there is none.
@@ -73,6 +81,7 @@ class Rendering final : public Service {
 
     void render() override;
     void endOfFrame() override;
+    void sceneUnloaded() override;
     void shutdown() override;
 
   private:

@@ -14,16 +14,17 @@ struct NamedColor {
     std::uint32_t rgba;
 };
 constexpr std::array<NamedColor, 23> kNames{{
-    {"black", 0x000000ff},     {"blue", 0x0000ffff},    {"green", 0x008000ff},   {"orange", 0xffa500ff},
-    {"purple", 0x800080ff},    {"red", 0xff0000ff},     {"white", 0xffffffff},   {"yellow", 0xffff00ff},
-    {"aqua", 0x00ffffff},      {"brown", 0xa52a2aff},   {"cyan", 0x00ffffff},    {"darkblue", 0x0000a0ff},
-    {"fuchsia", 0xff00ffff},   {"grey", 0x808080ff},    {"gray", 0x808080ff},    {"lightblue", 0xadd8e6ff},
-    {"lime", 0x00ff00ff},      {"magenta", 0xff00ffff}, {"maroon", 0x800000ff},  {"navy", 0x000080ff},
-    {"olive", 0x808000ff},     {"silver", 0xc0c0c0ff},  {"teal", 0x008080ff},
+    {"black", 0x000000ff},   {"blue", 0x0000ffff},    {"green", 0x008000ff},  {"orange", 0xffa500ff},
+    {"purple", 0x800080ff},  {"red", 0xff0000ff},     {"white", 0xffffffff},  {"yellow", 0xffff00ff},
+    {"aqua", 0x00ffffff},    {"brown", 0xa52a2aff},   {"cyan", 0x00ffffff},   {"darkblue", 0x0000a0ff},
+    {"fuchsia", 0xff00ffff}, {"grey", 0x808080ff},    {"gray", 0x808080ff},   {"lightblue", 0xadd8e6ff},
+    {"lime", 0x00ff00ff},    {"magenta", 0xff00ffff}, {"maroon", 0x800000ff}, {"navy", 0x000080ff},
+    {"olive", 0x808000ff},   {"silver", 0xc0c0c0ff},  {"teal", 0x008080ff},
 }};
 
 glm::vec4 fromRgba(std::uint32_t v) {
-    return glm::vec4(float((v >> 24) & 0xff), float((v >> 16) & 0xff), float((v >> 8) & 0xff), float(v & 0xff)) /
+    return glm::vec4(float((v >> 24) & 0xff), float((v >> 16) & 0xff), float((v >> 8) & 0xff),
+                     float(v & 0xff)) /
            255.0f;
 }
 
@@ -45,7 +46,8 @@ std::optional<float> parseSize(std::string_view v) {
     v = unquote(v);
     float size = 0.0f;
     auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), size);
-    if (ec != std::errc() || end != v.data() + v.size() || !(size > 0.0f) || size > 1000.0f) return std::nullopt;
+    if (ec != std::errc() || end != v.data() + v.size() || !(size > 0.0f) || size > 1000.0f)
+        return std::nullopt;
     return size;
 }
 
@@ -100,7 +102,8 @@ void parse(std::string_view source, const TextStyle& base, std::vector<TextRun>&
         TextStyle s = current();
         // Text right after text of the same style joins it (the views are adjacent in the source).
         if (!out.empty() && out.back().text.data() + out.back().text.size() == text.data() &&
-            out.back().style.bold == s.bold && out.back().style.color == s.color && out.back().style.size == s.size) {
+            out.back().style.bold == s.bold && out.back().style.color == s.color &&
+            out.back().style.size == s.size) {
             out.back().text = std::string_view(out.back().text.data(), out.back().text.size() + text.size());
             return;
         }

@@ -3,6 +3,8 @@
 // ..</color>, and <size=N>..</size>. Tags nest; a closing tag ends the innermost open tag of its
 // kind. Anything that is not one of these tags (an unknown tag, a bad value, a closing tag with
 // nothing open) is shown as text. Tags left open run to the end of the text.
+#include "engine/render/UiTypes.h"
+
 #include <glm/glm.hpp>
 #include <optional>
 #include <string_view>
@@ -19,6 +21,17 @@ struct TextStyle {
 struct TextRun {
     std::string_view text; // a view into the parsed source
     TextStyle style;
+};
+
+// A text to set: its string (rich text unless switched off), base style and where it goes.
+struct TextBlock {
+    std::string_view text;
+    TextStyle style;
+    Rect rect; // a zero-size rectangle aligns around its corner / centre point
+    HorizontalAlign horizontal = HorizontalAlign::LEFT;
+    VerticalAlign vertical = VerticalAlign::TOP;
+    bool richText = true;
+    float lineSpacing = 1.0f;
 };
 
 namespace rich_text {

@@ -36,7 +36,8 @@ glm::vec2 TextLayouter::layout(const TextBlock& block, const FontSet& fonts, Gly
                 previous = 0;
                 continue;
             }
-            if (previous && previousFont == &font) _lines.back().width += font.kerning(previous, cp, run.style.size);
+            if (previous && previousFont == &font)
+                _lines.back().width += font.kerning(previous, cp, run.style.size);
             _lines.back().width += font.advance(cp, run.style.size);
             previous = cp;
             previousFont = &font;
@@ -57,9 +58,12 @@ glm::vec2 TextLayouter::layout(const TextBlock& block, const FontSet& fonts, Gly
     std::size_t lineIndex = 0;
     auto lineStart = [&](const Line& l) {
         switch (block.horizontal) {
-        case HorizontalAlign::LEFT: return block.rect.x;
-        case HorizontalAlign::CENTER: return block.rect.x + (block.rect.width - l.width) * 0.5f;
-        case HorizontalAlign::RIGHT: return block.rect.right() - l.width;
+        case HorizontalAlign::LEFT:
+            return block.rect.x;
+        case HorizontalAlign::CENTER:
+            return block.rect.x + (block.rect.width - l.width) * 0.5f;
+        case HorizontalAlign::RIGHT:
+            return block.rect.right() - l.width;
         }
         return block.rect.x;
     };

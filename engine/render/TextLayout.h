@@ -9,16 +9,6 @@
 
 namespace engine::render {
 
-struct TextBlock {
-    std::string_view text;
-    TextStyle style;
-    Rect rect; // a zero-size rectangle aligns around its corner / centre point
-    HorizontalAlign horizontal = HorizontalAlign::LEFT;
-    VerticalAlign vertical = VerticalAlign::TOP;
-    bool richText = true;
-    float lineSpacing = 1.0f;
-};
-
 struct GlyphQuad {
     glm::vec2 p0, p1;   // top-left and bottom-right, pixels
     glm::vec2 uv0, uv1; // in the glyph atlas
@@ -28,7 +18,8 @@ struct GlyphQuad {
 class TextLayouter {
   public:
     // Appends the quads of `block` to `out`; returns the size of the text block set.
-    glm::vec2 layout(const TextBlock& block, const FontSet& fonts, GlyphAtlas& atlas, std::vector<GlyphQuad>& out);
+    glm::vec2 layout(const TextBlock& block, const FontSet& fonts, GlyphAtlas& atlas,
+                     std::vector<GlyphQuad>& out);
     // The runs of the last layout (for tests and measuring).
     const std::vector<TextRun>& runs() const { return _runs; }
 

@@ -1,6 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace engine::render {
 
@@ -29,13 +32,23 @@ void Image::set(int x, int y, glm::u8vec4 c) {
     p[3] = c.a;
 }
 
-Texture::Texture(std::string name, Image image, TextureFilter filter, TextureWrap wrap)
-    : _name(std::move(name)), _image(std::move(image)), _filter(filter), _wrap(wrap) {
-    if (!_image.valid()) _image = Image(1, 1, {255, 0, 255, 255});
+namespace {
+
+// A picture whose size and pixels disagree would be read past its end: it shows as magenta instead.
+Image checked(const std::string& name, Image image) {
+    if (image.valid()) return image;
+    Log::warning(fmt::format("Texture '{}': picture {}x{} with {} bytes is invalid; it shows magenta", name,
+                             image.width, image.height, image.pixels.size()));
+    return Image(1, 1, {255, 0, 255, 255});
 }
 
+} // namespace
+
+Texture::Texture(std::string name, Image image, TextureFilter filter, TextureWrap wrap)
+    : _name(std::move(name)), _image(checked(_name, std::move(image))), _filter(filter), _wrap(wrap) {}
+
 void Texture::setImage(Image image) {
-    _image = image.valid() ? std::move(image) : Image(1, 1, {255, 0, 255, 255});
+    _image = checked(_name, std::move(image));
     ++_version;
 }
 
@@ -89,7 +102,8 @@ std::shared_ptr<Texture> litWindows(int columns, int rows, float litFraction, st
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             float u = unit(hash(seed * 7919U + std::uint32_t(r * columns + c)));
-            glm::u8vec4 glass = u < litFraction ? glm::u8vec4{255, 214, 130, 255} : glm::u8vec4{20, 24, 36, 255};
+            glm::u8vec4 glass =
+                u < litFraction ? glm::u8vec4{255, 214, 130, 255} : glm::u8vec4{20, 24, 36, 255};
             for (int y = 2; y < cell - 1; ++y)
                 for (int x = 1; x < cell - 1; ++x)
                     img.set(c * cell + x, r * cell + y, glass);

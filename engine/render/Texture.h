@@ -1,6 +1,7 @@
 #pragma once
 // An RGBA8 image the renderer samples. The pixels stay on the CPU side (rows from the top); the
-// renderer uploads them on first use and after every change.
+// renderer uploads them on first use and after every change. Texture coordinates put (0, 0) at the
+// bottom-left corner of the picture and (1, 1) at its top-right, as mesh files and the builders do.
 #include "engine/render/GpuResource.h"
 
 #include <cstdint>
@@ -71,7 +72,8 @@ std::shared_ptr<Texture> asphalt(int size = 128, std::uint32_t seed = 1);
 // A white dashed lane stripe on transparency, dashes along v (texture's height).
 std::shared_ptr<Texture> laneStripe(int width = 16, int height = 64, float dashFraction = 0.5f);
 // A facade: dark wall with a grid of windows, some lit (warm), some dark.
-std::shared_ptr<Texture> litWindows(int columns = 8, int rows = 16, float litFraction = 0.4f, std::uint32_t seed = 1);
+std::shared_ptr<Texture> litWindows(int columns = 8, int rows = 16, float litFraction = 0.4f,
+                                    std::uint32_t seed = 1);
 // A one-colour texture (white by default): what an untextured material samples.
 std::shared_ptr<Texture> solid(glm::u8vec4 color = {255, 255, 255, 255});
 } // namespace textures

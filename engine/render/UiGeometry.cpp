@@ -22,7 +22,8 @@ void triangle(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegion& r
 }
 
 // A quad with its own texture coordinates (corners top-left and bottom-right).
-void quad(std::vector<UiVertex>& out, glm::vec2 p0, glm::vec2 p1, glm::vec2 t0, glm::vec2 t1, glm::u8vec4 color) {
+void quad(std::vector<UiVertex>& out, glm::vec2 p0, glm::vec2 p1, glm::vec2 t0, glm::vec2 t1,
+          glm::u8vec4 color) {
     if (p1.x <= p0.x || p1.y <= p0.y) return;
     UiVertex tl{p0, t0, color}, tr{{p1.x, p0.y}, {t1.x, t0.y}, color}, br{p1, t1, color},
         bl{{p0.x, p1.y}, {t0.x, t1.y}, color};
@@ -31,12 +32,13 @@ void quad(std::vector<UiVertex>& out, glm::vec2 p0, glm::vec2 p1, glm::vec2 t0, 
 
 } // namespace
 
-void appendSimple(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegion& region, glm::u8vec4 color) {
+void appendSimple(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegion& region,
+                  glm::u8vec4 color) {
     quad(out, {rect.x, rect.y}, {rect.right(), rect.bottom()}, region.uv0, region.uv1, color);
 }
 
-void appendSliced(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegion& region, const Border& border,
-                  glm::u8vec4 color, float borderScale) {
+void appendSliced(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegion& region,
+                  const Border& border, glm::u8vec4 color, float borderScale) {
     float l = std::max(border.left, 0.0f), r = std::max(border.right, 0.0f);
     float t = std::max(border.top, 0.0f), b = std::max(border.bottom, 0.0f);
     // On screen the borders keep their scaled size unless the rectangle is too small for them.
@@ -46,8 +48,8 @@ void appendSliced(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegio
     std::array<float, 4> xs{rect.x, rect.x + l * sx, rect.right() - r * sx, rect.right()};
     std::array<float, 4> ys{rect.y, rect.y + t * sy, rect.bottom() - b * sy, rect.bottom()};
     // In the atlas the borders are the picture's own pixels.
-    glm::vec2 du = (region.uv1 - region.uv0) /
-                   glm::vec2(std::max(region.width, 1), std::max(region.height, 1));
+    glm::vec2 du =
+        (region.uv1 - region.uv0) / glm::vec2(std::max(region.width, 1), std::max(region.height, 1));
     std::array<float, 4> us{region.uv0.x, region.uv0.x + l * du.x, region.uv1.x - r * du.x, region.uv1.x};
     std::array<float, 4> vs{region.uv0.y, region.uv0.y + t * du.y, region.uv1.y - b * du.y, region.uv1.y};
     for (int row = 0; row < 3; ++row)
@@ -56,8 +58,8 @@ void appendSliced(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegio
                  {us[col + 1], vs[row + 1]}, color);
 }
 
-void appendHorizontalFill(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegion& region, float amount,
-                          FillOrigin origin, glm::u8vec4 color) {
+void appendHorizontalFill(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegion& region,
+                          float amount, FillOrigin origin, glm::u8vec4 color) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
     float w = rect.width * amount;
@@ -71,12 +73,20 @@ void appendRadialFill(std::vector<UiVertex>& out, const Rect& rect, const AtlasR
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0.0f || rect.width <= 0 || rect.height <= 0) return;
     // Work in the square [-1, 1]^2 (y down), then map onto the rectangle.
-    glm::vec2 start;
+    glm::vec2 start{0, -1};
     switch (origin) {
-    case FillOrigin::TOP: start = {0, -1}; break;
-    case FillOrigin::RIGHT: start = {1, 0}; break;
-    case FillOrigin::BOTTOM: start = {0, 1}; break;
-    case FillOrigin::LEFT: start = {-1, 0}; break;
+    case FillOrigin::TOP:
+        start = {0, -1};
+        break;
+    case FillOrigin::RIGHT:
+        start = {1, 0};
+        break;
+    case FillOrigin::BOTTOM:
+        start = {0, 1};
+        break;
+    case FillOrigin::LEFT:
+        start = {-1, 0};
+        break;
     }
     float sign = clockwise ? 1.0f : -1.0f; // with y down, a positive turn is clockwise on screen
     auto direction = [&](float angle) {

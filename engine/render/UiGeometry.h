@@ -23,11 +23,11 @@ void appendSimple(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegio
 // axis, the middle along both. On screen the borders are `borderScale` times their picture size (an
 // interface scaled to the window keeps its corners in proportion). Borders wider than the rectangle
 // shrink in proportion.
-void appendSliced(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegion& region, const Border& border,
-                  glm::u8vec4 color, float borderScale = 1.0f);
+void appendSliced(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegion& region,
+                  const Border& border, glm::u8vec4 color, float borderScale = 1.0f);
 // The part `amount` (0..1) of the width, from `origin` (LEFT or RIGHT).
-void appendHorizontalFill(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegion& region, float amount,
-                          FillOrigin origin, glm::u8vec4 color);
+void appendHorizontalFill(std::vector<UiVertex>& out, const Rect& rect, const AtlasRegion& region,
+                          float amount, FillOrigin origin, glm::u8vec4 color);
 // A pie of `amount` (0..1) of a full turn around the centre, starting at the middle of the `origin`
 // edge, turning clockwise on screen or not. The angle is measured in the rectangle's own square
 // space, so 0.25 is exactly one quadrant and 0.5 exactly one half whatever the aspect.

@@ -14,8 +14,9 @@ struct Rect {
     bool contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x < right() && p.y < bottom(); }
 };
 
-// A picture inside an atlas: its pixel rectangle and the matching texture coordinates
-// (u0, v0) at its top-left corner and (u1, v1) at its bottom-right corner.
+// A picture inside an atlas: its pixel rectangle (from the atlas's top-left corner) and the
+// matching texture coordinates (u0, v0) at its top-left corner and (u1, v1) at its bottom-right
+// corner. Texture coordinates have v = 0 at the bottom of a picture, so v0 > v1.
 struct AtlasRegion {
     int x = 0, y = 0, width = 0, height = 0;
     glm::vec2 uv0{0.0f};

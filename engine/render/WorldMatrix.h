@@ -7,7 +7,8 @@
 namespace engine::render {
 
 inline glm::mat4 worldMatrix(const Transform& t) {
-    return glm::scale(glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation()), t.lossyScale());
+    return glm::scale(glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation()),
+                      t.lossyScale());
 }
 
 } // namespace engine::render

@@ -200,8 +200,9 @@ class Decoder {
         return text + ")";
     }
 
-    // Checks that `object` is an instance of `schema` with exactly its members, each declared
-    // with the expected type, and points out[i] at the value of the schema's member i.
+    // Checks that `object` is an instance of `schema` whose members of the schema's names have the
+    // expected types, and points out[i] at the value of the schema's member i (at a null value when
+    // the stream lacks it).
     bool members(uint32_t objectIndex, const ClassSchema& schema, const ReadValue** out, const Where& what) {
         const ReadObject& o = _s.objects[objectIndex];
         if (o.kind != ReadObject::Kind::CLASS || _s.layoutOf(o).name != schema.name)
@@ -210,30 +211,29 @@ class Decoder {
         const std::vector<uint32_t>* index = match(o.layout, schema);
         if (!index) return false;
         const std::span<const ReadValue> values = _s.valuesOf(o);
+        static const ReadValue absent{}; // a null value, and 0 read as a primitive
         for (std::size_t i = 0; i < schema.members.size(); ++i)
-            out[i] = &values[(*index)[i]];
+            out[i] = (*index)[i] == kAbsent ? &absent : &values[(*index)[i]];
         return true;
     }
 
     // Maps the members of a layout onto the schema once per layout; later objects of the same
-    // class (ClassWithId records) reuse the mapping.
+    // class (ClassWithId records) reuse the mapping. As BinaryFormatter does, members are matched
+    // by name: a member the schema does not know is skipped, and a schema member the stream lacks
+    // reads as its default (0, false, null). A member that is there must have its declared type.
     const std::vector<uint32_t>* match(uint32_t layoutIndex, const ClassSchema& schema) {
         Match& m = _matches[layoutIndex];
         if (m.schema == &schema) return &m.index;
         const Nrbf::ClassLayout& layout = _s.layouts[layoutIndex];
         const std::string className = shortName(schema.name);
-        std::vector<uint32_t> index(schema.members.size(), UINT32_MAX);
+        std::vector<uint32_t> index(schema.members.size(), kAbsent);
         for (uint32_t i = 0; i < layout.members.size(); ++i) {
             const Nrbf::MemberInfo& member = layout.members[i];
             std::size_t k = 0;
             while (k < schema.members.size() && schema.members[k].name != member.name)
                 ++k;
-            if (k == schema.members.size()) {
-                fail("class " + className + " in the stream has a member '" + std::string(member.name) +
-                     "' that " + className + " does not have");
-                return nullptr;
-            }
-            if (index[k] != UINT32_MAX) {
+            if (k == schema.members.size()) continue; // unknown: its value is skipped
+            if (index[k] != kAbsent) {
                 fail("class " + className + " in the stream has the member '" + std::string(member.name) +
                      "' twice");
                 return nullptr;
@@ -251,12 +251,6 @@ class Decoder {
             }
             index[k] = i;
         }
-        for (std::size_t k = 0; k < schema.members.size(); ++k)
-            if (index[k] == UINT32_MAX) {
-                fail("class " + className + " in the stream lacks the member '" +
-                     std::string(schema.members[k].name) + "'");
-                return nullptr;
-            }
         m.schema = &schema;
         m.index = std::move(index);
         return &m.index;
@@ -370,6 +364,8 @@ class Decoder {
         return true;
     }
 
+    static constexpr uint32_t kAbsent = UINT32_MAX;
+
     struct Match {
         const ClassSchema* schema = nullptr;
         std::vector<uint32_t> index;
@@ -380,13 +376,47 @@ class Decoder {
     std::string _error;
 };
 
+// The six save-data classes and their arrays: the only classes a save stream may name.
+bool isSaveClass(std::string_view name) {
+    if (name.ends_with("[]")) name.remove_suffix(2);
+    for (std::string_view known : {kProfileDataObject, kCarsDataObject, kVehicleCreatorModule,
+                                   kCarSpecifications, kWheelSpecifications, kPaintSpecifications})
+        if (name == known) return true;
+    return false;
+}
+
+// BinaryFormatter binds every class a stream names, a skipped member's declared class included,
+// and refuses the stream when one is not a save-data class; so do we, so that both read the
+// same files.
+std::string foreignClass(const ReadStream& stream) {
+    const auto refuse = [](std::string_view what, std::string_view name) {
+        return std::string(what) + " '" + std::string(name) + "', which is not a save-data class";
+    };
+    for (const Nrbf::ClassLayout& layout : stream.layouts) {
+        if (!isSaveClass(layout.name)) return refuse("the stream holds an object of class", layout.name);
+        for (const Nrbf::MemberInfo& member : layout.members)
+            if (member.type == BinaryType::CLASS && !isSaveClass(member.className))
+                return refuse("member " + shortName(layout.name) + "." + std::string(member.name) +
+                                  " is declared as class",
+                              member.className);
+    }
+    for (const ReadObject& o : stream.objects)
+        if (o.kind == ReadObject::Kind::ARRAY && o.element.type == BinaryType::CLASS &&
+            !isSaveClass(o.element.className))
+            return refuse("array id " + std::to_string(o.id) + " holds elements of class",
+                          o.element.className);
+    return {};
+}
+
 template <typename T> engine::Result<std::optional<T>> decodeRoot(const ReadStream& stream) {
-    if (!stream.root) return engine::Result<std::optional<T>>::success(std::nullopt);
-    Decoder decoder(stream);
-    T record;
-    if (!decoder.decode(*stream.root, record))
-        return engine::Result<std::optional<T>>::failure(decoder.error());
-    return engine::Result<std::optional<T>>::success(std::move(record));
+    using R = engine::Result<std::optional<T>>;
+    std::optional<T> record;
+    if (stream.root) {
+        Decoder decoder(stream);
+        if (!decoder.decode(*stream.root, record.emplace())) return R::failure(decoder.error());
+    }
+    if (std::string foreign = foreignClass(stream); !foreign.empty()) return R::failure(std::move(foreign));
+    return R::success(std::move(record));
 }
 
 } // namespace

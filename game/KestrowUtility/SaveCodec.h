@@ -1,10 +1,13 @@
 #pragma once
 
 // The save-data classes as they appear in an NRBF stream, and the mapping between them and the
-// C++ records. The stream credits them to the C# library GameData; when reading, classes are
-// matched by full name whatever library a stream names, and members by name in any order. A
-// stream must have every member of a class exactly once, with the declared type BinaryFormatter
-// gives it; anything else is refused with a message saying where and why.
+// C++ records. The stream credits them to the C# library GameData. Reading follows
+// BinaryFormatter, so that files of other versions of the classes load as they do there: classes
+// are matched by full name whatever library a stream names, and members by name in any order; a
+// member the record does not have is skipped, and one the stream lacks keeps its default (0, false,
+// null). A member that is there must have the type BinaryFormatter gives it and appear once, and
+// every class the stream names must be one of the save-data classes; anything else is refused with
+// a message saying where and why.
 
 #include <cstdint>
 #include <optional>

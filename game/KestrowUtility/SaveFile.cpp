@@ -52,11 +52,38 @@ std::string quoted(const std::filesystem::path& path) {
     return text;
 }
 
+engine::Result<std::filesystem::path> resolveLinks(const std::filesystem::path& path) {
+    using R = engine::Result<std::filesystem::path>;
+    std::filesystem::path current = path;
+    for (int hops = 0; hops <= 40; ++hops) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return R::success(current);
+        std::vector<char> target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n < 0)
+            return R::failure("cannot read the symbolic link " + quoted(current) + ": " + reason(errno));
+        if (static_cast<std::size_t>(n) == target.size()) // it changed since lstat; try again
+            continue;
+        const std::filesystem::path next(std::string(target.data(), static_cast<std::size_t>(n)));
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return R::failure(quoted(path) +
+                      " is a chain of symbolic links that does not end (a loop, or more than 40)");
+}
+
 engine::Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     const std::filesystem::path name = path.filename();
     if (name.empty() || name == "." || name == "..")
         return saveError(path, "the path names a folder, not a file");
-    std::filesystem::path folder = path.parent_path();
+    // A link is written through: the file it names is replaced and the link stays as it is.
+    const engine::Result<std::filesystem::path> resolved = resolveLinks(path);
+    if (!resolved) return saveError(path, resolved.error());
+    const std::filesystem::path& target = *resolved;
+    const auto fail = [&](const std::string& why) {
+        if (target == path) return saveError(path, why);
+        return saveError(path, "(a link to " + quoted(target) + ") " + why);
+    };
+    std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
 
     // A name of our own in the same folder, so that the rename stays on one file system.
@@ -65,20 +92,20 @@ engine::Result<void> replace(const std::filesystem::path& path, std::span<const 
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         std::string temporaryName = ".";
-        temporaryName += name.string();
-        temporaryName += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+        temporaryName += target.filename().string();
+        temporaryName +=
+            kTemporaryInfix + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
         temporary = folder / temporaryName;
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
-            return saveError(path,
-                             "cannot create a temporary file in " + quoted(folder) + ": " + reason(errno));
+            return fail("cannot create a temporary file in " + quoted(folder) + ": " + reason(errno));
     }
-    if (fd < 0) return saveError(path, "cannot find a free temporary file name in " + quoted(folder));
+    if (fd < 0) return fail("cannot find a free temporary file name in " + quoted(folder));
 
     const auto abandon = [&](const std::string& what, int error) {
         if (fd >= 0) ::close(fd);
         ::unlink(temporary.c_str());
-        return saveError(path, what + ": " + reason(error));
+        return fail(what + ": " + reason(error));
     };
     if (const int error = writeAll(fd, bytes))
         return abandon("writing " + quoted(temporary) + " failed", error);
@@ -87,24 +114,28 @@ engine::Result<void> replace(const std::filesystem::path& path, std::span<const 
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return abandon("closing " + quoted(temporary) + " failed", errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
         return abandon("renaming " + quoted(temporary) + " over it failed", errno);
 
     // Make the rename itself durable.
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0)
-        return saveError(path, "the file was replaced, but opening its folder to flush it failed: " +
-                                   reason(errno));
+        return fail("the file was replaced, but opening its folder to flush it failed: " + reason(errno));
     const int synced = syncFd(folderFd);
     ::close(folderFd);
-    if (synced != 0)
-        return saveError(path, "the file was replaced, but flushing its folder failed: " + reason(synced));
+    if (synced != 0) return fail("the file was replaced, but flushing its folder failed: " + reason(synced));
     return engine::Result<void>::success();
 }
 
 engine::Result<void> append(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    // Non-blocking, so that a FIFO without a reader fails instead of waiting for one.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return saveError(path, "cannot open it for appending: " + reason(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return saveError(path, "it is not a regular file");
+    }
     int error = writeAll(fd, bytes);
     std::string what = "appending failed";
     if (error == 0) {
@@ -121,9 +152,18 @@ engine::Result<void> append(const std::filesystem::path& path, std::span<const u
 
 engine::Result<std::vector<uint8_t>> read(const std::filesystem::path& path, std::size_t maxBytes) {
     using R = engine::Result<std::vector<uint8_t>>;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return R::failure("cannot open " + quoted(path) + ": " + reason(errno));
+    const auto notRegular = [&](mode_t mode) {
+        const char* what = S_ISDIR(mode)    ? "it is a folder, not a regular file"
+                           : S_ISFIFO(mode) ? "it is a FIFO, not a regular file"
+                                            : "it is not a regular file";
+        return R::failure("cannot read " + quoted(path) + ": " + what);
+    };
+    // Look before opening: opening a FIFO or a device can block or have effects of its own.
     struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return notRegular(info.st_mode);
+    // Non-blocking all the same, in case the file was swapped for a FIFO in between.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return R::failure("cannot open " + quoted(path) + ": " + reason(errno));
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
@@ -131,7 +171,7 @@ engine::Result<std::vector<uint8_t>> read(const std::filesystem::path& path, std
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return R::failure("cannot read " + quoted(path) + ": it is not a regular file");
+        return notRegular(info.st_mode);
     }
     const auto tooLarge = [&] {
         return R::failure("cannot read " + quoted(path) + ": it is larger than the " +

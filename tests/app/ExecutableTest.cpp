@@ -1,34 +1,26 @@
 // Runs the real executable as a player or a script would and checks what it prints and returns.
+#include "GameProcess.h"
 #include "support/TestRuntime.h"
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out; // standard output
-    std::string err; // standard error
-};
+using app_test::Outcome;
 
+// The arguments are split at spaces (the test folders have none in their paths).
 Outcome launch(const std::string& args, const std::filesystem::path& scratch) {
-    std::filesystem::path errFile = scratch / "stderr.txt";
-    std::string cmd = std::string(LANEWEAVER_EXE) + " " + args + " 2>" + errFile.string();
-    Outcome r;
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf{};
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p))
-        r.out.append(buf.data(), n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream e(errFile);
-    r.err.assign(std::istreambuf_iterator<char>(e), {});
-    return r;
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < args.size()) {
+        const std::size_t end = std::min(args.find(' ', start), args.size());
+        if (end > start) words.push_back(args.substr(start, end - start));
+        start = end + 1;
+    }
+    return app_test::runGame(words, scratch);
 }
 
 std::string lastLine(const std::string& text) {
@@ -102,6 +94,15 @@ TEST_F(Executable, BadInputGivesOneClearMessageAndNonZeroExit) {
         {"--no-such-option", "no-such-option"},
         {"--headless --frames 1 --game-type sideways", "--game-type"},
         {"--headless --frames 1 --world d", "--world"},
+        {"--headless --frames 1 --fixed-dt nan",
+         "--fixed-dt needs a number of seconds from 0.000001 to 1 (got 'nan')"},
+        {"--headless --frames 1 --fixed-dt inf", "(got 'inf')"},
+        {"--headless --frames 1 --fixed-dt 0", "(got '0')"},
+        {"--headless --frames 1 --fixed-dt 2", "(got '2')"},
+        {"--headless --frames 1 --seed -1",
+         "--seed needs a whole number from 0 to 18446744073709551615 (got '-1')"},
+        {"--headless --frames 1 --seed 18446744073709551616", "(got '18446744073709551616')"},
+        {"--headless --frames 1 --seed 0x10", "(got '0x10')"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -110,7 +111,24 @@ TEST_F(Executable, BadInputGivesOneClearMessageAndNonZeroExit) {
         EXPECT_NE(r.exitCode, 0);
         EXPECT_THAT(r.err, testing::HasSubstr(c.message));
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        // Nothing was checked by touching the disk: the data folder was not even made.
+        if (c.args.find("--data-dir") == std::string::npos) {
+            EXPECT_FALSE(std::filesystem::exists(dir.path() / "data"));
+        }
     }
+    // An empty seed cannot go through the space-split helper.
+    Outcome empty = app_test::runGame(
+        {"--headless", "--frames", "1", "--seed", "", "--data-dir", (dir.path() / "data").string()},
+        dir.path());
+    EXPECT_EQ(empty.exitCode, 2);
+    EXPECT_THAT(empty.err,
+                testing::HasSubstr("--seed needs a whole number from 0 to 18446744073709551615 (got '')"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "data"));
+    // Good values at the ends of the ranges run.
+    EXPECT_EQ(launch("--headless --frames 1 --fixed-dt 0.000001 --seed 18446744073709551615 " + dataArg(),
+                     dir.path())
+                  .exitCode,
+              0);
 }
 
 TEST_F(Executable, APreferenceFileThatIsNotADatabaseIsMovedAsideAndTheGameGoesOn) {

@@ -16,7 +16,8 @@ void quad(std::vector<EffectVertex>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c,
     out.insert(out.end(), {va, vb, vc, va, vc, vd});
 }
 
-void addRange(RendererState& s, std::uint32_t first, EffectRange::Kind kind, const Texture* texture, float softness) {
+void addRange(RendererState& s, std::uint32_t first, EffectRange::Kind kind, const Texture* texture,
+              float softness) {
     auto count = std::uint32_t(s.effectVertices.size()) - first;
     if (count == 0) return;
     if (!s.effectRanges.empty()) {
@@ -74,12 +75,11 @@ void buildLine(RendererState& s, const FrameList& frame, const LineDraw& line) {
         glm::vec3 l = p - side * (width * 0.5f), r = p + side * (width * 0.5f);
         glm::u8vec4 color = toColor8(glm::mix(line.startColor, line.endColor, t));
         if (i > 0) {
-            s.effectVertices.insert(s.effectVertices.end(), {EffectVertex{prevL, {0, 0}, prevColor},
-                                                             EffectVertex{prevR, {1, 0}, prevColor},
-                                                             EffectVertex{r, {1, 1}, color},
-                                                             EffectVertex{prevL, {0, 0}, prevColor},
-                                                             EffectVertex{r, {1, 1}, color},
-                                                             EffectVertex{l, {0, 1}, color}});
+            s.effectVertices.insert(s.effectVertices.end(),
+                                    {EffectVertex{prevL, {0, 0}, prevColor},
+                                     EffectVertex{prevR, {1, 0}, prevColor}, EffectVertex{r, {1, 1}, color},
+                                     EffectVertex{prevL, {0, 0}, prevColor}, EffectVertex{r, {1, 1}, color},
+                                     EffectVertex{l, {0, 1}, color}});
         }
         prevL = l;
         prevR = r;
@@ -88,20 +88,14 @@ void buildLine(RendererState& s, const FrameList& frame, const LineDraw& line) {
 }
 
 void buildText(RendererState& s, const Text3DDraw& text) {
-    if (!text.fonts || !text.fonts->regular || text.text.empty()) return;
+    if (!text.fonts || !text.fonts->regular || text.block.text.empty()) return;
     s.glyphQuads.clear();
-    TextBlock block;
-    block.text = text.text;
-    block.style = text.style;
-    block.horizontal = text.horizontal;
-    block.vertical = text.vertical;
-    block.richText = text.richText;
-    s.layouter.layout(block, *text.fonts, s.glyphs, s.glyphQuads);
+    s.layouter.layout(text.block, *text.fonts, s.glyphs, s.glyphQuads);
     float u = text.unitsPerPixel;
     auto at = [&](float x, float y) { return glm::vec3(text.world * glm::vec4(x * u, -y * u, 0.0f, 1.0f)); };
     for (const GlyphQuad& g : s.glyphQuads)
-        quad(s.effectVertices, at(g.p0.x, g.p0.y), at(g.p1.x, g.p0.y), at(g.p1.x, g.p1.y), at(g.p0.x, g.p1.y), g.uv0,
-             g.uv1, g.color);
+        quad(s.effectVertices, at(g.p0.x, g.p0.y), at(g.p1.x, g.p0.y), at(g.p1.x, g.p1.y), at(g.p0.x, g.p1.y),
+             g.uv0, g.uv1, g.color);
 }
 
 } // namespace
@@ -125,10 +119,11 @@ void buildEffects(RendererState& s, const FrameList& frame) {
         for (std::uint32_t i = d.first; i < d.first + d.count && i < frame.particles.size(); ++i) {
             const Particle& p = frame.particles[i];
             glm::vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-            quad(s.effectVertices, p.position - r + u, p.position + r + u, p.position + r - u, p.position - r - u,
-                 {0, 0}, {1, 1}, toColor8(p.color));
+            quad(s.effectVertices, p.position - r + u, p.position + r + u, p.position + r - u,
+                 p.position - r - u, {0, 0}, {1, 1}, toColor8(p.color));
         }
-        addRange(s, first, d.additive ? EffectRange::Kind::PARTICLE_ADDITIVE : EffectRange::Kind::PARTICLE_ALPHA,
+        addRange(s, first,
+                 d.additive ? EffectRange::Kind::PARTICLE_ADDITIVE : EffectRange::Kind::PARTICLE_ALPHA,
                  d.texture, 0.6f);
     }
     s.effects.upload(s.effectVertices.data(), s.effectVertices.size() * sizeof(EffectVertex));
@@ -159,7 +154,8 @@ void drawEffects(RendererState& s, const FrameList& frame, const glm::mat4& view
                                                 r.kind == EffectRange::Kind::PARTICLE_ADDITIVE));
         glUniform1f(p.mode, blob ? 1.0f : 0.0f);
         glUniform1f(p.softness, r.softness);
-        bool fades = isShadow || r.kind == EffectRange::Kind::PARTICLE_ALPHA || r.kind == EffectRange::Kind::PARTICLE_ADDITIVE;
+        bool fades = isShadow || r.kind == EffectRange::Kind::PARTICLE_ALPHA ||
+                     r.kind == EffectRange::Kind::PARTICLE_ADDITIVE;
         glUniform1f(p.fogFadesAlpha, fades ? 1.0f : 0.0f);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, prepare(r.texture ? *r.texture : *s.white));

@@ -10,7 +10,8 @@ namespace {
 
 std::string infoLog(GLuint object, bool program) {
     GLint length = 0;
-    program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+            : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> text(std::size_t(std::max(length, 1)), '\0');
     program ? glGetProgramInfoLog(object, length, nullptr, text.data())
             : glGetShaderInfoLog(object, length, nullptr, text.data());
@@ -41,7 +42,8 @@ Result<GLuint> compile(std::string_view name, GLenum stage, std::string_view sou
 
 } // namespace
 
-Result<GLuint> compileProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
+Result<GLuint> compileProgram(std::string_view name, std::string_view vertexSource,
+                              std::string_view fragmentSource) {
     auto vs = compile(name, GL_VERTEX_SHADER, vertexSource);
     if (!vs) return vs;
     auto fs = compile(name, GL_FRAGMENT_SHADER, fragmentSource);

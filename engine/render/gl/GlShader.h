@@ -9,6 +9,7 @@
 
 namespace engine::render::gl {
 
-Result<GLuint> compileProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+Result<GLuint> compileProgram(std::string_view name, std::string_view vertexSource,
+                              std::string_view fragmentSource);
 
 } // namespace engine::render::gl

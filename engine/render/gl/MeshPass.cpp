@@ -8,9 +8,16 @@
 
 namespace engine::render::gl {
 
-void drawSky(RendererState& s, const FrameList& frame, const glm::mat4& viewProjection) {
+void drawSky(RendererState& s, const FrameList& frame, const glm::mat4& viewProjection, bool depthTested) {
     const Environment& env = frame.environment;
-    glDisable(GL_DEPTH_TEST);
+    if (depthTested) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    GLboolean culling = glIsEnabled(GL_CULL_FACE);
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glUseProgram(s.sky.id);
@@ -23,6 +30,7 @@ void drawSky(RendererState& s, const FrameList& frame, const glm::mat4& viewProj
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++s.stats.drawCalls;
     glDepthMask(GL_TRUE);
+    if (culling) glEnable(GL_CULL_FACE);
 }
 
 namespace {
@@ -31,7 +39,8 @@ void setEnvironment(const MeshProgram& p, const FrameList& frame, const glm::mat
     const Environment& env = frame.environment;
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(p.cameraPosition, 1, glm::value_ptr(frame.camera.position));
-    glm::vec3 toSun = glm::length(env.sunDirection) > 0 ? -glm::normalize(env.sunDirection) : glm::vec3(0, 1, 0);
+    glm::vec3 toSun =
+        glm::length(env.sunDirection) > 0 ? -glm::normalize(env.sunDirection) : glm::vec3(0, 1, 0);
     glUniform3fv(p.toSun, 1, glm::value_ptr(toSun));
     glUniform3fv(p.sunColor, 1, glm::value_ptr(env.sunColor));
     glUniform3fv(p.ambient, 1, glm::value_ptr(env.ambient));

@@ -14,8 +14,8 @@ namespace engine::render::gl {
 
 struct MeshProgram {
     GLuint id = 0;
-    GLint viewProjection, cameraPosition, textureScale, color, texture, emission, lit, toSun, sunColor, ambient,
-        fogColor, fog;
+    GLint viewProjection, cameraPosition, textureScale, color, texture, emission, lit, toSun, sunColor,
+        ambient, fogColor, fog;
 };
 struct SkyProgram {
     GLuint id = 0;
@@ -50,7 +50,9 @@ struct Target {
     bool hasDepth = false;
     void create(int w, int h, int samples, bool depth);
     void destroy();
-    bool matches(int w, int h, int s, bool d) const { return fbo && width == w && height == h && samples == s && hasDepth == d; }
+    bool matches(int w, int h, int s, bool d) const {
+        return fbo && width == w && height == h && samples == s && hasDepth == d;
+    }
 };
 
 // One range of effect vertices drawn with one state.
@@ -99,7 +101,8 @@ struct RendererState {
     std::vector<GlyphQuad> glyphQuads;
 };
 
-void drawSky(RendererState& s, const FrameList& frame, const glm::mat4& viewProjection);
+// With `depthTested`, only where the depth buffer still holds the far plane.
+void drawSky(RendererState& s, const FrameList& frame, const glm::mat4& viewProjection, bool depthTested);
 // Opaque (transparent = false) or transparent meshes.
 void drawMeshes(RendererState& s, const FrameList& frame, const glm::mat4& viewProjection, bool transparent);
 // Shadows, lines, 3D texts and particles; `shadowsOnly` splits the shadows off to draw them first.

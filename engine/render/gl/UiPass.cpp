@@ -13,17 +13,20 @@ void appendImage(RendererState& s, const UiImageDraw& image, const AtlasRegion& 
     const AtlasRegion& region = image.region ? *image.region : white;
     glm::u8vec4 color = toColor8(image.color);
     switch (image.type) {
-    case ImageType::SIMPLE: ui_geometry::appendSimple(s.uiVertices, image.rect, region, color); break;
+    case ImageType::SIMPLE:
+        ui_geometry::appendSimple(s.uiVertices, image.rect, region, color);
+        break;
     case ImageType::SLICED:
-        ui_geometry::appendSliced(s.uiVertices, image.rect, region, image.border, color, image.borderScale);
+        ui_geometry::appendSliced(s.uiVertices, image.rect, region, image.border, color,
+                                  image.borderScale);
         break;
     case ImageType::FILLED:
         if (image.fillMethod == FillMethod::HORIZONTAL)
-            ui_geometry::appendHorizontalFill(s.uiVertices, image.rect, region, image.fillAmount, image.fillOrigin,
-                                              color);
+            ui_geometry::appendHorizontalFill(s.uiVertices, image.rect, region, image.fillAmount,
+                                              image.fillOrigin, color);
         else
-            ui_geometry::appendRadialFill(s.uiVertices, image.rect, region, image.fillAmount, image.fillOrigin,
-                                          image.clockwise, color);
+            ui_geometry::appendRadialFill(s.uiVertices, image.rect, region, image.fillAmount,
+                                          image.fillOrigin, image.clockwise, color);
         break;
     }
 }
@@ -31,26 +34,20 @@ void appendImage(RendererState& s, const UiImageDraw& image, const AtlasRegion& 
 void appendGlyphs(RendererState& s, std::size_t first, glm::vec2 offset, const glm::u8vec4* color) {
     for (std::size_t i = first; i < s.glyphQuads.size(); ++i) {
         const GlyphQuad& g = s.glyphQuads[i];
-        glm::u8vec4 c = color ? glm::u8vec4(color->r, color->g, color->b, std::uint8_t(int(color->a) * g.color.a / 255))
-                              : g.color;
+        glm::u8vec4 c =
+            color ? glm::u8vec4(color->r, color->g, color->b, std::uint8_t(int(color->a) * g.color.a / 255))
+                  : g.color;
         glm::vec2 p0 = g.p0 + offset, p1 = g.p1 + offset;
-        UiVertex tl{p0, g.uv0, c, 1.0f}, tr{{p1.x, p0.y}, {g.uv1.x, g.uv0.y}, c, 1.0f}, br{p1, g.uv1, c, 1.0f},
-            bl{{p0.x, p1.y}, {g.uv0.x, g.uv1.y}, c, 1.0f};
+        UiVertex tl{p0, g.uv0, c, 1.0f}, tr{{p1.x, p0.y}, {g.uv1.x, g.uv0.y}, c, 1.0f},
+            br{p1, g.uv1, c, 1.0f}, bl{{p0.x, p1.y}, {g.uv0.x, g.uv1.y}, c, 1.0f};
         s.uiVertices.insert(s.uiVertices.end(), {tl, tr, br, tl, br, bl});
     }
 }
 
 void appendText(RendererState& s, const UiTextDraw& text) {
-    if (!text.fonts || !text.fonts->regular || text.text.empty()) return;
+    if (!text.fonts || !text.fonts->regular || text.block.text.empty()) return;
     s.glyphQuads.clear();
-    TextBlock block;
-    block.text = text.text;
-    block.style = text.style;
-    block.rect = text.rect;
-    block.horizontal = text.horizontal;
-    block.vertical = text.vertical;
-    block.richText = text.richText;
-    s.layouter.layout(block, *text.fonts, s.glyphs, s.glyphQuads);
+    s.layouter.layout(text.block, *text.fonts, s.glyphs, s.glyphQuads);
     float d = text.effectDistance;
     glm::u8vec4 effect = toColor8(text.effectColor);
     if (text.effect == TextEffect::SHADOW) {

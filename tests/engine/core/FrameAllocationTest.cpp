@@ -1,8 +1,11 @@
-// Once a scene runs, a frame allocates nothing: the frame loop, trigger contacts and waiting
-// routines all reuse what they already have.
+// Once a scene runs, a frame allocates nothing: the frame loop, trigger contacts, waiting routines,
+// turning pooled objects off and on, destroying objects and copying templates all reuse what the
+// runtime already has.
 #include "support/AllocationCounter.h"
 #include "support/TestRuntime.h"
 
+#include "engine/core/References.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TriggerListener.h"
@@ -10,6 +13,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using engine::GameObject;
 
 // Moves back and forth through a trigger, so contacts begin and end all the time.
 class Shuttle : public engine::Component, public engine::TriggerListener {
@@ -30,7 +35,53 @@ class Shuttle : public engine::Component, public engine::TriggerListener {
     void onTriggerEnter(engine::Collider*) override { ++entered; }
 };
 
-class FrameAllocation : public testing_support::RuntimeTest {};
+// A traffic car of the pool: it comes towards the player, blinks with a routine while it is on, and knows its
+// overtake zone (a reference the copies remap).
+class PoolCar : public engine::Component, public engine::TriggerListener {
+    LW_COMPONENT(PoolCar)
+  public:
+    engine::Handle<engine::BoxCollider> zone;
+    int contacts = 0;
+    void visitReferences(engine::ReferenceVisitor& v) override { v(zone, "Overtake Zone"); }
+    engine::Routine blink() {
+        for (;;)
+            co_await engine::seconds(0.1f);
+    }
+
+  protected:
+    void onEnable() override { startRoutine("blink", blink()); }
+    void update() override { transform()->translate({0, 0, -engine::Time::deltaTime() * 20.0f}); }
+    void onTriggerEnter(engine::Collider*) override { ++contacts; }
+};
+
+// Counts the trigger contacts its object hears of.
+class ContactCounter : public engine::Component, public engine::TriggerListener {
+    LW_COMPONENT(ContactCounter)
+  public:
+    int contacts = 0;
+
+  protected:
+    void onTriggerEnter(engine::Collider*) override { ++contacts; }
+};
+
+class FrameAllocation : public testing_support::RuntimeTest {
+  protected:
+    // A two-object car: a body with a rigid body and a collider, and a trigger zone as its child.
+    GameObject* makeCarTemplate() {
+        GameObject* car = GameObject::createTemplate("TrafficCarTemplate");
+        car->setTag("TrafficCarTag");
+        car->addComponent<engine::RigidBody>();
+        car->addComponent<engine::BoxCollider>();
+        auto* brain = car->addComponent<PoolCar>();
+        GameObject* zone = GameObject::createTemplate("OvertakeTriggerZone");
+        zone->transform()->setParent(car->transform(), false);
+        zone->transform()->setLocalPosition({0, 0, 3});
+        auto* trigger = zone->addComponent<engine::BoxCollider>();
+        trigger->isTrigger = true;
+        brain->zone = trigger;
+        return car;
+    }
+};
 
 TEST_F(FrameAllocation, ASteadyFrameAllocatesNothing) {
     engine::GameObject* gate = engine::GameObject::create("gate");
@@ -52,6 +103,60 @@ TEST_F(FrameAllocation, ASteadyFrameAllocatesNothing) {
     for (Shuttle* s : shuttles)
         entered += s->entered;
     EXPECT_GT(entered, 100); // the frames did real contact work
+}
+
+// Every frame, all 50 cars of a pool go back to it and come out again (their colliders leave and
+// rejoin the world, their routines stop and start), one car is destroyed and a new copy of the
+// template takes its place.
+class PoolDriver : public engine::Component {
+    LW_COMPONENT(PoolDriver)
+  public:
+    std::vector<engine::Handle<GameObject>> cars;
+    const GameObject* carTemplate = nullptr;
+    std::size_t next = 0;
+    int copies = 0;
+
+  protected:
+    void update() override {
+        for (auto& h : cars)
+            h->setActive(false);
+        for (auto& h : cars)
+            h->setActive(true);
+        engine::destroy(cars[next].get());
+        cars[next] = engine::instantiate(*carTemplate, {float(next) * 3.0f, 0, 10}, glm::quat(1, 0, 0, 0));
+        ++copies;
+        next = (next + 1) % cars.size();
+    }
+};
+
+TEST_F(FrameAllocation, PoolToggleDestroyAndCopyAllocateNothing) {
+    GameObject* tpl = makeCarTemplate();
+    GameObject* player = GameObject::create("player");
+    player->addComponent<engine::RigidBody>();
+    player->addComponent<engine::BoxCollider>()->size = {200, 2, 2}; // across every lane
+    auto* witness = player->addComponent<ContactCounter>();
+    auto* driver = GameObject::create("pool")->addComponent<PoolDriver>();
+    driver->carTemplate = tpl;
+    for (int i = 0; i < 50; ++i)
+        driver->cars.emplace_back(engine::instantiate(*tpl, {float(i) * 3.0f, 0, 10}, glm::quat(1, 0, 0, 0)));
+    step(100); // warm up
+    witness->contacts = 0;
+
+    testing_support::AllocationScope scope;
+    step(120);
+    EXPECT_EQ(scope.allocations(), 0u);
+
+    // The frames did the work: 120 copies were made, and the cars are live, remapped and in contact.
+    EXPECT_EQ(driver->copies, 220);
+    GameObject* last = driver->cars[(driver->next + 49) % 50].get();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->name(), "TrafficCarTemplate(Clone)");
+    EXPECT_EQ(last->tag(), "TrafficCarTag");
+    auto* brain = last->getComponent<PoolCar>();
+    EXPECT_EQ(brain->zone->gameObject()->transform()->parent(), last->transform());
+    EXPECT_TRUE(brain->zone->inWorld());
+    EXPECT_EQ(runtime.routines().runningFor(*brain), 1u);
+    EXPECT_GT(witness->contacts, 20); // the new copies drove through the player's box
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 
 #include "engine/core/Runtime.h"
 
+#include <functional>
 #include <gmock/gmock.h>
+#include <utility>
 
 using engine::GameObject;
 using testing::ElementsAre;
@@ -197,6 +199,106 @@ TEST_F(Lifecycle, ShutdownDisablesAndDestroysEverythingInPlay) {
     }
     EXPECT_EQ(journal.count("k.onDisable"), 1u);
     EXPECT_EQ(journal.count("k.onDestroy"), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// Runs a piece of test code from inside its update(), once.
+class UpdateAction : public engine::Component {
+    LW_COMPONENT(UpdateAction)
+  public:
+    std::function<void()> action;
+
+  protected:
+    void update() override {
+        if (auto a = std::exchange(action, nullptr)) a();
+    }
+};
+
+TEST_F(Lifecycle, ComponentsAddedDuringUpdateStartNextFrameAndDestroyedOnesStopAtOnce) {
+    GameObject* host = nullptr;
+    make("early", &host);
+    auto* actor = GameObject::create("actor")->addComponent<UpdateAction>();
+    GameObject* victim = nullptr;
+    make("victim", &victim); // after the actor in the update list
+    GameObject* deferred = nullptr;
+    make("deferred", &deferred);
+    step();
+    journal.entries.clear();
+
+    actor->action = [&] {
+        host->addComponent<LifecycleRecorder>(&journal, "added");
+        engine::destroyImmediate(victim->getComponent<LifecycleRecorder>());
+        engine::destroy(deferred->getComponent<LifecycleRecorder>());
+    };
+    step();
+    // The new one wakes at once but waits for the next frame; the one destroyed at once is skipped
+    // in the same walk; the one destroyed later still runs this frame.
+    EXPECT_THAT(journal.entries, ElementsAre("early.update", "added.awake", "added.onEnable",
+                                             "victim.onDisable", "victim.onDestroy", "deferred.update",
+                                             "deferred.onDisable", "deferred.onDestroy"));
+    journal.entries.clear();
+    step();
+    EXPECT_THAT(journal.entries, ElementsAre("added.start", "early.update", "added.update"));
+}
+
+TEST_F(Lifecycle, ParentsComeBeforeTheirChildrenInEveryWalk) {
+    // parent { first { grandchild }, second }
+    GameObject* parent = nullptr;
+    GameObject* first = nullptr;
+    GameObject* grandchild = nullptr;
+    GameObject* second = nullptr;
+    {
+        engine::Runtime::Batch batch(runtime);
+        make("parent", &parent);
+        make("first", &first);
+        make("grandchild", &grandchild);
+        make("second", &second);
+        parent->addComponent<LifecycleRecorder>(&journal, "parent2");
+        first->transform()->setParent(parent->transform());
+        grandchild->transform()->setParent(first->transform());
+        second->transform()->setParent(parent->transform());
+    }
+    // Creation hooks follow creation order.
+    EXPECT_THAT(journal.entries,
+                ElementsAre("parent.awake", "parent.onEnable", "first.awake", "first.onEnable",
+                            "grandchild.awake", "grandchild.onEnable", "second.awake", "second.onEnable",
+                            "parent2.awake", "parent2.onEnable"));
+    journal.entries.clear();
+
+    parent->setActive(false);
+    EXPECT_THAT(journal.entries, ElementsAre("parent.onDisable", "parent2.onDisable", "first.onDisable",
+                                             "grandchild.onDisable", "second.onDisable"));
+    journal.entries.clear();
+    parent->setActive(true);
+    EXPECT_THAT(journal.entries, ElementsAre("parent.onEnable", "parent2.onEnable", "first.onEnable",
+                                             "grandchild.onEnable", "second.onEnable"));
+    journal.entries.clear();
+
+    engine::destroyImmediate(parent);
+    EXPECT_THAT(journal.entries, ElementsAre("parent.onDisable", "parent2.onDisable", "first.onDisable",
+                                             "grandchild.onDisable", "second.onDisable", "parent.onDestroy",
+                                             "parent2.onDestroy", "first.onDestroy", "grandchild.onDestroy",
+                                             "second.onDestroy"));
+}
+
+TEST_F(Lifecycle, CopiesOfATemplateWakeParentFirstLevelByLevel) {
+    GameObject* tpl = GameObject::createTemplate("car");
+    tpl->addComponent<LifecycleRecorder>(&journal, "body");
+    GameObject* wheel = GameObject::createTemplate("wheel");
+    wheel->addComponent<LifecycleRecorder>(&journal, "wheel");
+    GameObject* hub = GameObject::createTemplate("hub");
+    hub->addComponent<LifecycleRecorder>(&journal, "hub");
+    GameObject* light = GameObject::createTemplate("light");
+    light->addComponent<LifecycleRecorder>(&journal, "light");
+    wheel->transform()->setParent(tpl->transform());
+    hub->transform()->setParent(wheel->transform());
+    light->transform()->setParent(tpl->transform());
+    engine::instantiate(*tpl);
+    EXPECT_THAT(journal.entries, ElementsAre("body.awake", "body.onEnable", "wheel.awake", "wheel.onEnable",
+                                             "light.awake", "light.onEnable", "hub.awake", "hub.onEnable"));
 }
 
 } // namespace

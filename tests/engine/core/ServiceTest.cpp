@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+using engine::GameObject;
 using testing::ElementsAre;
 using testing_support::Journal;
 
@@ -51,6 +52,62 @@ TEST_F(Services, AreMadeOnceOnFirstUseAndCanBeReplaced) {
     replaced.journal = &journal;
     step();
     EXPECT_EQ(journal.count("s3.render"), 1u); // the replaced one is no longer called
+}
+
+// A drawing service as a renderer would be one: drawables join it while they are enabled, and at
+// the render step it reads each one's world matrix, in the order they joined.
+class Drawable;
+class FakeRenderer : public engine::Service {
+  public:
+    engine::Members<Drawable> drawables;
+    std::vector<std::pair<std::string, glm::vec3>> drawn;
+    void render() override;
+    void endOfFrame() override { drawables.compact(); }
+};
+
+class Drawable : public engine::Component {
+    LW_COMPONENT(Drawable)
+  protected:
+    void onEnable() override { gameObject()->runtime()->service<FakeRenderer>().drawables.add(*this); }
+    void onDisable() override { gameObject()->runtime()->service<FakeRenderer>().drawables.remove(*this); }
+};
+
+void FakeRenderer::render() {
+    drawn.clear();
+    drawables.forEach([this](Drawable& d) {
+        drawn.emplace_back(d.gameObject()->name(), glm::vec3(d.transform()->localToWorldMatrix()[3]));
+    });
+}
+
+// Moves its object along x every frame.
+class Slider : public engine::Component {
+    LW_COMPONENT(Slider)
+  protected:
+    void update() override { transform()->translate({1, 0, 0}); }
+};
+
+TEST_F(Services, ARendererJoinsTheFrameWithoutTheComponentKnowingIt) {
+    GameObject* parent = GameObject::create("parent");
+    parent->addComponent<Slider>();
+    GameObject* a = GameObject::create("a");
+    a->transform()->setParent(parent->transform());
+    a->transform()->setLocalPosition({0, 1, 0});
+    a->addComponent<Drawable>();
+    GameObject* b = GameObject::create("b");
+    b->addComponent<Drawable>();
+    auto& renderer = runtime.service<FakeRenderer>();
+    step();
+    // The child's matrix already has the parent's move of this frame.
+    EXPECT_THAT(renderer.drawn, ElementsAre(std::pair<std::string, glm::vec3>{"a", {1, 1, 0}},
+                                            std::pair<std::string, glm::vec3>{"b", {0, 0, 0}}));
+    a->setActive(false);
+    step();
+    EXPECT_THAT(renderer.drawn, ElementsAre(std::pair<std::string, glm::vec3>{"b", {0, 0, 0}}));
+    a->setActive(true);
+    step();
+    EXPECT_THAT(renderer.drawn, ElementsAre(std::pair<std::string, glm::vec3>{"b", {0, 0, 0}},
+                                            std::pair<std::string, glm::vec3>{"a", {3, 1, 0}}))
+        << "a joined again after b";
 }
 
 TEST(ServiceMembers, KeepRegistrationOrderAndTolerateRemovalDuringAWalk) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cmath>
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
 
@@ -114,6 +115,86 @@ TEST_F(Transforms, TranslateAndRotateInOwnOrWorldAxes) {
     t->setEulerAngles({0, 90, 0});
     t->rotate({90, 0, 0}, engine::Space::WORLD); // pitch about world x: forward (+x) stays
     expectNear(t->forward(), math::right);
+}
+
+// The cached world values must follow every change up the chain, however reads and writes interleave.
+TEST_F(Transforms, CachedWorldValuesFollowMovesTurnsScalesAndParentChanges) {
+    engine::Transform* root = GameObject::create("root")->transform();
+    engine::Transform* mid = GameObject::create("mid")->transform();
+    engine::Transform* leaf = GameObject::create("leaf")->transform();
+    mid->setParent(root, false);
+    leaf->setParent(mid, false);
+    mid->setLocalPosition({0, 0, 1});
+    leaf->setLocalPosition({1, 0, 0});
+    expectNear(leaf->position(), {1, 0, 1}); // the cache is fresh here
+
+    root->translate({0, 5, 0});
+    expectNear(leaf->position(), {1, 5, 1});
+    root->setEulerAngles({0, 90, 0}); // +z turns to +x, +x to -z
+    expectNear(leaf->position(), {1, 5, -1});
+    mid->setLocalScale({2, 2, 2});
+    expectNear(leaf->position(), {1, 5, -2});
+    expectNear(leaf->lossyScale(), {2, 2, 2});
+    // Reading the middle first must not leave the leaf stale.
+    expectNear(mid->position(), {1, 5, 0});
+    root->setPosition({0, 0, 0});
+    expectNear(mid->position(), {1, 0, 0});
+    expectNear(leaf->position(), {1, 0, -2});
+
+    // A new parent, keeping the world placement, then keeping the local values.
+    engine::Transform* other = GameObject::create("other")->transform();
+    other->setPosition({10, 0, 0});
+    leaf->setParent(other, true);
+    expectNear(leaf->position(), {1, 0, -2});
+    expectNear(leaf->lossyScale(), {2, 2, 2});
+    other->translate({0, 1, 0}, engine::Space::WORLD);
+    expectNear(leaf->position(), {1, 1, -2});
+    expectNear(leaf->localPosition(), {-9, 0, -2});
+    // Back under mid with the local values it had under other: mid sits at (1, 0, 0), turned 90
+    // degrees and scaled by 2, so (-9, 0, -2) lands at (1, 0, 0) + turned (-18, 0, -4) = (-3, 0, 18).
+    leaf->setParent(mid, false);
+    expectNear(leaf->position(), {-3, 0, 18});
+}
+
+TEST_F(Transforms, MatricesComposeTheChainAndInvertEachOther) {
+    engine::Transform* parent = GameObject::create("parent")->transform();
+    parent->setPosition({3, -2, 7});
+    parent->setEulerAngles({10, 70, -20});
+    parent->setLocalScale({2, 0.5f, 3});
+    engine::Transform* child = GameObject::create("child")->transform();
+    child->setParent(parent, false);
+    child->setLocalPosition({1, 2, 3});
+    child->setLocalEulerAngles({0, -30, 45});
+    child->setLocalScale({1, 4, 0.25f});
+
+    const glm::vec3 p{0.3f, -1.2f, 2.0f};
+    const glm::vec3 byChain =
+        parent->transformPoint(child->localRotation() * (child->localScale() * p) + child->localPosition());
+    expectNear(glm::vec3(child->localToWorldMatrix() * glm::vec4(p, 1)), byChain, 1e-3f);
+    expectNear(child->transformPoint(p), byChain, 1e-3f);
+    expectNear(child->inverseTransformPoint(byChain), p, 1e-3f);
+    const glm::mat4 identity = child->worldToLocalMatrix() * child->localToWorldMatrix();
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            EXPECT_NEAR(identity[c][r], c == r ? 1.0f : 0.0f, 1e-4f);
+
+    // A flattened axis maps to 0 rather than to infinity.
+    parent->setLocalScale({2, 0, 3});
+    const glm::vec3 local = child->inverseTransformPoint({5, 5, 5});
+    EXPECT_TRUE(std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z));
+}
+
+TEST_F(Transforms, TranslateMovesAndSettingAPositionPlaces) {
+    engine::Transform* parent = GameObject::create("parent")->transform();
+    engine::Transform* child = GameObject::create("child")->transform();
+    child->setParent(parent, true);
+    const std::uint64_t before = engine::Transform::placementCount();
+    parent->translate({0, 0, -1});
+    child->rotate({0, 10, 0});
+    EXPECT_FALSE(child->placedSince(before));
+    parent->setPosition({0, 0, 40});
+    EXPECT_TRUE(child->placedSince(before)) << "a placed parent carries its children along";
+    EXPECT_FALSE(parent->placedSince(engine::Transform::placementCount()));
 }
 
 } // namespace

@@ -54,6 +54,50 @@ TEST(PhysicsGeometryTest, BoxOverlapCases) {
     }
 }
 
+TEST(PhysicsGeometryTest, SweptBoxesMeetWhenTheirPathsCross) {
+    const struct {
+        const char* name;
+        OrientedBox a, b;
+        glm::vec3 motion; // of b, relative to a
+        bool meet;
+    } cases[] = {
+        {"straight through", unitBox({0, 0, 0}), unitBox({0, 0, -5}), {0, 0, 10}, true},
+        {"stops short", unitBox({0, 0, 0}), unitBox({0, 0, -5}), {0, 0, 3.9f}, false},
+        {"ends touching", unitBox({0, 0, 0}), unitBox({0, 0, -5}), {0, 0, 4}, true},
+        {"starts inside", unitBox({0, 0, 0}), unitBox({0.5f, 0, 0}), {0, 0, 10}, true},
+        {"moves away", unitBox({0, 0, 0}), unitBox({0, 0, 2}), {0, 0, 10}, false},
+        {"passes beside", unitBox({0, 0, 0}), unitBox({1.2f, 0, -5}), {0, 0, 10}, false},
+        {"diagonal through a corner region", unitBox({0, 0, 0}), unitBox({-3, 0, -3}), {6, 0, 6}, true},
+        {"diagonal missing the corner", unitBox({0, 0, 0}), unitBox({-1, 0, -3.2f}), {4, 0, 4}, false},
+        // Yawed 45 degrees, the box's corner reaches 0.707 along x: a box sliding by at x = 1.15
+        // clips it, the same box at x = 1.25 clears it.
+        {"clips a yawed corner",
+         unitBox({0, 0, 0}, math::euler(0, 45, 0)),
+         unitBox({1.15f, 0, -5}),
+         {0, 0, 10},
+         true},
+        {"clears a yawed corner",
+         unitBox({0, 0, 0}, math::euler(0, 45, 0)),
+         unitBox({1.25f, 0, -5}),
+         {0, 0, 10},
+         false},
+        {"no motion, apart", unitBox({0, 0, 0}), unitBox({3, 0, 0}), {0, 0, 0}, false},
+        {"a flat gate crossed",
+         unitBox({0, 0, 0}, identity, {4, 2, 0}),
+         unitBox({0, 0, -30}),
+         {0, 0, 60},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(boxesMeetAlong(c.a, c.b, c.motion), c.meet);
+        // The same seen from the other box.
+        OrientedBox movedB = c.b;
+        movedB.center += c.motion;
+        EXPECT_EQ(boxesMeetAlong(movedB, c.a, c.motion), c.meet);
+    }
+}
+
 TEST(PhysicsGeometryTest, NonFiniteBoxesAreFlagged) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();

@@ -1,3 +1,4 @@
+#include "TriggerProbe.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -21,54 +22,10 @@ using engine::GameObject;
 using engine::RigidBody;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-struct Contact {
-    std::string receiver;
-    bool enter;
-    std::string other;
-    bool operator==(const Contact&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Contact& c) {
-    return os << c.receiver << (c.enter ? " enter " : " exit ") << c.other;
-}
-
-Contact entered(std::string receiver, std::string other) {
-    return {std::move(receiver), true, std::move(other)};
-}
-Contact exited(std::string receiver, std::string other) {
-    return {std::move(receiver), false, std::move(other)};
-}
-
-// Records the trigger calls its object receives; optional hooks run after recording.
-class TriggerProbe final : public engine::Component, public engine::TriggerListener {
-    LW_COMPONENT(TriggerProbe)
-
-  public:
-    explicit TriggerProbe(std::vector<Contact>* log = nullptr, std::string label = {})
-        : _log(log), _label(std::move(label)) {}
-    std::function<void(Collider*)> onEnter;
-    std::function<void(Collider*)> onExit;
-
-  protected:
-    void onTriggerEnter(Collider* other) override {
-        record(true, other);
-        if (onEnter) onEnter(other);
-    }
-    void onTriggerExit(Collider* other) override {
-        record(false, other);
-        if (onExit) onExit(other);
-    }
-
-  private:
-    void record(bool entered, Collider* other) {
-        if (!_log) return;
-        std::string who = _label.empty() ? gameObject()->name() : _label;
-        _log->push_back({who, entered, other ? other->gameObject()->name() : std::string("<null>")});
-    }
-    std::vector<Contact>* _log;
-    std::string _label;
-};
+using testing_support::Contact;
+using testing_support::entered;
+using testing_support::exited;
+using testing_support::TriggerProbe;
 
 class PhysicsTriggerTest : public testing_support::RuntimeTest {
   protected:

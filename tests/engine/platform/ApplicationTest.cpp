@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -111,6 +113,65 @@ TEST_F(ApplicationTest, SetDataDirReportsFolderAndReason) {
         EXPECT_EQ(status.message(), c.message);
         EXPECT_EQ(Application::persistentDataPath(), temp / "good") << "a failure keeps the folder in use";
     }
+}
+
+// Runs `body` in a child process and returns its exit code (-1 when it did not exit).
+template <class Body> int inChild(Body body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ApplicationTest, OneProcessAtATimeHoldsTheDataFolder) {
+    testing_support::TempDir temp;
+    ASSERT_TRUE(Application::setDataDir(temp.path()).ok());
+    ASSERT_TRUE(Application::lockDataDir().ok());
+    EXPECT_TRUE(Application::lockDataDir().ok()) << "taking it again is fine";
+    EXPECT_EQ(readFile(temp / Application::kLockFileName), std::to_string(getpid()) + "\n");
+
+    // A second process on the same folder is refused with a message that names both.
+    const std::string expected = "the data folder '" + temp.path().string() +
+                                 "' is in use by another game (process " + std::to_string(getpid()) +
+                                 "); quit that one first, or give this one its own "
+                                 "folder with --data-dir";
+    EXPECT_EQ(inChild([&] {
+                  Application::unlockDataDir(); // the child's copy of the parent's lock, not the lock itself
+                  const Status status = Application::lockDataDir();
+                  return !status.ok() && status.message() == expected ? 0 : 1;
+              }),
+              0);
+    // Another folder is free.
+    testing_support::TempDir other;
+    EXPECT_EQ(inChild([&] {
+                  return Application::setDataDir(other.path()).ok() && Application::lockDataDir().ok() ? 0
+                                                                                                       : 1;
+              }),
+              0);
+
+    // Once released, it can be taken.
+    Application::unlockDataDir();
+    EXPECT_EQ(inChild([&] { return Application::lockDataDir().ok() ? 0 : 1; }), 0);
+}
+
+TEST_F(ApplicationTest, AKilledHolderLeavesNoLockBehind) {
+    testing_support::TempDir temp;
+    ASSERT_TRUE(Application::setDataDir(temp.path()).ok());
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!Application::lockDataDir().ok()) _exit(1);
+        pause(); // until killed
+        _exit(0);
+    }
+    // Wait until the child holds it, then kill it the hard way.
+    for (int i = 0; i < 200 && readFile(temp / Application::kLockFileName).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(Application::lockDataDir().ok());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const Status status = Application::lockDataDir();
+    EXPECT_TRUE(status.ok()) << status.message();
 }
 
 TEST_F(ApplicationTest, VersionAndIdentifierComeFromTheBuild) {

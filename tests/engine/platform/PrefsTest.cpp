@@ -1,8 +1,10 @@
 #include "engine/platform/Prefs.h"
 
 #include "engine/core/Log.h"
+#include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <sqlite3.h>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -306,6 +309,30 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsBrokenFileTest, ::testing::ValuesIn(kBroken
         if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
     return name;
 });
+
+TEST_F(PrefsTest, AFifoInPlaceOfTheFileOrACompanionIsMovedAsideWithoutWaitingOnIt) {
+    for (const std::string victim : {"prefs.sqlite3", "prefs.sqlite3-wal"}) {
+        SCOPED_TRACE(victim);
+        Prefs::close();
+        for (const auto& e : fs::directory_iterator(_dir.path()))
+            fs::remove_all(e.path());
+        if (victim != "prefs.sqlite3") runSql(file(), "PRAGMA user_version=0;"); // an empty database
+        ASSERT_EQ(mkfifo((_dir / victim).c_str(), 0644), 0);
+        testing_support::FifoWatchdog watchdog(_dir / victim);
+        LogCapture capture;
+        const Status status = open();
+        EXPECT_LT(watchdog.stop(), std::chrono::seconds(2)) << "opening the store waited on the FIFO";
+        ASSERT_TRUE(status.ok()) << status.message();
+        EXPECT_EQ(capture.countContaining(LogLevel::WARNING, "a FIFO, not a regular file"), 1u);
+        EXPECT_EQ(capture.countContaining(LogLevel::WARNING, "started a fresh store"), 1u);
+        Prefs::setInt("works", 1);
+        EXPECT_EQ(Prefs::getInt("works"), 1);
+        EXPECT_EQ(Prefs::filePath(), file());
+        struct stat info {};
+        ASSERT_EQ(::stat(file().c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+    }
+}
 
 TEST_F(PrefsTest, SecondBreakInTheSameSecondGetsItsOwnName) {
     writeFile(file(), "broken once");

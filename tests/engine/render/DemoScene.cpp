@@ -55,11 +55,11 @@ void DemoScene::fill(float aspect) {
     frame.addLine(linePoints.data(), linePoints.size(), line);
 
     Text3DDraw text;
-    text.text = "+ 400";
+    text.block.text = "+ 400";
     text.fonts = &fonts;
-    text.style.size = 48.0f;
-    text.style.color = {1.0f, 1.0f, 1.0f, 1.0f};
-    text.style.bold = true;
+    text.block.style.size = 48.0f;
+    text.block.style.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    text.block.style.bold = true;
     text.unitsPerPixel = 0.03f;
     text.world = glm::translate(glm::mat4(1.0f), {3.0f, 2.6f, 4.0f}) * glm::mat4_cast(look);
     frame.texts.push_back(text);
@@ -69,9 +69,10 @@ void DemoScene::fill(float aspect) {
     sparks.first = std::uint32_t(frame.particles.size());
     for (int i = 0; i < 24; ++i) {
         float a = float(i) / 24.0f * 6.2831853f;
-        frame.particles.push_back({{1.2f * std::cos(a), 2.4f + 0.2f * std::sin(3.0f * a), 2.5f + 1.2f * std::sin(a)},
-                                   0.35f,
-                                   {1.0f, 0.7f, 0.2f, 0.9f}});
+        frame.particles.push_back(
+            {{1.2f * std::cos(a), 2.4f + 0.2f * std::sin(3.0f * a), 2.5f + 1.2f * std::sin(a)},
+             0.35f,
+             {1.0f, 0.7f, 0.2f, 0.9f}});
     }
     sparks.count = std::uint32_t(frame.particles.size()) - sparks.first;
     sparks.additive = true;
@@ -103,10 +104,10 @@ void DemoScene::fill(float aspect) {
     frame.addUiImage(fill);
 
     UiTextDraw score;
-    score.text = "<b>Score</b>\n<color=#ffd000><size=30>1200</size></color>";
+    score.block.text = "<b>Score</b>\n<color=#ffd000><size=30>1200</size></color>";
     score.fonts = &fonts;
-    score.style.size = 20.0f;
-    score.rect = label;
+    score.block.style.size = 20.0f;
+    score.block.rect = label;
     score.effect = TextEffect::OUTLINE;
     frame.addUiText(score);
 
@@ -117,12 +118,12 @@ void DemoScene::fill(float aspect) {
     buttonImage.color = {0.1f, 0.75f, 0.25f, 1.0f};
     frame.addUiImage(buttonImage);
     UiTextDraw go;
-    go.text = "<b>GO</b>";
+    go.block.text = "<b>GO</b>";
     go.fonts = &fonts;
-    go.style.size = 22.0f;
-    go.rect = button;
-    go.horizontal = HorizontalAlign::CENTER;
-    go.vertical = VerticalAlign::MIDDLE;
+    go.block.style.size = 22.0f;
+    go.block.rect = button;
+    go.block.horizontal = HorizontalAlign::CENTER;
+    go.block.vertical = VerticalAlign::MIDDLE;
     go.effect = TextEffect::SHADOW;
     frame.addUiText(go);
 }

@@ -22,8 +22,10 @@ class GlAxes : public testing_support::GlTest {
         red.setShader(ShaderKind::UNLIT);
         FrameList frame;
         frame.hasCamera = true;
-        frame.camera = CameraView::perspective({0, 0, 0}, glm::quat(1, 0, 0, 0), 60.0f, 320.0f / 180.0f, 0.3f, 100.0f);
-        if (mirrored) frame.camera.projection = frame.camera.projection * glm::scale(glm::mat4(1.0f), {-1, 1, 1});
+        frame.camera =
+            CameraView::perspective({0, 0, 0}, glm::quat(1, 0, 0, 0), 60.0f, 320.0f / 180.0f, 0.3f, 100.0f);
+        if (mirrored)
+            frame.camera.projection = frame.camera.projection * glm::scale(glm::mat4(1.0f), {-1, 1, 1});
         frame.environment.skyHorizon = frame.environment.skyZenith = {0, 0, 1};
         frame.environment.fog = false;
         frame.items.push_back({&mesh, &red, glm::translate(glm::mat4(1.0f), where)});

@@ -29,7 +29,9 @@ class GlScene : public testing_support::GlTest {
         return img ? std::move(img.value()) : Image();
     }
     void keep(const Image& img, const char* name) {
-        if (const char* out = std::getenv("LANEWEAVER_RENDER_OUT")) ASSERT_TRUE(writePng(std::filesystem::path(out) / name, img));
+        if (const char* out = std::getenv("LANEWEAVER_RENDER_OUT")) {
+            ASSERT_TRUE(writePng(std::filesystem::path(out) / name, img));
+        }
     }
     testing_support::DemoScene scene;
 };
@@ -97,7 +99,8 @@ TEST_F(GlScene, RenderImageAtTwiceTheSizeMatchesTheFrame) {
     ASSERT_TRUE(big) << big.error();
     keep(*big, "demo-scene-2x.png");
     ASSERT_EQ(big->width, 1280);
-    for (glm::ivec2 p : {glm::ivec2{332, 212}, glm::ivec2{87, 63}, glm::ivec2{60, 128}, glm::ivec2{590, 14}}) {
+    for (glm::ivec2 p :
+         {glm::ivec2{332, 212}, glm::ivec2{87, 63}, glm::ivec2{60, 128}, glm::ivec2{590, 14}}) {
         glm::vec3 a = meanColor(frame, p.x - 2, p.y - 2, 4, 4);
         glm::vec3 b = meanColor(*big, 2 * p.x - 4, 2 * p.y - 4, 8, 8);
         EXPECT_TRUE(near(a, b, 30.0f)) << p.x << "," << p.y;

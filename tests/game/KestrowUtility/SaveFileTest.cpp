@@ -192,7 +192,8 @@ TEST(SaveFile, UnreadableFilesFailWithThePathAndTheReason) {
     }
     const std::pair<std::string, std::string> cases[] = {
         {"missing.dat", "cannot open '" + (dir / "missing.dat").string() + "': No such file or directory"},
-        {"folder.dat", "cannot read '" + (dir / "folder.dat").string() + "': it is not a regular file"},
+        {"folder.dat",
+         "cannot read '" + (dir / "folder.dat").string() + "': it is a folder, not a regular file"},
         {"huge.dat", "larger than the 4194304 bytes a save file may have"},
         {"empty.dat", "'" + (dir / "empty.dat").string() +
                           "' is not a valid NRBF stream: offset 0x0: the stream is empty"},

@@ -1,9 +1,10 @@
-// Every stream the BinaryFormatter peer wrote (shared/tools/nrbf-peer/fixtures) reads back with
-// the peer's values, and writing those values again gives the peer's bytes.
+// Every stream the BinaryFormatter peer wrote (copied into fixtures/ from the peer's own folder)
+// reads back with the peer's values, and writing those values again gives the peer's bytes.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "SaveTestSupport.h"
 #include "game/KestrowUtility/DataSerializer.h"
@@ -68,6 +69,23 @@ TEST(SaveFixtures, TheParameterisedTestsSeeEveryFixture) {
     const std::vector<std::string> names = SaveTest::fixtureNames();
     for (const std::string& name : expected)
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+}
+
+TEST(SaveFixtures, TheCopiesEqualThePeersOwnFixtures) {
+    const std::filesystem::path peers = SaveTest::peerSourceDir() / "fixtures";
+    if (!std::filesystem::is_directory(peers))
+        GTEST_SKIP() << "the reference peer is not beside the repository (no " << peers.string()
+                     << "); the copies in " << fixturesDir().string() << " are used as they are";
+    std::vector<std::string> theirs;
+    for (const auto& entry : std::filesystem::directory_iterator(peers))
+        theirs.push_back(entry.path().filename().string());
+    std::sort(theirs.begin(), theirs.end());
+    for (const std::string& name : theirs) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(std::filesystem::exists(fixturesDir() / name)) << "copy it from " << peers.string();
+        EXPECT_EQ(SaveTest::readBytes(fixturesDir() / name), SaveTest::readBytes(peers / name))
+            << "refresh it from " << peers.string();
+    }
 }
 
 TEST(SaveFixtures, ProfileExtremesHoldTheInt32Limits) {

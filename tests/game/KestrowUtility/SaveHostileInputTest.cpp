@@ -231,12 +231,27 @@ std::vector<BrokenStream> brokenStreams() {
          "its root object is a 'Assets.Source.DataControl.Components.ProfileDataObjecX'"},
         {"root is a string", topLevel(StreamBuilder().string(1, "hello").bytes), "object id 1 (a string)",
          "its root object is not a class instance"},
-        {"missing member", profileWithMembers({{"cash", 0, 8}, {"highestScoreOneWay", 0, 8}}, int32s({1, 2})),
-         "lacks the member 'highestScoreTwoWays'"},
-        {"misspelt member",
-         profileWithMembers({{"cash", 0, 8}, {"highestScoreOneWay", 0, 8}, {"highestScoreTwoWay", 0, 8}},
-                            int32s({1, 2, 3})),
-         "has a member 'highestScoreTwoWay' that ProfileDataObject does not have"},
+        {"a skipped member declared as a foreign class",
+         [] {
+             StreamBuilder b;
+             b.header().library().classRecord(1, kProfile, {{"cash", 0, 8}, {"stats", 4, 0, "Game.Stats"}});
+             return b.i32(1).null().end().bytes;
+         }(),
+         "member ProfileDataObject.stats is declared as class 'Game.Stats', which is not a save-data class"},
+        {"an object of a foreign class beside the root",
+         [] {
+             StreamBuilder b;
+             b.header().library().profileClass().i32(1).i32(2).i32(3);
+             return b.classRecord(2, "Game.Stats", {{"races", 0, 8}}).i32(4).end().bytes;
+         }(),
+         "the stream holds an object of class 'Game.Stats', which is not a save-data class"},
+        {"a skipped array of a foreign class",
+         [] {
+             StreamBuilder b = carsRoot();
+             b.null().null().null().null();
+             return b.structArray(3, 0, "Game.Stats").end().bytes;
+         }(),
+         "array id 3 holds elements of class 'Game.Stats', which is not a save-data class"},
         {"duplicate member",
          profileWithMembers({{"cash", 0, 8}, {"cash", 0, 8}, {"highestScoreTwoWays", 0, 8}},
                             int32s({1, 2, 3})),
@@ -443,6 +458,94 @@ TEST(SaveLenientInput, ClassesMatchByNameWhateverTheLibraryAndMembersInAnyOrder)
     const auto profile = DataSerializer::deserialize<ProfileDataObject>(b.bytes);
     ASSERT_TRUE(profile.ok()) << profile.error();
     EXPECT_EQ(**profile, ProfileDataObject(1, 2, 3));
+}
+
+TEST(SaveLenientInput, MembersTheRecordLacksAreSkippedWhateverTheirType) {
+    // As BinaryFormatter reads a stream of a newer version of the class: unknown members of every
+    // kind between the known ones, their values (objects included) read and then dropped.
+    StreamBuilder b;
+    b.header()
+        .library()
+        .classRecord(1, kProfile,
+                     {{"nitro", 0, 1},
+                      {"cash", 0, 8},
+                      {"lastPlayed", 0, 9},
+                      {"nickname", 1},
+                      {"highestScoreOneWay", 0, 8},
+                      {"ratio", 0, 6},
+                      {"lastCar", 4, 0, kModule},
+                      {"anything", 2},
+                      {"highestScoreTwoWays", 0, 8},
+                      {"initial", 0, 3}})
+        .u8(1)
+        .i32(-7)
+        .raw(std::vector<uint8_t>(8, 0xee))
+        .string(2, "Ace")
+        .i32(70)
+        .raw(std::vector<uint8_t>(8, 0x11))
+        .reference(3)
+        .null()
+        .i32(80)
+        .u8('Q');
+    module(b, [](StreamBuilder& s) { s.reference(2).null().null(); });
+    const auto profile = DataSerializer::deserialize<ProfileDataObject>(b.end().bytes);
+    ASSERT_TRUE(profile.ok()) << profile.error();
+    EXPECT_EQ(**profile, ProfileDataObject(-7, 70, 80));
+}
+
+TEST(SaveLenientInput, MembersTheStreamLacksKeepTheirDefaults) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::function<void(const CarsDataObject&)> check;
+    };
+    const Case cases[] = {
+        {"a class with no members at all",
+         [] {
+             StreamBuilder b;
+             b.header().library().classRecord(1, kCars, {});
+             return b.end().bytes;
+         }(),
+         [](const CarsDataObject& cars) { EXPECT_TRUE(cars == CarsDataObject{}); }},
+        {"a module without its names and ratings",
+         [] {
+             StreamBuilder b;
+             b.header().library().classRecord(1, kCars, {kCarsMembers[0]}).reference(3);
+             b.classRecord(3, kModule, {{"handling", 0, 14}}).u16(61);
+             return b.end().bytes;
+         }(),
+         [](const CarsDataObject& cars) {
+             ASSERT_TRUE(cars.vehicleCreationModule);
+             EXPECT_EQ(cars.vehicleCreationModule->bodyResourceName, std::nullopt);
+             EXPECT_EQ(cars.vehicleCreationModule->speed, 0);
+             EXPECT_EQ(cars.vehicleCreationModule->handling, 61);
+             EXPECT_FALSE(cars.carsSpecifications);
+         }},
+        {"shop items that lack their price",
+         [] {
+             StreamBuilder b;
+             b.header().library().classRecord(1, kCars, {kCarsMembers[2]}).reference(3);
+             b.structArray(3, 2, kWheel).classRecord(-4, kWheel, {{"isUnlocked", 0, 1}}).u8(1);
+             return b.classWithId(-5, -4).u8(0).end().bytes;
+         }(),
+         [](const CarsDataObject& cars) {
+             ASSERT_TRUE(cars.wheelsSpecifications);
+             ASSERT_EQ(cars.wheelsSpecifications->size(), 2u);
+             EXPECT_TRUE((*cars.wheelsSpecifications)[0].isUnlocked);
+             EXPECT_EQ((*cars.wheelsSpecifications)[0].price, 0);
+             EXPECT_FALSE((*cars.wheelsSpecifications)[1].isUnlocked);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto cars = DataSerializer::deserialize<CarsDataObject>(c.bytes);
+        ASSERT_TRUE(cars.ok()) << cars.error();
+        ASSERT_TRUE(cars->has_value());
+        c.check(**cars);
+        const auto dump = KestrowUtility::dumpSaveData(c.bytes);
+        ASSERT_TRUE(dump.ok()) << dump.error();
+        EXPECT_EQ(*dump, KestrowUtility::dumpJson(**cars));
+    }
 }
 
 TEST(SaveLenientInput, LibrariesMayComeBetweenValues) {

@@ -199,6 +199,37 @@ TEST(SavePeerVariants, StreamsThePeerAcceptsReadTheSameInBoth) {
         .u8(1)
         .u16(65535)
         .end();
+    SaveTest::StreamBuilder unknownMembers; // members the classes lack, of several kinds
+    unknownMembers.header()
+        .library()
+        .classRecord(1, "Assets.Source.DataControl.Components.ProfileDataObject",
+                     {{"ratio", 0, 6},
+                      {"cash", 0, 8},
+                      {"nickname", 1},
+                      {"initial", 0, 3},
+                      {"anything", 2},
+                      {"lastPlayed", 0, 9},
+                      {"highestScoreTwoWays", 0, 8}})
+        .raw(std::vector<uint8_t>(8, 0x40))
+        .i32(77)
+        .string(2, "Ace")
+        .u8('Q')
+        .null()
+        .raw(std::vector<uint8_t>(8, 0x01))
+        .i32(-3)
+        .end();
+    SaveTest::StreamBuilder absentMembers; // a module with only two of its members
+    absentMembers.header()
+        .library()
+        .classRecord(
+            1, "Assets.Source.DataControl.Components.CarsDataObject",
+            {{"vehicleCreationModule", 4, 0, "Assets.Source.Vehicles.Components.VehicleCreatorModule"}})
+        .reference(3)
+        .classRecord(3, "Assets.Source.Vehicles.Components.VehicleCreatorModule",
+                     {{"braking", 0, 14}, {"wheelResourceName", 1}})
+        .u16(9)
+        .string(4, "Wheels_X")
+        .end();
     std::vector<uint8_t> trailing = SaveTest::StreamBuilder::profile(1, 2, 3);
     trailing.insert(trailing.end(), {'j', 'u', 'n', 'k'});
 
@@ -206,6 +237,8 @@ TEST(SavePeerVariants, StreamsThePeerAcceptsReadTheSameInBoth) {
         {"renamed library", renamed},
         {"reordered members", reordered.bytes},
         {"referenced struct element", referencedElement.bytes},
+        {"unknown members", unknownMembers.bytes},
+        {"absent members", absentMembers.bytes},
         {"trailing bytes", trailing},
     };
     for (const auto& [name, bytes] : variants) {

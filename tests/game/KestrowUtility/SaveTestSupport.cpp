@@ -15,6 +15,9 @@
 #ifndef LANEWEAVER_SHARED_DIR
 #error "LANEWEAVER_SHARED_DIR must name the shared folder beside the repository"
 #endif
+#ifndef LANEWEAVER_TEST_SOURCE_DIR
+#error "LANEWEAVER_TEST_SOURCE_DIR must name the tests folder of the repository"
+#endif
 #ifndef LANEWEAVER_TEST_BUILD_DIR
 #error "LANEWEAVER_TEST_BUILD_DIR must name a folder of the build tree"
 #endif
@@ -27,15 +30,32 @@ fs::path peerSourceDir() {
     return fs::path(LANEWEAVER_SHARED_DIR) / "tools" / "nrbf-peer";
 }
 fs::path fixturesDir() {
-    return peerSourceDir() / "fixtures";
+    return fs::path(LANEWEAVER_TEST_SOURCE_DIR) / "game" / "KestrowUtility" / "fixtures";
+}
+fs::path variantsDir() {
+    return fixturesDir() / "variants";
 }
 
-std::vector<std::string> fixtureNames() {
+namespace {
+
+// Called while the test list is built, so it must not throw: a missing folder gives no names,
+// and the tests that check the full set report it.
+std::vector<std::string> streamsIn(const fs::path& dir) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fixturesDir()))
-        if (entry.path().extension() == ".dat") names.push_back(entry.path().filename().string());
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".dat") names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+} // namespace
+
+std::vector<std::string> fixtureNames() {
+    return streamsIn(fixturesDir());
+}
+std::vector<std::string> variantNames() {
+    return streamsIn(variantsDir());
 }
 
 std::vector<uint8_t> readBytes(const fs::path& path) {
@@ -179,9 +199,14 @@ int exitCodeOf(int status) {
 } // namespace
 
 Peer::Peer() {
+    if (!fs::exists(peerSourceDir() / "peer.cs")) {
+        _reason = "the reference peer is not beside the repository (no " +
+                  (peerSourceDir() / "peer.cs").string() + "); tests that run it are skipped";
+        return;
+    }
     if (!onPath("mcs") || !onPath("mono") || !onPath("make")) {
-        _reason =
-            "Mono not installed: the peer needs mcs, mono and make (apt-get install mono-mcs mono-runtime)";
+        _reason = "Mono not installed: the peer needs mcs, mono and make (apt-get install mono-mcs "
+                  "mono-runtime); tests that run it are skipped";
         return;
     }
     // Build a copy under the build tree: the shared folder is read-only. Test processes run in

@@ -1,7 +1,8 @@
 #pragma once
 
-// Shared helpers of the save-file tests: the peer's fixtures, scratch folders, a small builder
-// for hand-made NRBF streams, and the BinaryFormatter peer (mono peer.exe), built on first use.
+// Shared helpers of the save-file tests: the fixtures kept in the repository, scratch folders, a
+// small builder for hand-made NRBF streams, and the BinaryFormatter peer (mono peer.exe), built
+// on first use from the shared folder beside the repository when that and Mono are there.
 
 #include <cstdint>
 #include <filesystem>
@@ -9,14 +10,17 @@
 #include <string>
 #include <string_view>
 
-#include "support/TempDir.h"
 #include <vector>
+
+#include "support/TempDir.h"
 
 namespace SaveTest {
 
-std::filesystem::path peerSourceDir();   // shared/tools/nrbf-peer
-std::filesystem::path fixturesDir();     // shared/tools/nrbf-peer/fixtures
-std::vector<std::string> fixtureNames(); // every NAME.dat in fixtures/, sorted
+std::filesystem::path peerSourceDir();   // shared/tools/nrbf-peer (may be absent)
+std::filesystem::path fixturesDir();     // tests/game/KestrowUtility/fixtures: the peer's streams
+std::filesystem::path variantsDir();     // fixtures/variants: other versions of the classes
+std::vector<std::string> fixtureNames(); // every NAME.dat in fixturesDir(), sorted
+std::vector<std::string> variantNames(); // every NAME.dat in variantsDir(), sorted
 
 std::vector<uint8_t> readBytes(const std::filesystem::path& path);
 std::string readText(const std::filesystem::path& path);
@@ -75,8 +79,8 @@ struct CommandResult {
     std::string err;
 };
 
-// The BinaryFormatter peer. available() is false when Mono is not installed or the peer does not
-// build; reason() then says why.
+// The BinaryFormatter peer. available() is false when Mono is not installed, the peer's source is
+// not beside the repository, or it does not build; reason() then says why.
 class Peer {
   public:
     static const Peer& get();

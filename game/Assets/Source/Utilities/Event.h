@@ -12,7 +12,8 @@
 // A handler bound to an engine object (a component) remembers the object's handle: once that
 // object is destroyed the handler is skipped with one error line naming the event, never called
 // through a dangling pointer. Raising copies one shared pointer and calls plain function pointers:
-// it allocates nothing.
+// it allocates nothing. Events belong to the main thread (debug builds report a subscribe,
+// unsubscribe or raise from another thread, naming the event).
 //
 //     class RaceMaster {
 //         static inline Event<RaceMaster> onAccident{"onAccident", NoListeners::Level::WARNING};
@@ -21,6 +22,7 @@
 //     RaceMaster::onAccident.subscribe<&Hud::showCrash>(this);
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Threads.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -129,6 +131,7 @@ template <class Owner, class... Args> class Event {
 
     // Calls every handler in subscription order, or reports that nobody listens.
     void raise(Args... args) const {
+        checkThread("raise");
         const std::shared_ptr<const List> list = _handlers; // the list this raise works through
         if (!list || list->empty()) {
             _noListeners.report();
@@ -161,6 +164,12 @@ template <class Owner, class... Args> class Event {
         std::invoke(Function, std::forward<Args>(args)...);
     }
 
+    void checkThread([[maybe_unused]] const char* what) const {
+#ifndef NDEBUG
+        if (!engine::isMainThread())
+            engine::detail::reportOffMainThread(std::string(what) + " of event '" + _name + "'");
+#endif
+    }
     static bool gone(const Handler& h) {
         return h.slot != 0 && !engine::ObjectRegistry::lookup(h.slot, h.generation);
     }
@@ -174,11 +183,13 @@ template <class Owner, class... Args> class Event {
         return next;
     }
     void add(Handler handler) {
+        checkThread("subscribe");
         auto next = livingCopy();
         next->push_back(handler);
         _handlers = std::move(next);
     }
     void remove(Handler handler) {
+        checkThread("unsubscribe");
         if (!_handlers) return;
         auto next = livingCopy();
         for (auto it = next->rbegin(); it != next->rend(); ++it) {

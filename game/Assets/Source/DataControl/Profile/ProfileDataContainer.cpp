@@ -8,7 +8,6 @@
 #include "engine/platform/Prefs.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <limits>
 
 namespace Assets::Source::DataControl::Profile {
@@ -59,10 +58,15 @@ void ProfileDataContainer::setHighestScoreTwoWays(int32_t score) {
 }
 
 bool ProfileDataContainer::writeFile(const std::string& path) const {
+    if (!_file.writable()) {
+        Base::PersistentFile::noteWriteFailure(); // said once, when the file would not move aside
+        return false;
+    }
     const ProfileDataObject record(userCash, highestScoreOneWay, highestScoreTwoWays);
     const auto written = DataSerializer::WriteToBinaryFile(path, record, false);
     if (!written) {
         engine::Log::error("Could not write profile data to " + path + ": " + written.error());
+        Base::PersistentFile::noteWriteFailure();
         return false;
     }
     return true;
@@ -75,16 +79,14 @@ void ProfileDataContainer::saveContainer() {
 
 void ProfileDataContainer::loadContainer() {
     const std::string path = filePath();
+    _file.prepareLoad(path);
     const auto read = DataSerializer::ReadFromBinaryFile<ProfileDataObject>(path);
     if (!read || !read->has_value()) {
-        // A missing file is the normal first launch; anything else is worth a word.
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec))
-            engine::Log::warning("Profile data could not be loaded, recreating it: " +
-                                 (read ? "the file holds no profile" : read.error()));
+        _file.loadFailed(path, read ? "the file holds no profile" : read.error());
         createContainerData();
         return;
     }
+    _file.loaded();
     if (!read.warning().empty()) engine::Log::warning(read.warning());
     const ProfileDataObject& record = **read;
     userCash = record.cash;

@@ -3,6 +3,7 @@
 // The cash also has a mirror in the preference store ("UserEarningPreff") that every change of
 // cash adjusts; it is not part of the file and the profile never resets it.
 #include "game/Assets/Source/DataControl/Base/BaseDataContainer.h"
+#include "game/Assets/Source/DataControl/Base/PersistentFile.h"
 
 #include <cstdint>
 #include <string>
@@ -32,7 +33,8 @@ class ProfileDataContainer : public Base::BaseDataContainer {
     void initializeContainer() override { instance = this; }
     // Writes the three values to the file and logs the save report; a failed write logs an error.
     void saveContainer() override;
-    // Reads the file and applies it; on any failure, createContainerData.
+    // Reads the file and applies it; on any failure, createContainerData (a file that is there but
+    // did not load is kept aside first, see PersistentFile).
     void loadContainer() override;
     // Writes the current values to the file, logs the create report, then resets.
     void createContainerData() override;
@@ -43,7 +45,10 @@ class ProfileDataContainer : public Base::BaseDataContainer {
     static std::string filePath();
 
   private:
+    // False when nothing was written (a failed write is logged and counted).
     bool writeFile(const std::string& path) const;
+
+    Base::PersistentFile _file{"Profile data"};
 };
 
 } // namespace Assets::Source::DataControl::Profile

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace Assets::Source::DataControl::VehiclesData {
 
@@ -146,10 +145,15 @@ bool CarsResourcesContainer::applyRecord(const Components::CarsDataObject& recor
 }
 
 bool CarsResourcesContainer::writeFile(const std::string& path) const {
+    if (!_file.writable()) {
+        Base::PersistentFile::noteWriteFailure(); // said once, when the file would not move aside
+        return false;
+    }
     const auto record = buildCarsDataObject(carsDataSlots, wheelsDataSlots, paintDataSlots, vehicleCreator);
     const auto written = DataSerializer::WriteToBinaryFile(path, record, false);
     if (!written) {
         engine::Log::error("Could not write cars resources to " + path + ": " + written.error());
+        Base::PersistentFile::noteWriteFailure();
         return false;
     }
     return true;
@@ -162,17 +166,15 @@ void CarsResourcesContainer::saveContainer() {
 
 void CarsResourcesContainer::loadContainer() {
     const std::string path = filePath();
+    _file.prepareLoad(path);
     const auto read = DataSerializer::ReadFromBinaryFile<Components::CarsDataObject>(path);
     const bool applied = read && read->has_value() && applyRecord(**read);
     if (!applied) {
-        // A missing file is the normal first launch; anything else is worth a word.
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec))
-            engine::Log::warning("Cars resources could not be loaded, recreating them: " +
-                                 (read ? std::string("the file lacks the catalogue's lists") : read.error()));
+        _file.loadFailed(path, read ? std::string("the file lacks the catalogue's lists") : read.error());
         createContainerData();
         return;
     }
+    _file.loaded();
     if (!read.warning().empty()) engine::Log::warning(read.warning());
     engine::Log::info(LOAD_REPORT + path);
 }

@@ -7,6 +7,7 @@
 // is always unlocked and free, no rating limit exceeds 100, and each paint slot shows the colour
 // of its paint template.
 #include "game/Assets/Source/DataControl/Base/BaseDataContainer.h"
+#include "game/Assets/Source/DataControl/Base/PersistentFile.h"
 #include "game/Assets/Source/DataControl/Components/CarsDataObject.h"
 #include "game/Assets/Source/DataControl/VehiclesData/DataSlots.h"
 #include "game/Assets/Source/Vehicles/Components/VehicleCreatorModule.h"
@@ -39,7 +40,8 @@ class CarsResourcesContainer : public Base::BaseDataContainer {
     void updateEditor() override;
     // Writes the catalogue's record to the file and logs the save report; a failed write logs an error.
     void saveContainer() override;
-    // Reads the file and applies it; on any failure, createContainerData.
+    // Reads the file and applies it; on any failure, createContainerData (a file that is there but
+    // did not load is kept aside first, see PersistentFile).
     void loadContainer() override;
     // Writes the current record to the file, logs the create report, then resets.
     void createContainerData() override;
@@ -63,9 +65,12 @@ class CarsResourcesContainer : public Base::BaseDataContainer {
     static std::string filePath();
 
   private:
+    // False when nothing was written (a failed write is logged and counted).
     bool writeFile(const std::string& path) const;
     // False (and nothing changed) when the record lacks one of its lists.
     bool applyRecord(const Components::CarsDataObject& record);
+
+    Base::PersistentFile _file{"Cars resources"};
 };
 
 } // namespace Assets::Source::DataControl::VehiclesData

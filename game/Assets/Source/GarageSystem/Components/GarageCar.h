@@ -1,9 +1,18 @@
 #pragma once
-// The component on every car template of the garage. For now it carries the ratings, lock state
-// and price that the showroom keeps in step with the catalogue; the showroom adds its parts.
+// The component on every car template of the garage. It carries the ratings, lock state and price
+// that the showroom keeps in step with the catalogue, and the parts the race's assembly reads: the
+// body's mesh object, the parent of the body parts (the node that tilts) and the four wheel anchors.
+// The showroom fills the four lists with its wheel copies, one per wheel pack.
+#include "game/Assets/Source/GarageSystem/Components/WheelsAnchors.h"
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/References.h"
+#include "engine/core/Transform.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Assets::Source::GarageSystem::Components {
 
@@ -11,6 +20,9 @@ class GarageCar : public engine::Component {
     LW_COMPONENT(GarageCar)
 
   public:
+    // The body's mesh object ("BodyMesh"); the renderer's mesh component sits on it.
+    engine::Handle<engine::GameObject> bodyMeshObject;
+    engine::Handle<engine::Transform> partsParentTransform;
     uint16_t speedDefaultVal = 0;
     uint16_t speedLimitVal = 0;
     uint16_t speed = 0;
@@ -22,6 +34,21 @@ class GarageCar : public engine::Component {
     uint16_t braking = 0;
     bool isUnlocked = false;
     uint16_t price = 0;
+    WheelsAnchors wheelsAnchors;
+    std::vector<engine::Handle<engine::GameObject>> wheelsFL;
+    std::vector<engine::Handle<engine::GameObject>> wheelsFR;
+    std::vector<engine::Handle<engine::GameObject>> wheelsRL;
+    std::vector<engine::Handle<engine::GameObject>> wheelsRR;
+
+    void visitReferences(engine::ReferenceVisitor& v) override {
+        v(bodyMeshObject);
+        v(partsParentTransform);
+        wheelsAnchors.visit(v);
+        v(wheelsFL);
+        v(wheelsFR);
+        v(wheelsRL);
+        v(wheelsRR);
+    }
 };
 
 } // namespace Assets::Source::GarageSystem::Components

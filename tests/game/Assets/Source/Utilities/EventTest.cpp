@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -155,6 +156,21 @@ TEST_F(EventTest, ANullTargetIsRefusedWithAnError) {
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::ERROR);
 }
+
+#ifndef NDEBUG
+TEST_F(EventTest, UseFromAnotherThreadIsReportedNamingTheEvent) {
+    std::thread worker([this] {
+        onScore.subscribe<&Recorder::onScore>(&a);
+        Station::raise(onScore, 1);
+    });
+    worker.join();
+    EXPECT_EQ(log.countContaining(LogLevel::ERROR,
+                                  "subscribe of event 'onScore' was called from a thread other "
+                                  "than the main thread"),
+              1u);
+    EXPECT_EQ(log.countContaining(LogLevel::ERROR, "raise of event 'onScore' was called"), 1u);
+}
+#endif
 
 // Subscribes or unsubscribes another handler from inside a raise.
 struct Meddler {

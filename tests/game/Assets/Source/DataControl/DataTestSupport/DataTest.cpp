@@ -1,6 +1,7 @@
 #include "DataTest.h"
 
 #include "content/DataScene.h"
+#include "game/Assets/Source/DataControl/Base/PersistentFile.h"
 
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
@@ -12,6 +13,7 @@ namespace data_test {
 
 void DataTest::SetUp() {
     engine::Application::resetForTests();
+    Assets::Source::DataControl::Base::PersistentFile::resetForTests();
     ASSERT_TRUE(engine::Application::setDataDir(tempDir.path()).ok());
     ASSERT_TRUE(engine::Prefs::open(tempDir.path()).ok());
     engine::Random::setSeed(20240611);
@@ -24,11 +26,28 @@ void DataTest::TearDown() {
     engine::Application::resetForTests();
 }
 
+void DataTest::useFixtureCatalogue() {
+    for (const auto& entry : std::filesystem::directory_iterator(content::contentDataDir()))
+        std::filesystem::copy_file(entry.path(), _assets.path() / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(fixture("catalogue.json"), _assets.path() / content::CATALOGUE_ASSET,
+                               std::filesystem::copy_options::overwrite_existing);
+    assetsDir = _assets.path();
+    const engine::Status loaded = content::loadContainerAssets(assetsDir);
+    ASSERT_TRUE(loaded.ok()) << loaded.message();
+}
+
+std::filesystem::path DataTest::fixture(const std::string& name) {
+    const std::filesystem::path tests(LANEWEAVER_TEST_SOURCE_DIR);
+    if (name.starts_with("save:")) return tests / "game" / "KestrowUtility" / "fixtures" / name.substr(5);
+    return tests / "game" / "Assets" / "Source" / "DataControl" / "fixtures" / name;
+}
+
 void DataTest::launch(const std::function<void()>& during) {
     engine::Prefs::close();
     ASSERT_TRUE(engine::Prefs::open(tempDir.path()).ok());
     engine::Runtime app{engine::Runtime::Options{frameTime}};
-    const engine::Status loaded = content::loadContainerAssets(content::contentDataDir());
+    const engine::Status loaded = content::loadContainerAssets(assetsDir);
     ASSERT_TRUE(loaded.ok()) << loaded.message();
     content::addDataMaster();
     app.step();

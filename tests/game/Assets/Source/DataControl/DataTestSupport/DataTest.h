@@ -1,6 +1,7 @@
 #pragma once
 // A fixture for the data containers: a fresh data folder and preference store per test, a fixed
-// random seed, and the application's containers put back to the shipped assets' values.
+// random seed, and the application's containers put back to the shipped assets' values (or to
+// those of a fixture catalogue, see useFixtureCatalogue).
 //
 // launch() plays one whole application run over the same data folder: a new runtime, the
 // preference store reopened, the containers re-created from the assets (as a new process would
@@ -11,6 +12,7 @@
 #include "content/ContainerAssets.h"
 #include "game/Assets/Source/DataControl/Master/DataMaster.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -23,6 +25,15 @@ class DataTest : public testing_support::RuntimeTest {
 
     static content::DataContainers& containers() { return content::dataContainers(); }
 
+    // From here on the containers come from the shipped assets with fixtures/catalogue.json as
+    // the catalogue: a catalogue whose state differs from what a reset makes of it (owned cars and
+    // wheel packs, ratings above their defaults, prices that are not 500 x index), so that a reset
+    // and the order of "write the current state, then reset" show in the files.
+    void useFixtureCatalogue();
+    // tests/game/Assets/Source/DataControl/fixtures/<name>, or a save fixture's path when `name`
+    // starts with "save:" ("save:variants/profile_extra.dat").
+    static std::filesystem::path fixture(const std::string& name);
+
     // One application run; `during` runs after its first frame, before the run ends.
     void launch(const std::function<void()>& during = {});
 
@@ -34,6 +45,12 @@ class DataTest : public testing_support::RuntimeTest {
 
     std::string profilePath() const;
     std::string carsPath() const;
+
+    // Where the container assets are read from.
+    std::filesystem::path assetsDir = content::contentDataDir();
+
+  private:
+    testing_support::TempDir _assets;
 };
 
 // The three log reports of each persistent container, each followed by its file path.

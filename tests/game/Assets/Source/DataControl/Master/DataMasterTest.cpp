@@ -2,13 +2,18 @@
 // one data folder.
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 
+#include "content/DataScene.h"
+#include "engine/core/Scene.h"
+#include "game/Assets/Source/DataControl/Base/PersistentFile.h"
 #include "game/Assets/Source/DataControl/Components/CarsDataObject.h"
 #include "game/Assets/Source/DataControl/Components/ProfileDataObject.h"
+#include "game/Assets/Source/DataControl/VehiclesData/CarsDataObjectBuilder.h"
 #include "game/KestrowUtility/DataSerializer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,12 +48,27 @@ void writeBytes(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-std::string readBytes(const std::string& path) {
+std::string readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-using DataMasterTest = DataTest;
+// The names of the kept-aside copies of `file` in the data folder, sorted.
+std::vector<std::string> keptAsideIn(const std::filesystem::path& folder, const std::string& file) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(file + ".broken-"))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class DataMasterTest : public DataTest {
+  protected:
+    std::vector<std::string> keptAside(const std::string& file) const {
+        return keptAsideIn(tempDir.path(), file);
+    }
+};
 
 TEST_F(DataMasterTest, FirstLaunchResetsThenCreatesBothFilesFromTheResetState) {
     launch([&] { EXPECT_EQ(containers().profile.getUserCash(), 500); });
@@ -75,6 +95,100 @@ TEST_F(DataMasterTest, FirstLaunchResetsThenCreatesBothFilesFromTheResetState) {
     }
     ASSERT_TRUE(cars.vehicleCreationModule);
     EXPECT_EQ(cars.vehicleCreationModule->bodyResourceName, "Car_Sparrow");
+}
+
+// The fixture catalogue's own state, as opposed to the state a reset makes of it.
+void expectFixtureCatalogueState(const CarsDataObject& cars) {
+    ASSERT_TRUE(cars.carsSpecifications && cars.wheelsSpecifications && cars.paintsSpecification);
+    ASSERT_EQ(cars.carsSpecifications->size(), 3u);
+    EXPECT_EQ((*cars.carsSpecifications)[0].speed, 45);
+    EXPECT_TRUE((*cars.carsSpecifications)[1].isUnlocked);
+    EXPECT_EQ((*cars.carsSpecifications)[1].speed, 50);
+    EXPECT_EQ((*cars.carsSpecifications)[2].handling, 44);
+    EXPECT_TRUE((*cars.wheelsSpecifications)[1].isUnlocked);
+    EXPECT_EQ((*cars.wheelsSpecifications)[2].price, 777);
+    EXPECT_EQ((*cars.paintsSpecification)[1].price, 1234);
+    EXPECT_TRUE((*cars.paintsSpecification)[2].isUnlocked);
+}
+
+// What a reset makes of the fixture catalogue.
+void expectResetCatalogueState(const CarsDataObject& cars) {
+    ASSERT_TRUE(cars.carsSpecifications && cars.wheelsSpecifications && cars.paintsSpecification);
+    ASSERT_EQ(cars.carsSpecifications->size(), 3u);
+    EXPECT_EQ((*cars.carsSpecifications)[0].speed, 30);
+    EXPECT_FALSE((*cars.carsSpecifications)[1].isUnlocked);
+    EXPECT_EQ((*cars.carsSpecifications)[1].speed, 35);
+    EXPECT_EQ((*cars.carsSpecifications)[1].handling, 35);
+    EXPECT_EQ((*cars.carsSpecifications)[2].handling, 38);
+    EXPECT_EQ((*cars.carsSpecifications)[2].price, 9000); // car prices stay
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_FALSE((*cars.wheelsSpecifications)[i].isUnlocked) << "wheel " << i;
+        EXPECT_EQ((*cars.wheelsSpecifications)[i].price, 500 * i) << "wheel " << i;
+        EXPECT_FALSE((*cars.paintsSpecification)[i].isUnlocked) << "paint " << i;
+        EXPECT_EQ((*cars.paintsSpecification)[i].price, 500 * i) << "paint " << i;
+    }
+}
+
+CarsDataObject currentCatalogue() {
+    const auto& c = content::dataContainers().cars;
+    return buildCarsDataObject(c.carsDataSlots, c.wheelsDataSlots, c.paintDataSlots, c.vehicleCreator);
+}
+
+TEST_F(DataMasterTest, FirstLaunchWritesTheResetStateNotTheAssetsState) {
+    useFixtureCatalogue();
+    expectFixtureCatalogueState(currentCatalogue()); // the starting point differs from a reset
+
+    launch([&] {
+        // The first launch reset everything before the recovery path wrote the file.
+        expectResetCatalogueState(readCars(carsPath()));
+        expectResetCatalogueState(currentCatalogue());
+    });
+    EXPECT_TRUE(log.has(LogLevel::INFO, FIRST_LAUNCH));
+}
+
+TEST_F(DataMasterTest, TheRecoveryPathWritesTheCurrentStateThenResets) {
+    useFixtureCatalogue();
+    launch(); // a first launch, so the next one makes no global reset
+    writeBytes(carsPath(), "not a stream");
+    log.clear();
+
+    launch([&] {
+        // No reset came before: the fresh file holds the state the catalogue had (the assets'),
+        // and only afterwards was the catalogue reset.
+        expectFixtureCatalogueState(readCars(carsPath()));
+        expectResetCatalogueState(currentCatalogue());
+    });
+    EXPECT_FALSE(log.has(LogLevel::INFO, FIRST_LAUNCH));
+    EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("create", carsPath())));
+    ASSERT_EQ(keptAside("CarsData.dat").size(), 1u);
+    EXPECT_EQ(readBytes(tempDir.path() / keptAside("CarsData.dat")[0]), "not a stream");
+}
+
+TEST_F(DataMasterTest, ProgressOfOneSceneIsSavedBeforeTheNextSceneLoadsAndIsThereAfterIt) {
+    for (const char* name : {"data-test-first", "data-test-second"})
+        engine::SceneManager::registerScene(name, [] { content::addDataMaster(); });
+    runtime.startScene("data-test-first");
+    step();
+    containers().profile.userCash = 4242;
+    containers().cars.carsDataSlots[2].carSpecs.isUnlocked = true;
+    log.clear();
+
+    ASSERT_TRUE(engine::SceneManager::loadScene("data-test-second"));
+    step(); // the switch happens at the end of this frame
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), "data-test-second");
+
+    // The first scene's master saved, then the second one's loaded that file.
+    const long saved = indexOf(LogLevel::INFO, profileReport("save", profilePath()));
+    const long loaded = indexOf(LogLevel::INFO, profileReport("load", profilePath()));
+    ASSERT_GE(saved, 0);
+    EXPECT_GT(loaded, saved);
+    EXPECT_GT(indexOf(LogLevel::INFO, carsReport("load", carsPath())),
+              indexOf(LogLevel::INFO, carsReport("save", carsPath())));
+    EXPECT_EQ(containers().profile.userCash, 4242);
+    EXPECT_TRUE(containers().cars.carsDataSlots[2].carSpecs.isUnlocked);
+    EXPECT_EQ(readProfile(profilePath()).cash, 4242);
+    step();
+    EXPECT_EQ(containers().cars.carsDataSlots[2].carSpecs.price, 0); // owned, so free
 }
 
 TEST_F(DataMasterTest, SecondLaunchLoadsWhatTheFirstSaved) {
@@ -123,14 +237,15 @@ void PrintTo(const BrokenProfile& c, std::ostream* os) {
     *os << c.name;
 }
 
-class BrokenProfileTest : public DataTest, public ::testing::WithParamInterface<BrokenProfile> {};
+class BrokenProfileTest : public DataMasterTest, public ::testing::WithParamInterface<BrokenProfile> {};
 
-TEST_P(BrokenProfileTest, ResetsOnlyTheProfileAndRewritesItsFile) {
+TEST_P(BrokenProfileTest, KeepsTheFileAsideThenResetsOnlyTheProfileAndRewritesItsFile) {
     launch([&] {
         containers().profile.userCash = 9000;
         containers().cars.carsDataSlots[3].carSpecs.isUnlocked = true;
     });
     GetParam().breakFile(profilePath(), carsPath());
+    const std::string brokenBytes = readBytes(profilePath());
     log.clear();
 
     launch([&] {
@@ -144,6 +259,14 @@ TEST_P(BrokenProfileTest, ResetsOnlyTheProfileAndRewritesItsFile) {
     EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("load", carsPath())));
     EXPECT_FALSE(log.has(LogLevel::INFO, carsReport("create", carsPath())));
     EXPECT_EQ(log.countContaining(LogLevel::WARNING, "Profile data could not be loaded"), 1u);
+
+    // The file that did not load is kept, byte for byte, and the warning says where.
+    const std::vector<std::string> aside = keptAside("ProfileData.dat");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readBytes(tempDir.path() / aside[0]), brokenBytes);
+    EXPECT_EQ(
+        log.countContaining(LogLevel::WARNING, "kept as '" + (tempDir.path() / aside[0]).string() + "'"), 1u);
+    EXPECT_TRUE(keptAside("CarsData.dat").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,9 +310,10 @@ TEST_F(DataMasterTest, DeletedCarsFileResetsOnlyTheCatalogue) {
     EXPECT_TRUE(std::filesystem::exists(carsPath()));
 }
 
-TEST_F(DataMasterTest, AFileThatCannotBeWrittenIsReportedAndTheOtherContainerIsStillSaved) {
-    // A folder in the way of the profile's file: it can be neither read nor replaced.
-    std::filesystem::create_directory(profilePath());
+TEST_F(DataMasterTest, AFileThatCannotBeWrittenIsReportedCountedAndTheOtherContainerIsStillSaved) {
+    // The profile's file is a link into a folder that does not exist: it can be neither read nor
+    // written, and there is nothing to keep aside.
+    std::filesystem::create_symlink(tempDir.path() / "gone" / "ProfileData.dat", profilePath());
 
     launch([&] {
         EXPECT_EQ(containers().profile.getUserCash(), 500); // reset all the same
@@ -200,12 +324,19 @@ TEST_F(DataMasterTest, AFileThatCannotBeWrittenIsReportedAndTheOtherContainerIsS
     // Once for the recovery path, once for the save at exit; each names the path.
     EXPECT_EQ(log.countContaining(LogLevel::ERROR, "Could not write profile data to " + profilePath() + ": "),
               2u);
+    EXPECT_EQ(Assets::Source::DataControl::Base::PersistentFile::writeFailures(), 2);
     EXPECT_EQ(log.countContaining(LogLevel::INFO, "<b>profile</b>"), 0u);
+    EXPECT_EQ(
+        log.countContaining(LogLevel::WARNING, "is a symbolic link to '" +
+                                                   (tempDir.path() / "gone" / "ProfileData.dat").string() +
+                                                   "', which does not exist"),
+        1u);
     EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("create", carsPath())));
     EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("save", carsPath())));
     const CarsDataObject cars = readCars(carsPath());
     ASSERT_TRUE(cars.carsSpecifications);
     EXPECT_TRUE((*cars.carsSpecifications)[1].isUnlocked);
+    EXPECT_TRUE(std::filesystem::is_symlink(profilePath()));
 }
 
 TEST_F(DataMasterTest, SavesWhenItsSceneObjectIsDisabledAndLoadsWhenEnabledAgain) {

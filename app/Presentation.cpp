@@ -1,0 +1,110 @@
+#include "app/Presentation.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/Rendering.h"
+
+#include <SDL.h>
+
+namespace laneweaver {
+
+using engine::Result;
+using engine::Status;
+
+Result<std::unique_ptr<Presentation>> Presentation::open(engine::Runtime& runtime, const CommandLine& cl,
+                                                         bool scriptScreenshots) {
+    auto p = std::unique_ptr<Presentation>(new Presentation());
+    p->_runtime = &runtime;
+    p->_screenshot = cl.screenshot;
+    auto& rendering = runtime.service<engine::render::Rendering>();
+    auto& audio = runtime.service<engine::Audio>();
+    auto& input = runtime.service<engine::Input>();
+
+    if (!cl.headless || cl.screenshot || scriptScreenshots) {
+        engine::render::RenderDevice::Options options;
+        options.headless = cl.headless;
+        auto backend = engine::render::GlBackend::create(options);
+        if (!backend) {
+            const std::string why =
+                cl.headless ? "cannot render the screenshot: " : "cannot open the game window: ";
+            return Result<std::unique_ptr<Presentation>>::failure(why + backend.error());
+        }
+        rendering.setBackend(std::move(*backend));
+    }
+    const auto& backend = rendering.backend();
+    input.state().setScreenSize({float(backend.width()), float(backend.height())});
+
+    if (!cl.headless) {
+        // Without a sound device the game plays on silently; openSpeakers has said why.
+        (void)audio.openSpeakers();
+        input.setRawEventObserver([&rendering](const SDL_Event& e) { rendering.processEvent(e); });
+        Presentation* self = p.get();
+        input.setWindowEventHandler([self, &input, &rendering](const engine::WindowEvent& e) {
+            switch (e.kind) {
+            case engine::WindowEvent::Kind::RESIZED:
+                input.state().setScreenSize(
+                    {float(rendering.backend().width()), float(rendering.backend().height())});
+                break;
+            case engine::WindowEvent::Kind::FOCUS_LOST:
+            case engine::WindowEvent::Kind::MINIMIZED:
+                self->onFocus(false);
+                break;
+            case engine::WindowEvent::Kind::FOCUS_GAINED:
+            case engine::WindowEvent::Kind::RESTORED:
+                self->onFocus(true);
+                break;
+            default:
+                break;
+            }
+        });
+    }
+    if (cl.audioOut) {
+        if (Status s = audio.startRecording(*cl.audioOut); !s)
+            return Result<std::unique_ptr<Presentation>>::failure("cannot record the sound: " + s.message());
+        p->_recordingSound = true;
+    }
+    input.scriptHooks().screenshot = [&rendering](std::string_view file) {
+        rendering.captureScreenshot(std::filesystem::path(file));
+    };
+    return Result<std::unique_ptr<Presentation>>::success(std::move(p));
+}
+
+Presentation::~Presentation() = default;
+
+// A window in the background holds the game: its clock stands still and its sound pauses, as a
+// desktop player expects; both come back as they were.
+void Presentation::onFocus(bool focused) {
+    if (focused == _focused) return;
+    _focused = focused;
+    auto& audio = _runtime->service<engine::Audio>();
+    if (!focused) {
+        _timeScaleBeforeFocusLoss = engine::Time::timeScale();
+        engine::Time::setTimeScale(0.0f);
+        audio.pauseAll(true);
+    } else {
+        engine::Time::setTimeScale(_timeScaleBeforeFocusLoss);
+        audio.pauseAll(false);
+    }
+}
+
+Status Presentation::finish() {
+    Status result = Status::success();
+    if (_screenshot) {
+        if (Status s = _runtime->service<engine::render::Rendering>().saveLastFrame(*_screenshot); !s)
+            result = Status::failure("cannot write the screenshot: " + s.message());
+        else
+            engine::Log::info("Screenshot written to " + _screenshot->string());
+    }
+    if (_recordingSound) {
+        if (Status s = _runtime->service<engine::Audio>().stopRecording(); !s && result)
+            result = Status::failure("cannot finish the sound recording: " + s.message());
+        _recordingSound = false;
+    }
+    return result;
+}
+
+} // namespace laneweaver

@@ -1,0 +1,44 @@
+#pragma once
+// What a run shows and plays: the window or offscreen picture, the sound device or recording, and
+// how window events reach them. Headless runs draw nothing (unless a screenshot is asked for, which
+// takes an offscreen GL context) and mix their sound into nothing (unless --audio-out records it).
+#include "app/CommandLine.h"
+#include "engine/core/Result.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace engine {
+class Runtime;
+}
+
+namespace laneweaver {
+
+class Presentation {
+  public:
+    // Sets up the runtime's rendering, audio and input for the run `cl` describes. Fails with a
+    // message for the player when the window or the offscreen context the run needs cannot be made.
+    // `scriptScreenshots`: the input script takes screenshots, so a headless run needs a picture too.
+    static engine::Result<std::unique_ptr<Presentation>> open(engine::Runtime& runtime, const CommandLine& cl,
+                                                              bool scriptScreenshots);
+    ~Presentation();
+    Presentation(const Presentation&) = delete;
+    Presentation& operator=(const Presentation&) = delete;
+
+    // After the last frame, while the runtime still runs: writes the --screenshot picture and closes
+    // the --audio-out recording. Fails when either could not be written.
+    engine::Status finish();
+
+  private:
+    Presentation() = default;
+    void onFocus(bool focused);
+
+    engine::Runtime* _runtime = nullptr;
+    std::optional<std::filesystem::path> _screenshot;
+    bool _recordingSound = false;
+    bool _focused = true;
+    float _timeScaleBeforeFocusLoss = 1.0f;
+};
+
+} // namespace laneweaver

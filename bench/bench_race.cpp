@@ -1,0 +1,48 @@
+// One frame of the race scene, headless, as the game runs it at 75 frames per second: the
+// autopilot drives the player's car at top speed down the endless road (no traffic yet). Measured
+// once the race is warm (start-up, the first gear changes and the first tile passes behind it).
+// That such a frame allocates nothing is checked by the race scene's tests.
+#include "content/ContainerAssets.h"
+#include "content/RaceScene.h"
+#include "content/Scenes.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Prefs.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+void BM_RaceFrame(benchmark::State& state) {
+    engine::Log::setConsoleEnabled(false);
+    std::string folder = (std::filesystem::temp_directory_path() / "laneweaver-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data()) || !engine::Application::setDataDir(folder).ok()) {
+        state.SkipWithError("no temporary data folder");
+        return;
+    }
+    (void)engine::Prefs::open(folder);
+    {
+        engine::Runtime runtime{engine::Runtime::Options{1.0 / 75}};
+        content::registerScenes();
+        content::raceSceneOptions().autopilot = true;
+        if (!content::loadContainerAssets(content::contentDataDir()).ok() || !runtime.startScene("race")) {
+            state.SkipWithError("the race scene cannot start");
+            return;
+        }
+        runtime.run(900); // warm, and at top speed
+        for (auto _ : state)
+            runtime.step();
+        runtime.shutdown();
+    }
+    engine::Prefs::close();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "content/RaceReport.h"
+
+#include "content/ContainerAssets.h"
+#include "game/Assets/Source/Game/Race/RaceMaster.h"
+#include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
+#include "game/Assets/Source/Vehicles/TrafficCars/TrafficCarEvents.h"
+
+#include "engine/core/Time.h"
+
+namespace content {
+namespace {
+
+RaceReport& report() {
+    static RaceReport r;
+    return r;
+}
+
+} // namespace
+
+const RaceReport& lastRaceReport() {
+    return report();
+}
+
+void RaceReporter::awake() {
+    report() = RaceReport{};
+    report().ran = true;
+}
+
+void RaceReporter::onEnable() {
+    Assets::Source::Vehicles::TrafficCars::TrafficCarEvents::onAccident.subscribe<&RaceReporter::onAccident>(
+        this);
+}
+
+void RaceReporter::onDisable() {
+    Assets::Source::Vehicles::TrafficCars::TrafficCarEvents::onAccident
+        .unsubscribe<&RaceReporter::onAccident>(this);
+}
+
+void RaceReporter::onAccident() {
+    report().crashed = true;
+}
+
+void RaceReporter::update() {
+    using Assets::Source::Game::Race::RaceMaster;
+    RaceReport& r = report();
+    RaceMaster* master = RaceMaster::instance.get();
+    if (!master) return;
+    r.gameOver = !master->IsGameOn();
+    if (master->IsGameOn())
+        r.distanceTraveled += double(dataContainers().gameData.tilesMoveSpeed) * engine::Time::deltaTime();
+    if (auto* car = master->playerCarReference.get()) {
+        r.realSpeed = car->RealDrivingSpeed();
+        r.rawSpeed = car->RawDrivingSpeed();
+        r.gear = car->CurrentRealGear();
+        r.maxGear = static_cast<int>(car->GearRatios().size());
+    }
+}
+
+} // namespace content

@@ -1,0 +1,37 @@
+#pragma once
+// What the last race of the run did, for the run summary (--summary-json): a small component in the
+// race scene copies the race's figures here every frame, so they are still there after the race
+// scene has been left.
+#include "engine/core/Component.h"
+
+#include <cstdint>
+
+namespace content {
+
+struct RaceReport {
+    bool ran = false; // a race scene ran in this process
+    float realSpeed = 0.0f;
+    float rawSpeed = 0.0f;
+    int gear = 0;                  // the gear the dashboard shows
+    int maxGear = 0;               // the car's number of gears
+    double distanceTraveled = 0.0; // metres the road moved past the car
+    bool crashed = false;          // a traffic car reported a fatal contact
+    bool gameOver = false;         // the race master says the race is over
+};
+
+const RaceReport& lastRaceReport();
+
+class RaceReporter final : public engine::Component {
+    LW_COMPONENT(RaceReporter)
+
+  protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+
+  private:
+    void onAccident();
+};
+
+} // namespace content

@@ -1,0 +1,17 @@
+#pragma once
+// The race scene, as a scene file would hold it: the data master, the scene's object groups, the
+// race master, the input master with the race screen's controls panel, the player's car builder,
+// the road, the chase camera and the world's sun and sky. Registered as scene "race".
+namespace content {
+
+struct RaceSceneOptions {
+    // The built-in driver plays instead of the player (the command line's --autopilot).
+    bool autopilot = false;
+};
+
+// Read by every build of the race scene.
+RaceSceneOptions& raceSceneOptions();
+
+void buildRace();
+
+} // namespace content

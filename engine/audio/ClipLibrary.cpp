@@ -1,0 +1,147 @@
+#include "engine/audio/ClipLibrary.h"
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <memory>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+using Made = std::shared_ptr<const ClipSamples>;
+
+struct Entry {
+    std::string name;
+    ClipLibrary::Generator generator;
+    Made made;
+    std::shared_future<Made> pending; // valid while (or after) a worker makes it
+};
+
+struct State {
+    std::vector<Entry> entries;
+    std::vector<std::future<void>> workers;
+    // Set when the program ends: workers finish the clip in hand and skip the rest, so a short run
+    // does not wait at exit for music nobody will hear.
+    std::shared_ptr<std::atomic<bool>> stopping = std::make_shared<std::atomic<bool>>(false);
+
+    ~State() {
+        stopping->store(true);
+        for (auto& w : workers)
+            if (w.valid()) w.wait();
+    }
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+Entry* find(std::string_view name) {
+    for (Entry& e : state().entries)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+// Runs a generator; may run on a worker thread, so it logs nothing (load() checks the result).
+Made run(const ClipLibrary::Generator& generator) {
+    return std::make_shared<const ClipSamples>(generator ? generator() : ClipSamples{});
+}
+
+Made make(Entry& e) {
+    if (e.made) return e.made;
+    if (e.pending.valid()) {
+        e.made = e.pending.get();
+        e.pending = {};
+        return e.made;
+    }
+    e.made = run(e.generator);
+    return e.made;
+}
+
+} // namespace
+
+void ClipLibrary::define(std::string name, Generator generator) {
+    if (Entry* e = find(name)) {
+        if (e->pending.valid()) e->pending.wait();
+        *e = Entry{std::move(name), std::move(generator), nullptr, {}};
+        return;
+    }
+    state().entries.push_back(Entry{std::move(name), std::move(generator), nullptr, {}});
+}
+
+bool ClipLibrary::has(std::string_view name) {
+    return find(name) != nullptr;
+}
+
+std::vector<std::string> ClipLibrary::names() {
+    std::vector<std::string> out;
+    for (const Entry& e : state().entries)
+        out.push_back(e.name);
+    return out;
+}
+
+Result<AudioClip> ClipLibrary::load(std::string_view name) {
+    Entry* e = find(name);
+    if (!e)
+        return Result<AudioClip>::failure("Sound clip '" + std::string(name) +
+                                          "' is not defined: no sound of that name exists in the game");
+    Made data = make(*e);
+    if (std::string fault = clipSamplesFault(*data); !fault.empty())
+        return Result<AudioClip>::failure("Sound clip '" + e->name + "' " + fault);
+    if (data->samples.empty())
+        return Result<AudioClip>::failure("Sound clip '" + e->name +
+                                          "' could not be made: it has no samples");
+    return Result<AudioClip>::success(AudioClip(e->name).withData(std::move(data)));
+}
+
+Result<AudioClip> ClipLibrary::resolve(const AudioClip& clip) {
+    if (clip.isLoaded()) return Result<AudioClip>::success(clip);
+    if (clip.name.empty())
+        return Result<AudioClip>::failure("No sound clip was given (the clip has no name)");
+    return load(clip.name);
+}
+
+void ClipLibrary::prepare(std::span<const std::string> names) {
+    struct Job {
+        Generator generator;
+        std::promise<Made> done;
+    };
+    auto jobs = std::make_shared<std::vector<Job>>();
+    for (const std::string& name : names) {
+        Entry* e = find(name);
+        if (!e || e->made || e->pending.valid()) continue;
+        Job job{e->generator, {}};
+        e->pending = job.done.get_future().share();
+        jobs->push_back(std::move(job));
+    }
+    if (jobs->empty()) return;
+    state().workers.push_back(std::async(std::launch::async, [jobs, stopping = state().stopping] {
+        // Below the main thread, so making clips never takes a frame's time from the game.
+        (void)setpriority(PRIO_PROCESS, pid_t(gettid()), 10);
+        for (Job& job : *jobs)
+            job.done.set_value(stopping->load() ? std::make_shared<const ClipSamples>() : run(job.generator));
+    }));
+}
+
+void ClipLibrary::finishPreparing() {
+    for (auto& w : state().workers)
+        if (w.valid()) w.wait();
+    state().workers.clear();
+}
+
+bool ClipLibrary::isMade(std::string_view name) {
+    const Entry* e = find(name);
+    if (!e) return false;
+    if (e->made) return true;
+    return e->pending.valid() && e->pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void ClipLibrary::clear() {
+    finishPreparing();
+    state().entries.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// The named clips of the game. The content defines each clip by a name and a generator (a function
+// that makes its samples); a clip is made the first time it is asked for and kept for the rest of
+// the run, so start-up pays only for the clips a scene actually plays. prepare() makes clips ahead
+// of time on a worker thread (the generators are pure functions of nothing but their own
+// settings); a clip asked for while its worker is busy is waited for.
+//
+// Meant for the main thread; only the generators run elsewhere.
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Result.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class ClipLibrary {
+  public:
+    using Generator = std::function<ClipSamples()>;
+
+    // Defines (or redefines, dropping what was made) the clip of that name.
+    static void define(std::string name, Generator generator);
+    static bool has(std::string_view name);
+    // Every defined name, in the order of definition.
+    static std::vector<std::string> names();
+
+    // The clip of that name with its samples, made now if it was not made yet; an error naming the
+    // clip when no clip of that name is defined or its generator made no samples.
+    static Result<AudioClip> load(std::string_view name);
+    // `clip` with samples: itself when it has them, else the library's clip of its name. Errors as
+    // load(); an empty name is an error too ("no clip").
+    static Result<AudioClip> resolve(const AudioClip& clip);
+
+    // Starts making the named clips (those not made or under way) on one worker thread, in order.
+    // Unknown names are skipped here; load() reports them.
+    static void prepare(std::span<const std::string> names);
+    // Waits for every clip under way.
+    static void finishPreparing();
+
+    // Whether the clip of that name has been made (a clip made by prepare() counts once done).
+    static bool isMade(std::string_view name);
+    // Forgets every definition and made clip (tests). Waits for work under way first.
+    static void clear();
+};
+
+} // namespace engine

@@ -1,0 +1,219 @@
+// The lifecycle hooks of components and the update list.
+#include "engine/core/Hierarchy.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+
+namespace engine {
+
+using detail::componentHandles;
+using detail::notListed;
+using detail::subtree;
+
+namespace {
+bool earlier(const Component* a, const Component* b) {
+    return a->creationOrder() < b->creationOrder();
+}
+} // namespace
+
+void Runtime::componentAttached(Component& c) {
+    CurrentScope scope(*this);
+    GameObject& g = *c._gameObject;
+    if (g.isTemplate() || !g._activeInHierarchy) return;
+    if (_batchDepth > 0) {
+        if (!c._lifecycleQueued) {
+            c._lifecycleQueued = true;
+            _lifecycleQueue.emplace_back(&c);
+        }
+        return;
+    }
+    callAwakeAndEnable(c);
+}
+
+void Runtime::activationChanged(GameObject& root) {
+    CurrentScope scope(*this);
+    auto objects = _objectLists.take();
+    subtree(root, *objects);
+    auto turnedOn = _objectHandleLists.take();
+    auto turnedOff = _objectHandleLists.take();
+    for (GameObject* g : *objects) {
+        bool parentActive = g->_parent ? g->_parent->_activeInHierarchy : true;
+        bool now = g->_activeSelf && parentActive && !g->isTemplate() && !g->_destroying;
+        if (now == g->_activeInHierarchy) continue;
+        g->_activeInHierarchy = now;
+        (now ? *turnedOn : *turnedOff).emplace_back(g);
+    }
+    for (auto& h : *turnedOff) {
+        GameObject* g = h.get();
+        if (!g) continue;
+        auto components = _componentHandleLists.take();
+        componentHandles(*g, *components);
+        for (auto& ch : *components) {
+            Component* c = ch.get();
+            if (!c) continue;
+            _routines->stopAll(*c);
+            callDisable(*c);
+        }
+    }
+    for (auto& h : *turnedOn) {
+        GameObject* g = h.get();
+        if (!g) continue;
+        if (_batchDepth > 0) {
+            for (const auto& c : g->components())
+                if (!c->_lifecycleQueued) {
+                    c->_lifecycleQueued = true;
+                    _lifecycleQueue.emplace_back(c.get());
+                }
+        } else {
+            bringToLife(*g);
+        }
+    }
+}
+
+void Runtime::bringToLife(GameObject& g) {
+    auto components = _componentHandleLists.take();
+    componentHandles(g, *components);
+    for (auto& ch : *components) {
+        Component* c = ch.get();
+        if (!c || !g._activeInHierarchy) continue;
+        callAwakeAndEnable(*c);
+    }
+}
+
+void Runtime::flushLifecycle() {
+    CurrentScope scope(*this);
+    while (!_lifecycleQueue.empty()) {
+        auto queue = _componentHandleLists.take();
+        queue->swap(_lifecycleQueue);
+        for (auto& h : *queue) {
+            Component* c = h.get();
+            if (!c) continue;
+            c->_lifecycleQueued = false;
+            if (c->_gameObject->_activeInHierarchy) callAwakeAndEnable(*c);
+        }
+    }
+}
+
+void Runtime::callAwakeAndEnable(Component& c) {
+    Handle<Component> self(&c);
+    if (!c._awoken) {
+        c._awoken = true;
+        enlist(c);
+        c.awake();
+        if (!self) return;
+    }
+    if (c._enabled && !c._running && c._gameObject->_activeInHierarchy) {
+        c._running = true;
+        c.onEnable();
+        if (!self) return;
+        queueStart(c);
+    }
+}
+
+void Runtime::callDisable(Component& c) {
+    if (!c._running) return;
+    c._running = false;
+    c.onDisable();
+}
+
+void Runtime::componentEnabledChanged(Component& c) {
+    CurrentScope scope(*this);
+    if (!c._awoken || c._destroying) return;
+    if (c._enabled && !c._running && c._gameObject->_activeInHierarchy) {
+        c._running = true;
+        Handle<Component> self(&c);
+        c.onEnable();
+        if (self) queueStart(c);
+    } else if (!c._enabled) {
+        callDisable(c);
+    }
+}
+
+void Runtime::queueStart(Component& c) {
+    if (c._started || c._startQueued || c._running == false) return;
+    c._startQueued = true;
+    _startQueue.emplace_back(&c);
+}
+
+void Runtime::runStarts() {
+    auto queue = _componentHandleLists.take();
+    queue->swap(_startQueue);
+    for (auto& h : *queue) {
+        Component* c = h.get();
+        if (!c) continue;
+        c->_startQueued = false;
+        if (c->_started || !c->_running) continue; // a disabled one is queued again when enabled
+        c->_started = true;
+        c->start();
+    }
+}
+
+void Runtime::runUpdates() {
+    mergePendingUpdates();
+    const std::size_t n = _updateList.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = _updateList[i];
+        if (c && c->_running && c->_started) c->update();
+    }
+}
+
+// --- update list ---
+
+void Runtime::enlist(Component& c) {
+    if (c._updateIndex != notListed || dynamic_cast<Transform*>(&c)) return;
+    c._updateIndex = notListed - 1; // pending
+    _pendingUpdates.push_back(&c);
+}
+
+void Runtime::mergePendingUpdates() {
+    if (_pendingUpdates.empty()) return;
+    auto adds = _updateBuffers.take();
+    adds->swap(_pendingUpdates);
+    std::erase(*adds, nullptr);
+    if (adds->empty()) return;
+    std::sort(adds->begin(), adds->end(), earlier);
+    std::uint64_t last = 0;
+    for (auto it = _updateList.rbegin(); it != _updateList.rend(); ++it)
+        if (*it) {
+            last = (*it)->_creationOrder;
+            break;
+        }
+    if (adds->front()->_creationOrder > last) {
+        for (Component* c : *adds) {
+            c->_updateIndex = _updateList.size();
+            _updateList.push_back(c);
+        }
+        return;
+    }
+    // Copies of old templates or late-activated objects: keep creation order by merging.
+    std::erase(_updateList, nullptr);
+    _mergeBuffer.clear();
+    std::merge(_updateList.begin(), _updateList.end(), adds->begin(), adds->end(),
+               std::back_inserter(_mergeBuffer), earlier);
+    _updateList.swap(_mergeBuffer);
+    for (std::size_t i = 0; i < _updateList.size(); ++i)
+        _updateList[i]->_updateIndex = i;
+    _updateListHoles = false;
+}
+
+void Runtime::delist(Component& c) {
+    if (c._updateIndex == notListed) return;
+    if (c._updateIndex == notListed - 1) {
+        std::replace(_pendingUpdates.begin(), _pendingUpdates.end(), &c, static_cast<Component*>(nullptr));
+    } else if (c._updateIndex < _updateList.size() && _updateList[c._updateIndex] == &c) {
+        _updateList[c._updateIndex] = nullptr;
+        _updateListHoles = true;
+    }
+    c._updateIndex = notListed;
+}
+
+void Runtime::compactUpdateList() {
+    if (!_updateListHoles) return;
+    std::erase(_updateList, nullptr);
+    for (std::size_t i = 0; i < _updateList.size(); ++i)
+        _updateList[i]->_updateIndex = i;
+    _updateListHoles = false;
+}
+
+} // namespace engine

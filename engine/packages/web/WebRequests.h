@@ -1,0 +1,45 @@
+#pragma once
+// The web request service: HTTP(S) GETs run by libcurl on a worker thread (engine/packages/web/
+// HttpWorker.h has the rules every transfer follows); their results reach the main thread at
+// step 1 of the frame (pollInput), where the waiting routines are released to resume at step 6.
+//
+//     auto request = engine::web::get("https://example.org/version.json");
+//     co_await *request;
+//
+// The worker starts with the first request, so a run that never asks for anything has no thread.
+// At shutdown transfers under way are abandoned: their routines are gone with their objects.
+#include "engine/core/Service.h"
+#include "engine/packages/web/HttpWorker.h"
+#include "engine/packages/web/MainThreadQueue.h"
+#include "engine/packages/web/WebRequest.h"
+
+#include <memory>
+#include <string>
+
+namespace engine::web {
+
+class WebRequests : public Service {
+  public:
+    WebRequests();
+    ~WebRequests() override;
+
+    // Starts a GET of `url`. An address that is not http(s) with a host fails at once (the result
+    // still arrives at the next frame, like any other).
+    std::shared_ptr<WebRequest> get(const std::string& url, RequestOptions options = {});
+
+    void pollInput() override;
+    void shutdown() override;
+
+  private:
+    // Until the runtime has a queue of its own for work handed to the main thread, this service
+    // drains its own in pollInput().
+    std::shared_ptr<MainThreadQueue> _results;
+    std::unique_ptr<HttpWorker> _worker;
+};
+
+// The runtime's web request service.
+WebRequests& requests();
+// Shorthand for requests().get(url, options).
+std::shared_ptr<WebRequest> get(const std::string& url, RequestOptions options = {});
+
+} // namespace engine::web

@@ -1,0 +1,82 @@
+#pragma once
+// Builds the player's car at the start of the race from the garage selection (the catalogue's
+// composition record): a copy of the selected car model at (0, yAxisSpawnOffset, 10) named
+// "PlayerVehicle", a copy of the selected wheel model on each of its four anchors ("WheelFL",
+// "WheelFR", "WheelRL", "WheelRR"), and the Vehicle behaviour filled with the car's catalogue
+// record, its two axles (front first) and the configured physical values. One per race scene,
+// first wins.
+//
+// Models are found by object name, first slot first. A selection naming no model is logged; the
+// race then falls back to the catalogue's first car (with its record) and first wheel pack, so
+// that there is always a car to drive.
+#include "game/Assets/Source/DataControl/CarsData/Components/CarSpecifications.h"
+#include "game/Assets/Source/GarageSystem/Components/WheelsAnchors.h"
+#include "game/Assets/Source/Utilities/ISingleton.h"
+#include "game/Assets/Source/Vehicles/Components/VehicleCreatorModule.h"
+#include "game/Assets/Source/Vehicles/Components/WheelObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+#include <glm/vec4.hpp>
+#include <vector>
+
+namespace Assets::Source::Vehicles::Base {
+class BasePlayerCar;
+}
+
+namespace Assets::Source::Game::Race {
+
+class PlayerCreator : public engine::Component, public Utilities::ISingleton {
+    LW_COMPONENT(PlayerCreator)
+
+  public:
+    static inline engine::Handle<PlayerCreator> instance;
+
+    engine::Handle<Vehicles::Base::BasePlayerCar> playerVehicle;
+    std::vector<glm::vec4> customColor; // not read
+
+    void singleton() override;
+    void visitReferences(engine::ReferenceVisitor& v) override;
+
+    engine::GameObject* playerVehicleObject() const { return _playerVehicleObject.get(); }
+    const std::vector<engine::Handle<engine::Transform>>& wheelsTransforms() const {
+        return _wheelsTransforms;
+    }
+
+  protected:
+    void awake() override { singleton(); }
+    void start() override { spawnPlayer(); }
+
+  private:
+    void spawnPlayer();
+    engine::GameObject* createPlayerVehicleObject(const Vehicles::Components::VehicleCreatorModule& creator);
+    void spawnWheels(const GarageSystem::Components::WheelsAnchors& anchors, engine::GameObject* wheel,
+                     std::vector<engine::Handle<engine::Transform>>& wheels);
+    Vehicles::Base::BasePlayerCar* createPlayerVehicle(engine::GameObject* car);
+
+    // The lookups of the selection in the catalogue.
+    engine::GameObject* createCarBody(const Vehicles::Components::VehicleCreatorModule& creator) const;
+    engine::GameObject* createCarWheel(const Vehicles::Components::VehicleCreatorModule& creator) const;
+    DataControl::CarsData::Components::CarSpecifications
+    createCarSpecs(const Vehicles::Components::VehicleCreatorModule& creator) const;
+    glm::vec4 createCarPaint() const { return glm::vec4(1.0f); }
+
+    engine::Handle<engine::GameObject> _playerVehicleObject;
+    engine::Handle<engine::GameObject> _playerCarBody;
+    engine::Handle<engine::GameObject> _playerCarWheel;
+    glm::vec4 _playerCarPaintColor{1.0f};
+    DataControl::CarsData::Components::CarSpecifications _playerCarSpecs{};
+    GarageSystem::Components::WheelsAnchors _wheelsAnchors;
+    engine::Handle<engine::GameObject> _playerCarMeshFilter;
+    engine::Handle<engine::Transform> _partsParent;
+    std::vector<engine::Handle<engine::Transform>> _wheelsTransforms;
+    engine::Handle<Vehicles::Components::WheelObject> _wheelObjFL;
+    engine::Handle<Vehicles::Components::WheelObject> _wheelObjFR;
+    engine::Handle<Vehicles::Components::WheelObject> _wheelObjRL;
+    engine::Handle<Vehicles::Components::WheelObject> _wheelObjRR;
+};
+
+} // namespace Assets::Source::Game::Race

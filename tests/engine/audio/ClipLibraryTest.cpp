@@ -1,0 +1,93 @@
+#include "engine/audio/ClipLibrary.h"
+#include "tests/engine/audio/AudioTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace {
+
+using engine::ClipLibrary;
+using engine::ClipSamples;
+
+class ClipLibraryTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ClipLibrary::clear(); }
+    void TearDown() override { ClipLibrary::clear(); }
+
+    static ClipSamples tone(double seconds) { return *testing_support::sineClip("t", 440.0, seconds).data(); }
+};
+
+TEST_F(ClipLibraryTest, MakesAClipOnceWhenFirstAskedFor) {
+    int made = 0;
+    ClipLibrary::define("beep", [&] {
+        ++made;
+        return tone(0.1);
+    });
+    EXPECT_TRUE(ClipLibrary::has("beep"));
+    EXPECT_FALSE(ClipLibrary::isMade("beep"));
+    EXPECT_EQ(made, 0);
+    auto first = ClipLibrary::load("beep");
+    auto second = ClipLibrary::resolve(engine::AudioClip("beep"));
+    ASSERT_TRUE(first.ok());
+    ASSERT_TRUE(second.ok());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(first->name, "beep");
+    EXPECT_FLOAT_EQ(first->length(), 0.1f);
+    EXPECT_EQ(*first, *second); // the same shared samples
+    // Redefining drops what was made.
+    ClipLibrary::define("beep", [] { return tone(0.2); });
+    EXPECT_FLOAT_EQ(ClipLibrary::load("beep")->length(), 0.2f);
+}
+
+TEST_F(ClipLibraryTest, FaultsNameTheClip) {
+    ClipLibrary::define("empty", [] { return ClipSamples{}; });
+    ClipLibrary::define("surround", [] { return ClipSamples{6, 44100, std::vector<std::int16_t>(600)}; });
+    struct Case {
+        engine::AudioClip clip;
+        std::string error;
+    };
+    const Case cases[] = {
+        {engine::AudioClip("nowhere"),
+         "Sound clip 'nowhere' is not defined: no sound of that name exists in the game"},
+        {engine::AudioClip("empty"), "Sound clip 'empty' could not be made: it has no samples"},
+        {engine::AudioClip("surround"),
+         "Sound clip 'surround' has 6 channels; only mono and stereo clips can be played"},
+        {engine::AudioClip(), "No sound clip was given (the clip has no name)"},
+    };
+    for (const Case& c : cases) {
+        auto r = ClipLibrary::resolve(c.clip);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.error(), c.error);
+    }
+    // A clip that carries its samples needs no definition.
+    EXPECT_TRUE(ClipLibrary::resolve(testing_support::sineClip("own", 440.0, 0.1)).ok());
+}
+
+TEST_F(ClipLibraryTest, PreparesClipsOnAWorkerAndWaitsForOneAskedForEarly) {
+    std::atomic<bool> release{false};
+    const auto mainThread = std::this_thread::get_id();
+    std::atomic<bool> madeElsewhere{false};
+    ClipLibrary::define("slow", [&] {
+        while (!release.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        madeElsewhere = std::this_thread::get_id() != mainThread;
+        return tone(0.1);
+    });
+    ClipLibrary::define("quick", [] { return tone(0.05); });
+    const std::vector<std::string> names{"slow", "quick", "unknown"};
+    ClipLibrary::prepare(names);
+    EXPECT_FALSE(ClipLibrary::isMade("slow"));
+    release = true;
+    auto slow = ClipLibrary::load("slow"); // waits for the worker
+    ASSERT_TRUE(slow.ok());
+    EXPECT_TRUE(madeElsewhere);
+    ClipLibrary::finishPreparing();
+    EXPECT_TRUE(ClipLibrary::isMade("quick"));
+    EXPECT_FALSE(ClipLibrary::isMade("unknown"));
+}
+
+} // namespace
