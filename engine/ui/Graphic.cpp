@@ -1,10 +1,26 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Rendering.h"
+
 namespace engine::ui {
 
 void Graphic::setColor(glm::vec4 color) {
     _color = color;
     ++_colorWrites;
+}
+
+const render::FontSet* DrawContext::fonts() {
+    if (!_fontsAsked) {
+        _fontsAsked = true;
+        _fonts = Runtime::current().service<render::Rendering>().fonts();
+    }
+    return _fonts;
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return gameObject() ? gameObject()->rectTransform() : nullptr;
 }
 
 void Graphic::setAlpha(float alpha) {

@@ -18,16 +18,27 @@ struct FrameList;
 struct FontSet;
 } // namespace engine::render
 
+namespace engine {
+class RectTransform;
+}
+
 namespace engine::ui {
 
 class SpriteLibrary;
 
 // What a graphic needs to add its draws to a frame.
 struct DrawContext {
+    DrawContext(render::FrameList& f, const SpriteLibrary& s) : frame(f), sprites(s) {}
     render::FrameList& frame;
     const SpriteLibrary& sprites;
-    const render::FontSet* fonts = nullptr; // texts are left out without fonts
-    float scale = 1.0f;                     // screen pixels per canvas pixel, times the object's scale
+    // DejaVu Sans, loaded when the first text is drawn; nullptr without the font files (texts are
+    // then left out).
+    const render::FontSet* fonts();
+    float scale = 1.0f; // screen pixels per canvas pixel, times the object's scale
+
+  private:
+    const render::FontSet* _fonts = nullptr;
+    bool _fontsAsked = false;
 };
 
 class Graphic : public Component {
@@ -42,6 +53,9 @@ class Graphic : public Component {
     void setTint(glm::vec4 tint) { _tint = tint; }
     // The colour it is drawn in.
     glm::vec4 drawnColor() const { return _color * _tint; }
+
+    // The rectangle it is drawn in (its object's), or nullptr on an object without one.
+    RectTransform* rectTransform() const;
 
     // Hit by the pointer (and so blocks what lies under it).
     bool raycastTarget = true;

@@ -11,22 +11,26 @@ void Text::setText(std::string_view text) {
 
 void Text::draw(DrawContext& context, const render::Rect& screenRect) {
     glm::vec4 c = drawnColor();
-    if (_text.empty() || c.a <= 0.0f || !context.fonts || fontSize <= 0) return;
+    if (_text.empty() || c.a <= 0.0f || fontSize <= 0) return;
+    const render::FontSet* fonts = context.fonts();
+    if (!fonts) return;
     render::UiTextDraw d;
-    d.text = _text;
-    d.fonts = context.fonts;
-    d.style.size = float(fontSize) * context.scale;
-    d.style.bold = fontStyle == FontStyle::BOLD;
-    d.style.color = c;
-    d.rect = screenRect;
+    render::TextBlock& b = d.block;
+    b.text = _text;
+    d.fonts = fonts;
+    b.style.size = float(fontSize) * context.scale;
+    b.style.bold = fontStyle == FontStyle::BOLD;
+    b.style.color = c;
+    b.rect = screenRect;
+    b.lineSpacing = lineSpacing;
     int a = static_cast<int>(alignment);
     static constexpr render::HorizontalAlign horizontal[] = {
         render::HorizontalAlign::LEFT, render::HorizontalAlign::CENTER, render::HorizontalAlign::RIGHT};
     static constexpr render::VerticalAlign vertical[] = {
         render::VerticalAlign::TOP, render::VerticalAlign::MIDDLE, render::VerticalAlign::BOTTOM};
-    d.horizontal = horizontal[a % 3];
-    d.vertical = vertical[a / 3];
-    d.richText = richText;
+    b.horizontal = horizontal[a % 3];
+    b.vertical = vertical[a / 3];
+    b.richText = richText;
     d.effect = effect;
     // The effect fades with the text.
     d.effectColor = effectColor * glm::vec4(1.0f, 1.0f, 1.0f, c.a);

@@ -35,6 +35,7 @@ class Text : public Graphic {
     FontStyle fontStyle = FontStyle::NORMAL;
     TextAnchor alignment = TextAnchor::UPPER_LEFT;
     bool richText = true;
+    float lineSpacing = 1.0f; // times the font's line height
     TextEffect effect = TextEffect::NONE;
     glm::vec4 effectColor{0.0f, 0.0f, 0.0f, 0.8f};
     float effectDistance = 1.5f; // canvas pixels
