@@ -124,6 +124,21 @@ TEST(UiGeometry, NineSliceKeepsCornersAndStretchesTheMiddle) {
     EXPECT_FLOAT_EQ(area(v), 200.0f * 100.0f);
 }
 
+TEST(UiGeometry, NineSliceBordersScaleOnScreenButNotInTheAtlas) {
+    std::vector<UiVertex> v;
+    ug::appendSliced(v, {0, 0, 200, 100}, kRegion, {8, 4, 8, 4}, kWhite, 1.5f);
+    // The corner is 12 x 6 on screen and still the region's first 8 x 4 texels.
+    glm::vec4 corner = extent({v.begin(), v.begin() + 6});
+    EXPECT_EQ(corner, glm::vec4(0, 0, 12, 6));
+    EXPECT_FLOAT_EQ(v[2].uv.x, 0.25f + 8.0f / 32.0f * 0.5f);
+    EXPECT_FLOAT_EQ(v[2].uv.y, 0.5f + 4.0f / 32.0f * 0.5f);
+    EXPECT_FLOAT_EQ(area(v), 200.0f * 100.0f);
+    // Scaled borders too wide for the rectangle shrink as unscaled ones do.
+    v.clear();
+    ug::appendSliced(v, {0, 0, 20, 100}, kRegion, {8, 0, 8, 0}, kWhite, 2.0f);
+    EXPECT_EQ(extent({v.begin(), v.begin() + 6}), glm::vec4(0, 0, 10, 100));
+}
+
 TEST(UiGeometry, NineSliceBordersShrinkWhenTheRectangleIsTooSmall) {
     std::vector<UiVertex> v;
     ug::appendSliced(v, {0, 0, 10, 100}, kRegion, {10, 0, 10, 0}, kWhite);
