@@ -14,11 +14,15 @@
 namespace engine::ui {
 
 void Canvas::onEnable() {
-    Interface::current().add(*this);
+    Interface& ui = Interface::current();
+    ui.add(*this);
+    ui.setRole(*this, Interface::CANVAS, true);
 }
 
 void Canvas::onDisable() {
-    Interface::current().remove(*this);
+    Interface& ui = Interface::current();
+    ui.remove(*this);
+    ui.setRole(*this, Interface::CANVAS, false);
     _entries.clear();
 }
 
@@ -58,25 +62,28 @@ void Canvas::refresh(glm::vec2 screen) {
     _screen = glm::max(screen, glm::vec2(1.0f));
     _scale = std::max(scaler.factorFor(_screen), 1e-3f);
     sizeRoot(*static_cast<RectTransform*>(transform()));
-    collect(*gameObject());
+    collect(*gameObject(), Interface::current());
 }
 
-void Canvas::collect(GameObject& object) {
-    if (&object != gameObject())
-        if (Canvas* nested = object.getComponent<Canvas>(); nested && nested->isActiveAndEnabled()) return;
-    if (auto* group = object.getComponent<LayoutGroup>(); group && group->isActiveAndEnabled())
-        group->apply();
+void Canvas::collect(GameObject& object, const Interface& ui) {
+    // What this object's components are to the walk (roles are set only while they run).
+    std::uint8_t roles = 0;
+    for (const auto& c : object.components())
+        roles |= ui.roles(*c);
+    if ((roles & Interface::CANVAS) && &object != gameObject()) return; // another canvas draws it
+    if (roles & Interface::LAYOUT_GROUP)
+        for (const auto& c : object.components())
+            if (ui.roles(*c) & Interface::LAYOUT_GROUP) static_cast<LayoutGroup*>(c.get())->apply();
     Transform* t = object.transform();
-    if (t->isRect()) {
-        const auto* rt = static_cast<const RectTransform*>(t);
-        for (const auto& c : object.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || !g->isActiveAndEnabled()) continue;
-            _entries.push_back({Handle<Graphic>(g), screenRectOf(*rt), std::abs(t->lossyScale().y)});
-        }
+    if ((roles & Interface::GRAPHIC) && t->isRect()) {
+        const render::Rect rect = screenRectOf(*static_cast<const RectTransform*>(t));
+        const float scale = std::abs(t->lossyScale().y);
+        for (const auto& c : object.components())
+            if (ui.roles(*c) & Interface::GRAPHIC)
+                _entries.push_back({Handle<Graphic>(static_cast<Graphic*>(c.get())), rect, scale});
     }
     for (const auto& child : object.children())
-        if (child->activeSelf()) collect(*child);
+        if (child->activeSelf()) collect(*child, ui);
 }
 
 render::Rect Canvas::screenRectOf(const RectTransform& rect) const {

@@ -24,6 +24,7 @@ class RectTransform;
 namespace engine::ui {
 
 class Graphic;
+class Interface;
 struct DrawContext;
 
 class Canvas : public Component {
@@ -66,7 +67,7 @@ class Canvas : public Component {
 
   private:
     void sizeRoot(RectTransform& root);
-    void collect(GameObject& object);
+    void collect(GameObject& object, const Interface& ui);
 
     glm::vec2 _screen{1280.0f, 720.0f};
     float _scale = 1.0f;

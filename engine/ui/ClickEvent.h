@@ -12,6 +12,7 @@
 #include "engine/core/References.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,6 +22,15 @@ namespace engine::ui {
 class ClickEvent {
   public:
     using Argument = std::variant<std::monostate, int, float, bool, std::string>;
+
+    ClickEvent() = default;
+    // A copy (of a template's button) has listeners of its own, so remapping them leaves the
+    // original's alone.
+    ClickEvent(const ClickEvent& other) { copyFrom(other); }
+    ClickEvent& operator=(const ClickEvent& other) {
+        if (this != &other) copyFrom(other);
+        return *this;
+    }
 
     template <auto Method, class Target> void addListener(Target* target) {
         add(target, &callMethod<Method, Target>, {});
@@ -37,8 +47,8 @@ class ClickEvent {
 
     // Component targets, for copies and reference reports.
     void visitReferences(ReferenceVisitor& v) {
-        for (Listener& l : _listeners)
-            v(l.target);
+        for (auto& l : _listeners)
+            v(l->target);
     }
 
   private:
@@ -52,6 +62,7 @@ class ClickEvent {
     };
 
     void add(Object* target, Call call, Argument argument);
+    void copyFrom(const ClickEvent& other);
 
     template <class A> static auto stored(A a) {
         if constexpr (std::is_convertible_v<A, std::string> && !std::is_arithmetic_v<A>)
@@ -67,7 +78,9 @@ class ClickEvent {
         (static_cast<Target&>(o).*Method)(std::get<Stored>(a));
     }
 
-    std::vector<Listener> _listeners;
+    // Shared, so a listener running while the list changes (a listener may add or remove listeners)
+    // stays alive until it returns.
+    std::vector<std::shared_ptr<Listener>> _listeners;
 };
 
 } // namespace engine::ui

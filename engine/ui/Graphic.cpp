@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Rendering.h"
+#include "engine/ui/Interface.h"
 
 namespace engine::ui {
 
@@ -17,6 +18,14 @@ const render::FontSet* DrawContext::fonts() {
         _fonts = Runtime::current().service<render::Rendering>().fonts();
     }
     return _fonts;
+}
+
+void Graphic::onEnable() {
+    Interface::current().setRole(*this, Interface::GRAPHIC, true);
+}
+
+void Graphic::onDisable() {
+    Interface::current().setRole(*this, Interface::GRAPHIC, false);
 }
 
 RectTransform* Graphic::rectTransform() const {

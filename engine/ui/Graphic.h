@@ -66,6 +66,9 @@ class Graphic : public Component {
   protected:
     Graphic() = default;
     explicit Graphic(glm::vec4 color) : _color(color) {}
+    // Join and leave the canvases' walk; a subclass that overrides them calls these.
+    void onEnable() override;
+    void onDisable() override;
 
   private:
     glm::vec4 _color = Colors::white;

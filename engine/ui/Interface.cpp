@@ -39,6 +39,18 @@ void Interface::remove(Canvas& canvas) {
     _canvasesChanged = true;
 }
 
+void Interface::setRole(const Component& c, Role role, bool on) {
+    const std::uint32_t slot = c.slot();
+    if (slot >= _roles.size()) {
+        if (!on) return;
+        _roles.resize(std::max<std::size_t>(slot + 1, _roles.size() * 2), 0);
+    }
+    if (on)
+        _roles[slot] |= role;
+    else
+        _roles[slot] &= std::uint8_t(~role);
+}
+
 const std::vector<Canvas*>& Interface::canvases() {
     if (_canvasesChanged) {
         _canvasesChanged = false;
@@ -129,6 +141,7 @@ void Interface::shutdown() {
     _canvasMembers.clear();
     _canvases.clear();
     _selectables.clear();
+    _roles.clear();
     if (_joinedRendering) {
         if (auto* r = Runtime::current().findService<render::Rendering>()) r->remove(*this);
         _joinedRendering = false;

@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SpriteLibrary.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,16 @@ class Interface final : public Service, public render::FrameContributor {
     void remove(Canvas& canvas);
     void add(Selectable& selectable) { _selectables.add(selectable); }
     void remove(Selectable& selectable) { _selectables.remove(selectable); }
+
+    // What a running component is to the canvases' walk, known by its registry slot, so the walk
+    // over every object of an interface needs no type tests. Graphics, layout groups and canvases
+    // set theirs in onEnable and clear it in onDisable.
+    enum Role : std::uint8_t { GRAPHIC = 1, LAYOUT_GROUP = 2, CANVAS = 4 };
+    void setRole(const Component& c, Role role, bool on);
+    std::uint8_t roles(const Component& c) const {
+        const std::uint32_t slot = c.slot();
+        return slot < _roles.size() ? _roles[slot] : 0;
+    }
 
     // Canvases in drawing order (sortingOrder, then the order they were enabled).
     const std::vector<Canvas*>& canvases();
@@ -66,6 +77,7 @@ class Interface final : public Service, public render::FrameContributor {
     std::vector<Canvas*> _canvases; // sorted copy
     bool _canvasesChanged = true;
     Members<Selectable> _selectables;
+    std::vector<std::uint8_t> _roles; // by registry slot
     bool _joinedRendering = false;
     render::AtlasRegion _focusRegion; // the focus frame's picture, for this frame's draw
 };

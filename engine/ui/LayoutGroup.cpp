@@ -2,8 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Interface.h"
 
 namespace engine::ui {
+
+void LayoutGroup::onEnable() {
+    Interface::current().setRole(*this, Interface::LAYOUT_GROUP, true);
+}
+
+void LayoutGroup::onDisable() {
+    Interface::current().setRole(*this, Interface::LAYOUT_GROUP, false);
+}
 
 void LayoutGroup::apply() {
     Transform* own = transform();

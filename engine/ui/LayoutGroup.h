@@ -25,6 +25,8 @@ class LayoutGroup : public Component {
 
   protected:
     LayoutGroup() = default;
+    void onEnable() override;
+    void onDisable() override;
     // Fills `slots` (one per child in `children`, whose own sizes are in `sizes`) for a group of
     // `groupSize`.
     virtual void computeSlots(glm::vec2 groupSize, const std::vector<glm::vec2>& sizes,
