@@ -55,6 +55,11 @@ class Animator : public Component {
     }
     Animator(const Animator& other);
 
+    // The state-name hash ("Base Layer.RideLoop" for a state's full path).
+    static std::uint32_t stringToHash(std::string_view text) {
+        return AnimatorController::stringToHash(text);
+    }
+
     void setController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& controller() const { return _controller; }
     // Multiplies every state's speed.

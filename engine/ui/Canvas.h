@@ -31,6 +31,10 @@ class Canvas : public Component {
     LW_COMPONENT(Canvas)
 
   public:
+    Canvas() = default;
+    // A copy (of a template) lists nothing until it is laid out.
+    Canvas(const Canvas& other) : Component(other), scaler(other.scaler), sortingOrder(other.sortingOrder) {}
+
     CanvasScaler scaler;
     int sortingOrder = 0;
 

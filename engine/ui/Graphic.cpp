@@ -9,7 +9,7 @@ namespace engine::ui {
 
 void Graphic::setColor(glm::vec4 color) {
     _color = color;
-    ++_colorWrites;
+    ++_colorWrites.value;
 }
 
 const render::FontSet* DrawContext::fonts() {

@@ -26,6 +26,17 @@ namespace engine::ui {
 
 class SpriteLibrary;
 
+// A count of writes that a copy (of a template) does not inherit: the copy is a new element.
+struct WriteCount {
+    std::uint64_t value = 0;
+    WriteCount() = default;
+    WriteCount(const WriteCount&) {}
+    WriteCount& operator=(const WriteCount&) {
+        value = 0;
+        return *this;
+    }
+};
+
 // What a graphic needs to add its draws to a frame.
 struct DrawContext {
     DrawContext(render::FrameList& f, const SpriteLibrary& s) : frame(f), sprites(s) {}
@@ -47,7 +58,7 @@ class Graphic : public Component {
     void setColor(glm::vec4 color);
     float alpha() const { return _color.a; }
     void setAlpha(float alpha);
-    std::uint64_t colorWrites() const { return _colorWrites; }
+    std::uint64_t colorWrites() const { return _colorWrites.value; }
 
     glm::vec4 tint() const { return _tint; }
     void setTint(glm::vec4 tint) { _tint = tint; }
@@ -66,6 +77,7 @@ class Graphic : public Component {
   protected:
     Graphic() = default;
     explicit Graphic(glm::vec4 color) : _color(color) {}
+
     // Join and leave the canvases' walk; a subclass that overrides them calls these.
     void onEnable() override;
     void onDisable() override;
@@ -73,7 +85,7 @@ class Graphic : public Component {
   private:
     glm::vec4 _color = Colors::white;
     glm::vec4 _tint{1.0f};
-    std::uint64_t _colorWrites = 0;
+    WriteCount _colorWrites;
 };
 
 } // namespace engine::ui

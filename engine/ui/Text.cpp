@@ -6,7 +6,7 @@ namespace engine::ui {
 
 void Text::setText(std::string_view text) {
     _text.assign(text);
-    ++_textWrites;
+    ++_textWrites.value;
 }
 
 void Text::draw(DrawContext& context, const render::Rect& screenRect) {

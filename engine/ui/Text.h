@@ -29,7 +29,7 @@ class Text : public Graphic {
     // Assigning into the existing string reuses its storage, so rewriting a short text every frame
     // does not allocate.
     void setText(std::string_view text);
-    std::uint64_t textWrites() const { return _textWrites; }
+    std::uint64_t textWrites() const { return _textWrites.value; }
 
     int fontSize = 14; // canvas pixels
     FontStyle fontStyle = FontStyle::NORMAL;
@@ -44,7 +44,7 @@ class Text : public Graphic {
 
   private:
     std::string _text;
-    std::uint64_t _textWrites = 0;
+    WriteCount _textWrites;
 };
 
 } // namespace engine::ui

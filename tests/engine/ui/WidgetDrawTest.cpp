@@ -64,6 +64,47 @@ TEST_F(WidgetDraw, ImagesOfEveryKind) {
     EXPECT_EQ(frame().uiAtlas, ui::Interface::current().sprites().atlas());
 }
 
+TEST_F(WidgetDraw, IconsCanKeepTheirAspect) {
+    ui::Image* icon = image(root(), "Icon", {0, 0}, {200, 100}); // a wide slot
+    icon->setSprite({"dot"});                                    // a square picture
+    icon->preserveAspect = true;
+    step();
+    ASSERT_EQ(frame().uiImages.size(), 1u);
+    const auto& r = frame().uiImages[0].rect;
+    EXPECT_FLOAT_EQ(r.width, 100.0f);
+    EXPECT_FLOAT_EQ(r.height, 100.0f);
+    EXPECT_FLOAT_EQ(r.x, 640.0f - 50.0f);
+}
+
+TEST_F(WidgetDraw, CopiesOfATemplateAreWidgetsOfTheirOwn) {
+    // A slot button template: a button tinting its child's image, with a label written once.
+    auto* slot = engine::GameObject::createUiTemplate("Slot");
+    slot->rectTransform()->setSizeDelta({100, 100});
+    auto* face = engine::GameObject::createUiTemplate("Face");
+    face->transform()->setParent(slot->transform(), false);
+    face->rectTransform()->setSizeDelta({100, 100});
+    auto* faceImage = face->addComponent<ui::Image>();
+    auto* b = slot->addComponent<ui::Button>();
+    b->targetGraphic = faceImage;
+    b->colors.pressedColor = {0.5f, 0.5f, 0.5f, 1};
+    b->colors.fadeDuration = 0;
+    auto* text = face->addComponent<ui::Text>();
+    text->setText("Slot");
+    ASSERT_EQ(text->textWrites(), 1u);
+
+    engine::GameObject* copy = engine::instantiate(*slot, root()->transform());
+    step();
+    auto* copiedButton = copy->getComponent<ui::Button>();
+    auto* copiedImage = copy->transform()->getChild(0)->gameObject()->getComponent<ui::Image>();
+    EXPECT_EQ(copiedButton->targetGraphic.get(), copiedImage);
+    EXPECT_EQ(copy->getComponentInChildren<ui::Text>()->textWrites(), 0u);
+    EXPECT_EQ(copy->getComponentInChildren<ui::Text>()->text(), "Slot");
+    pressAt({640, 360});
+    EXPECT_EQ(copiedImage->tint(), glm::vec4(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(faceImage->tint(), glm::vec4(1));
+    release();
+}
+
 TEST_F(WidgetDraw, AnUnknownPictureIsAPlainQuadWithOneError) {
     ui::Image* icon = image(root(), "Icon", {0, 0}, {64, 64});
     icon->setSprite({"icon_nowhere"});

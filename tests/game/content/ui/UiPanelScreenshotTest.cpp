@@ -77,7 +77,8 @@ class UiPanelScreenshot : public testing_support::RuntimeTest,
     std::string skipReason;
 };
 
-// Each window size in a runtime (and GL context) of its own.
+// Each window size in a runtime (and GL context) of its own. (The "Gl" prefix of the instances
+// turns leak checking off for them, as for every test that opens GL.)
 TEST_P(UiPanelScreenshot, TheTestPanel) {
     const glm::ivec2 size = GetParam();
     if (!open(size.x, size.y)) GTEST_SKIP() << "No OpenGL context on this machine: " << skipReason;
@@ -147,7 +148,7 @@ TEST_P(UiPanelScreenshot, TheTestPanel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, UiPanelScreenshot,
+INSTANTIATE_TEST_SUITE_P(GlWindowSizes, UiPanelScreenshot,
                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768)),
                          [](const testing::TestParamInfo<glm::ivec2>& i) {
                              return std::to_string(i.param.x) + "x" + std::to_string(i.param.y);
