@@ -7,7 +7,6 @@
 #include "support/AllocationCounter.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/GlBackend.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiObjects.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -29,11 +29,7 @@ using engine::GameObject;
 namespace ui = engine::ui;
 
 GameObject* node(GameObject* parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
-    GameObject* g = GameObject::createUi(name);
-    g->transform()->setParent(parent->transform(), false);
-    g->rectTransform()->setSizeDelta(size);
-    g->rectTransform()->setAnchoredPosition(position);
-    return g;
+    return ui::createUi(parent, name, {0.5f, 0.5f}, position, size);
 }
 
 // A panel with a title, 19 buttons with an icon and a label each, and a radial timer: 60 images and

@@ -40,6 +40,23 @@ Image arrow(bool right) {
     return p.finish();
 }
 
+// A pedal plate of half size `half`, `drop` below the centre, with `ribs` grip ribs of half width
+// `ribHalfWidth` 16 pixels apart.
+Image pedal(glm::vec2 half, float drop, int ribs, float ribHalfWidth) {
+    Painter p(kSize, kSize);
+    const glm::vec2 centre = kCentre + glm::vec2(0, drop);
+    auto plate = sdf::roundedBox(centre, half, 12);
+    const float firstRib = centre.y - 8.0f * float(ribs - 1);
+    auto grooves = [=](glm::vec2 q) {
+        float d = 1e9f;
+        for (int i = 0; i < ribs; ++i)
+            d = std::min(d, sdf::roundedBox({64, firstRib + 16.0f * float(i)}, {ribHalfWidth, 3}, 3)(q));
+        return d;
+    };
+    symbol(p, sdf::subtract(plate, grooves));
+    return p.finish();
+}
+
 } // namespace
 
 Image lock() {
@@ -115,31 +132,13 @@ Image upgradeBraking() {
 }
 
 Image pedalGas() {
-    // A tall pedal with grip ribs.
-    Painter p(kSize, kSize);
-    auto plate = sdf::roundedBox(kCentre, {26, 50}, 12);
-    auto ribs = [](glm::vec2 q) {
-        float d = 1e9f;
-        for (int i = 0; i < 5; ++i)
-            d = std::min(d, sdf::roundedBox({64, 32.0f + 16.0f * float(i)}, {16, 3}, 3)(q));
-        return d;
-    };
-    symbol(p, sdf::subtract(plate, ribs));
-    return p.finish();
+    // A tall pedal.
+    return pedal({26, 50}, 0.0f, 5, 16.0f);
 }
 
 Image pedalBrake() {
-    // A wide pedal with grip ribs.
-    Painter p(kSize, kSize);
-    auto plate = sdf::roundedBox(kCentre + glm::vec2(0, 4), {44, 34}, 12);
-    auto ribs = [](glm::vec2 q) {
-        float d = 1e9f;
-        for (int i = 0; i < 4; ++i)
-            d = std::min(d, sdf::roundedBox({64, 44.0f + 16.0f * float(i)}, {30, 3}, 3)(q));
-        return d;
-    };
-    symbol(p, sdf::subtract(plate, ribs));
-    return p.finish();
+    // A wide pedal.
+    return pedal({44, 34}, 4.0f, 4, 30.0f);
 }
 
 Image arrowLeft() {

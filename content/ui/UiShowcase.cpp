@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiObjects.h"
 
 #include <array>
 #include <cstring>
@@ -22,24 +23,12 @@ const glm::vec4 kGreen{0.2f, 0.78f, 0.35f, 1.0f};
 const glm::vec4 kSlate{0.25f, 0.31f, 0.42f, 1.0f};
 const glm::vec4 kMuted{0.62f, 0.7f, 0.8f, 1.0f};
 
-// A rectangle under `parent`, anchored and pivoted at `anchor`, `position` from there.
 GameObject* node(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    GameObject* g = GameObject::createUi(name);
-    g->transform()->setParent(parent->transform(), false);
-    engine::RectTransform* r = g->rectTransform();
-    r->setAnchors(anchor, anchor);
-    r->setPivot(anchor);
-    r->setSizeDelta(size);
-    r->setAnchoredPosition(position);
-    return g;
+    return eui::createUi(parent, name, anchor, position, size);
 }
 
 GameObject* stretch(GameObject* parent, const char* name) {
-    GameObject* g = GameObject::createUi(name);
-    g->transform()->setParent(parent->transform(), false);
-    g->rectTransform()->setAnchors({0, 0}, {1, 1});
-    g->rectTransform()->setSizeDelta({0, 0});
-    return g;
+    return eui::createStretched(parent, name);
 }
 
 eui::Image* picture(GameObject* g, const char* sprite, glm::vec4 color,

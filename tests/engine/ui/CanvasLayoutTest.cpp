@@ -50,16 +50,16 @@ TEST_F(CanvasLayout, WidgetsKeepTheirPlacesAtEveryWindowSize) {
 TEST_F(CanvasLayout, ChildrenFollowTheirParentsAndScale) {
     makeCanvas();
     auto* panel = place(root(), "Panel", {0.5f, 0.5f}, {100, 0}, {400, 300});
-    // Stretched over the panel less 10 on every side.
-    auto* inner = engine::GameObject::createUi("Inner");
-    inner->transform()->setParent(panel->transform(), false);
-    inner->rectTransform()->setAnchors({0, 0}, {1, 1});
-    inner->rectTransform()->setSizeDelta({-20, -20});
+    // Stretched over the panel less 10 on every side, and less 5, 15, 20, 0 (left, right, top,
+    // bottom).
+    auto* inner = engine::ui::createStretched(panel, "Inner", {10, 10, 10, 10});
+    auto* uneven = engine::ui::createStretched(panel, "Uneven", {5, 15, 20, 0});
     // 30 x 30 at the panel's top-left corner.
     auto* corner = place(panel, "Corner", {0, 1}, {0, 0}, {30, 30});
     step();
     expectRect(onScreen(panel), {640 + 100 - 200, 360 - 150, 400, 300});
     expectRect(onScreen(inner), {550, 220, 380, 280});
+    expectRect(onScreen(uneven), {545, 230, 380, 280});
     expectRect(onScreen(corner), {540, 210, 30, 30});
 
     // Scaling the panel about its centre (what a tween to 1.1 does) scales what is below it.

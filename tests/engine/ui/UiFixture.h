@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiObjects.h"
 
 #include <memory>
 
