@@ -7,6 +7,7 @@
 #include "content/RaceScene.h"
 #include "content/Scenes.h"
 #include "content/Templates.h"
+#include "content/ui/UiPictures.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/Interface.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
@@ -169,6 +171,8 @@ int runGame(int argc, char** argv) {
     {
         engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};
         content::createTemplates();
+        if (auto pictures = content::ui::installPictures(engine::ui::Interface::current().sprites()); !pictures)
+            engine::Log::error(pictures.message());
         if (auto status = content::loadContainerAssets(content::contentDataDir()); !status) {
             std::cerr << "laneweaver: the game's data is broken and the game cannot start:\n  "
                       << status.message() << "\n";

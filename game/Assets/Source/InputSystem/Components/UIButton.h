@@ -7,13 +7,17 @@
 // `inputValue` is the button's own ramp (0 … 1, rising and falling at `inputSensitivity` per
 // second); the input readers ramp the pressed state themselves.
 #include "engine/core/Component.h"
+#include "engine/ui/PointerEvents.h"
 
 #include <functional>
 #include <string>
 
 namespace Assets::Source::InputSystem::Components {
 
-class UIButton : public engine::Component {
+class UIButton : public engine::Component,
+                 public engine::ui::IPointerDownHandler,
+                 public engine::ui::IPointerUpHandler,
+                 public engine::ui::IPointerClickHandler {
     LW_COMPONENT(UIButton)
 
   public:
@@ -35,10 +39,13 @@ class UIButton : public engine::Component {
     bool getButton() const { return buttonPressed; }
     bool getButtonToggle() const { return buttonToggled; }
 
-    // Pointer notifications of the interface.
+    // Pointer notifications of the interface (a finger or the mouse on the button).
     void onPointerDown();
     void onPointerUp();
     void onPointerClick();
+    void onPointerDown(const engine::ui::PointerEventData&) override { onPointerDown(); }
+    void onPointerUp(const engine::ui::PointerEventData&) override { onPointerUp(); }
+    void onPointerClick(const engine::ui::PointerEventData&) override { onPointerClick(); }
 
   protected:
     void onEnable() override { release(); }
