@@ -84,7 +84,9 @@ class BasePlayerCarAudioTest : public CarTest {
                 w->sample();
         }
     }
-    static float pitchOf(float real, float lower, float upper) { return real / (upper - lower) * 0.4f + 0.1f; }
+    static float pitchOf(float real, float lower, float upper) {
+        return real / (upper - lower) * 0.4f + 0.1f;
+    }
 };
 
 TEST_F(BasePlayerCarAudioTest, StartingGivesEachSourceItsClipDistanceAndStartFlag) {
@@ -140,10 +142,11 @@ TEST_F(BasePlayerCarAudioTest, EnginePitchIsTheRealSpeedOverTheWidthOfTheGearBan
         float pitch; // by hand: real / band width × 0.4 + 0.1
     };
     const Row rows[] = {
-        {25.0f, 2, 1, 0.44091f},  {40.0f, 2, 1, 0.64545f}, {50.0f, 2, 2, 0.55455f},
-        {44.0f, 1, 2, 0.5f}, // raw gear 2 at the band's lower boundary
+        {25.0f, 2, 1, 0.44091f},  {40.0f, 2, 1, 0.64545f},
+        {50.0f, 2, 2, 0.55455f},  {44.0f, 1, 2, 0.5f},     // raw gear 2 at the band's lower boundary
         {87.0f, 2, 2, 0.89091f},  {90.0f, 2, 3, 0.71364f}, // near the bottom of gear 3: 0.2·3 + 0.1
-        {100.0f, 2, 3, 0.78182f}, {200.0f, 2, 4, 1.19091f}, {220.0f, 2, 4, 1.3f}, // the top of gear 4: 0.2·4 + 0.5
+        {100.0f, 2, 3, 0.78182f}, {200.0f, 2, 4, 1.19091f},
+        {220.0f, 2, 4, 1.3f}, // the top of gear 4: 0.2·4 + 0.5
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.real);
@@ -156,7 +159,8 @@ TEST_F(BasePlayerCarAudioTest, EnginePitchIsTheRealSpeedOverTheWidthOfTheGearBan
     }
 }
 
-TEST_F(BasePlayerCarAudioTest, AtFullThrottleThePitchClimbsThroughEachGearDropsAtEachUpShiftWithOneShiftSoundEach) {
+TEST_F(BasePlayerCarAudioTest,
+       AtFullThrottleThePitchClimbsThroughEachGearDropsAtEachUpShiftWithOneShiftSoundEach) {
     Vehicle* car = buildSoundCar();
     input->next.driveInput = 1.0f;
     Starts shifts{car->carAudio.gearBoxSource.get()};
@@ -250,7 +254,7 @@ TEST_F(BasePlayerCarAudioTest, ATrafficBumpPlaysTheHitUnlessOneAlreadyPlayedThis
     car->playHitSound(); // the same frame: silent
     run(1, {&hits});
     EXPECT_EQ(hits.count, 1);
-    run(40, {&hits}); // the clip ends
+    run(40, {&hits});    // the clip ends
     car->playHitSound(); // frames later: plays
     run(1, {&hits});
     EXPECT_EQ(hits.count, 2);

@@ -129,7 +129,8 @@ TEST_F(SkidMarksTest, ASideSlideFasterThanTheThresholdShowsTheMarkOfThatSide) {
         bool left, right;
     };
     // Offset = dx × −3 against the threshold 0.4: toward +x shows the LEFT mark, toward −x the RIGHT.
-    const Case cases[] = {{0.2f, true, false}, {-0.2f, false, true}, {0.1f, false, false}, {-0.1f, false, false}};
+    const Case cases[] = {
+        {0.2f, true, false}, {-0.2f, false, true}, {0.1f, false, false}, {-0.1f, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dx);
         step(12); // at rest: hidden (after any linger) and ready
@@ -159,7 +160,7 @@ TEST_F(SkidMarksTest, ASlideAlreadyGoingOnInTheFirstFrameShowsNothingUntilAPause
 
 TEST_F(SkidMarksTest, TheShownMarkGrowsTowardAThirdOfTheRoadSpeedAndBendsWithTheSlide) {
     step(2);
-    gameData.tilesMoveSpeed = 30.0f; // after the car's start, which sets the minimum; target 10
+    gameData.tilesMoveSpeed = 30.0f;        // after the car's start, which sets the minimum; target 10
     EXPECT_EQ(left->currentLength(), 0.0f); // hidden: no length
     brake(true);
     float last = 0.0f;
