@@ -1,17 +1,13 @@
 // The effects and sound sources the car models carry, and what becomes of them in the race.
-#include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
+#include "RaceTest.h"
 
 #include "content/CarEffects.h"
-#include "content/RaceScene.h"
-#include "content/Scenes.h"
 
-#include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
 #include "game/Assets/Source/Vehicles/Components/SkidMarksObject.h"
 #include "game/Assets/Source/Vehicles/Components/SpeedTrailObejct.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipLibrary.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 
@@ -75,28 +71,13 @@ TEST_F(CarEffectsTest, EveryCarModelCarriesItsSkidMarksTrailsSpeedEffectAndFiveS
     }
 }
 
-class CarEffectsRaceTest : public DataTest {
-  protected:
-    void SetUp() override {
-        DataTest::SetUp();
-        content::registerScenes();
-        content::raceSceneOptions().autopilot = true;
-    }
-    void TearDown() override {
-        content::raceSceneOptions() = {};
-        engine::ClipLibrary::finishPreparing();
-        DataTest::TearDown();
-    }
-};
+using CarEffectsRaceTest = RaceTest;
 
 TEST_F(CarEffectsRaceTest, TheRaceCarTakesTheModelsSourcesAndItsTrailsFollowItAtSpeed) {
-    engine::Runtime race{engine::Runtime::Options{0.0133}};
-    ASSERT_TRUE(content::loadContainerAssets(content::contentDataDir()).ok());
-    ASSERT_TRUE(race.startScene("race"));
+    engine::Runtime race{engine::Runtime::Options{raceFrame}};
+    startRace(race);
     race.run(3);
-    auto* master = Assets::Source::Game::Race::RaceMaster::instance.get();
-    ASSERT_NE(master, nullptr);
-    BasePlayerCar* car = master->playerCarReference.get();
+    BasePlayerCar* car = raceCar();
     ASSERT_NE(car, nullptr);
     const auto sources = car->gameObject()->getComponents<engine::AudioSource>();
     ASSERT_EQ(sources.size(), 5u); // none added beside the model's

@@ -1,16 +1,13 @@
 // The scenes' music players and interface sound object, and the order of the audio asset's lists.
-#include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
+#include "RaceTest.h"
 
 #include "content/DataScene.h"
 #include "content/RaceAudio.h"
-#include "content/RaceScene.h"
-#include "content/Scenes.h"
 
 #include "game/Assets/Source/Audio/Components/AudioObject.h"
 #include "game/Assets/Source/Audio/Components/AudioPlayer.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +19,8 @@ namespace {
 using Assets::Source::Audio::Components::AudioObject;
 using Assets::Source::Audio::Components::AudioPlayer;
 
-class RaceAudioTest : public DataTest {
+class RaceAudioTest : public RaceTest {
   protected:
-    void TearDown() override {
-        content::raceSceneOptions() = {};
-        engine::ClipLibrary::finishPreparing();
-        DataTest::TearDown();
-    }
     static AudioPlayer* musicPlayer() {
         engine::GameObject* g = engine::findObject("AudioPlayer");
         return g ? g->getComponent<AudioPlayer>() : nullptr;
@@ -51,11 +43,8 @@ TEST_F(RaceAudioTest, EveryTrackAndCrashSoundOfTheAssetCanBeDrawn) {
 }
 
 TEST_F(RaceAudioTest, TheRaceScenePlaysARaceTrackAtTheMusicVolume) {
-    content::registerScenes();
-    content::raceSceneOptions().autopilot = true;
-    engine::Runtime race{engine::Runtime::Options{0.0133}};
-    ASSERT_TRUE(content::loadContainerAssets(content::contentDataDir()).ok());
-    ASSERT_TRUE(race.startScene("race"));
+    engine::Runtime race{engine::Runtime::Options{raceFrame}};
+    startRace(race);
     race.run(5);
     AudioPlayer* player = musicPlayer();
     ASSERT_NE(player, nullptr);
@@ -74,7 +63,7 @@ TEST_F(RaceAudioTest, TheRaceScenePlaysARaceTrackAtTheMusicVolume) {
 }
 
 TEST_F(RaceAudioTest, TheMenuAudioPlaysAMenuTrackAndServesTheInterfaceSounds) {
-    engine::Runtime menu{engine::Runtime::Options{0.0133}};
+    engine::Runtime menu{engine::Runtime::Options{raceFrame}};
     ASSERT_TRUE(content::loadContainerAssets(content::contentDataDir()).ok());
     engine::SceneManager::registerScene("menuWithAudio", [] {
         content::addDataMaster();

@@ -7,17 +7,13 @@
 // With LANEWEAVER_RACE_WAV naming a recording made by the executable
 //   laneweaver --headless --scene race --autopilot --fixed-dt 0.0133 --frames 1200 --audio-out FILE
 // that file is measured the same way (scripts/check-race-sound does this).
-#include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
+#include "RaceTest.h"
 
-#include "content/RaceScene.h"
-#include "content/Scenes.h"
 #include "content/audio/CarSounds.h"
 
-#include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SignalAnalysis.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Random.h"
@@ -36,7 +32,7 @@ namespace {
 namespace signal = engine::signal;
 using Assets::Source::Vehicles::Base::BasePlayerCar;
 
-constexpr double FRAME = 0.0133;
+constexpr double FRAME = 0.0133; // the game's 75 frames per second
 constexpr int FRAMES = 1200;
 constexpr int RATE = 44100;
 constexpr int DECIMATION = 10; // the engine's pitch is looked for at 4410 Hz
@@ -209,19 +205,8 @@ std::vector<double> shiftClicks(const std::vector<float>& mono) {
     return clicks;
 }
 
-class RaceStartSoundTest : public DataTest {
+class RaceStartSoundTest : public RaceTest {
   protected:
-    void SetUp() override {
-        DataTest::SetUp();
-        content::registerScenes();
-        content::raceSceneOptions().autopilot = true;
-    }
-    void TearDown() override {
-        content::raceSceneOptions() = {};
-        engine::ClipLibrary::finishPreparing();
-        DataTest::TearDown();
-    }
-
     Recording record(float musicVolume, const char* file) {
         Recording r;
         engine::Random::setSeed(20240611);
@@ -235,8 +220,7 @@ class RaceStartSoundTest : public DataTest {
         int gear = 0;
         for (int frame = 0; frame < FRAMES; ++frame) {
             race.step();
-            const auto* master = Assets::Source::Game::Race::RaceMaster::instance.get();
-            const BasePlayerCar* car = master ? master->playerCarReference.get() : nullptr;
+            const BasePlayerCar* car = raceCar();
             const bool running = car && car->carAudio.engineSource && car->carAudio.engineSource->isPlaying();
             r.pitch.push_back(running ? car->audioPitch() : 0.0f);
             const int now = car ? car->CurrentRealGear() : 0;
