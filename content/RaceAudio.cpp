@@ -39,19 +39,26 @@ engine::GameObject* addMusicPlayer(AudioPlayer::PLAYER_TYPE type) {
 
 } // namespace
 
-void prepareSceneSounds(bool raceMusicFirst) {
+void prepareSceneSounds(bool race) {
     defineClipsOnce();
     const auto& asset = dataContainers().audio;
-    std::vector<std::string> first;
-    for (const engine::AudioClip* clip :
-         {&asset.engineSound, &asset.gearShiftSound, &asset.skidSound, &asset.hitSound})
-        first.push_back(clip->name);
-    for (const engine::AudioClip& clip : asset.crashSounds)
-        first.push_back(clip.name);
-    for (const engine::AudioClip& clip : raceMusicFirst ? asset.raceMusicClips : asset.menuMusicClips)
-        first.push_back(clip.name);
-    engine::ClipLibrary::prepare(first);
-    audio::prepareGameClips(asset); // checks the asset, then makes what is left
+    std::vector<std::string> names;
+    if (race) {
+        for (const engine::AudioClip* clip :
+             {&asset.engineSound, &asset.gearShiftSound, &asset.skidSound, &asset.hitSound})
+            names.push_back(clip->name);
+        for (const engine::AudioClip& clip : asset.crashSounds)
+            names.push_back(clip.name);
+    } else {
+        for (const engine::AudioClip* clip :
+             {&asset.buttonClickSound, &asset.purchaseSound, &asset.upgradeClickSound})
+            names.push_back(clip->name);
+    }
+    for (const engine::AudioClip& clip : race ? asset.raceMusicClips : asset.menuMusicClips)
+        names.push_back(clip.name);
+    // One worker, the short sounds first. A name the game does not make is skipped here and
+    // reported by the source it is given to.
+    engine::ClipLibrary::prepare(names);
 }
 
 engine::GameObject* addRaceAudio() {

@@ -1,17 +1,17 @@
 #pragma once
-// The scenes' music players and interface sound object, and the making of the game's clips.
+// The scenes' music players and interface sound object, and the making of the clips they play.
 //
 // Each builder first makes sure the game's clips are defined in the clip library and starts making
-// the ones the audio asset names on worker threads: the car's sounds and this scene's music first,
-// so they are ready by the scene's first frames, then the rest. Faults of the audio asset (an empty
-// list, a clip name the game does not make) are logged once per scene built.
+// the clips of its scene on a worker thread, the short sounds first and then the scene's music, so
+// they are ready by the scene's first frames (the music player's start waits for the track it
+// draws). Clips of other scenes are not made: each track costs memory and about half a second.
 #include "engine/core/GameObject.h"
 
 namespace content {
 
-// Defines the game's clips (unless they are) and starts making those of the audio asset: the car's
-// sounds and the race's (or the menu's) music ahead of the rest.
-void prepareSceneSounds(bool raceMusicFirst);
+// Defines the game's clips (unless they are) and starts making the ones a scene plays: for the race
+// the car's sounds and the race music, otherwise the interface sounds and the menu music.
+void prepareSceneSounds(bool race);
 
 // The race scene's music: an "AudioPlayer" object playing the race list.
 engine::GameObject* addRaceAudio();
