@@ -49,6 +49,8 @@ void prepareSceneSounds(bool race) {
             names.push_back(clip->name);
         for (const engine::AudioClip& clip : asset.crashSounds)
             names.push_back(clip.name);
+        // The race screen's own: the whoosh of a close pass and the horn.
+        names.insert(names.end(), {audio::passWhooshClip, audio::hornClip});
     } else {
         for (const engine::AudioClip* clip :
              {&asset.buttonClickSound, &asset.purchaseSound, &asset.upgradeClickSound})
