@@ -1,5 +1,6 @@
 #include "content/CarTemplates.h"
 
+#include "content/CarEffects.h"
 #include "content/Parts.h"
 
 #include "game/Assets/Source/GarageSystem/Components/GarageCar.h"
@@ -221,6 +222,7 @@ void buildCarTemplate(engine::GameObject* car) {
     box->center = {0, GROUND + c.height / 2, 0};
     box->size = {c.width, c.height, c.length};
     car->addComponent<engine::RigidBody>();
+    addCarEffects(car);
 }
 
 void buildWheelTemplate(engine::GameObject* wheel) {

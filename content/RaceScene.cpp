@@ -2,6 +2,7 @@
 
 #include "content/ContainerAssets.h"
 #include "content/DataScene.h"
+#include "content/RaceAudio.h"
 #include "content/RaceReport.h"
 #include "content/RoadLayout.h"
 
@@ -111,6 +112,7 @@ void buildRace() {
     addCamera();
     addEnvironment();
     engine::GameObject::create("RaceReporter")->addComponent<RaceReporter>();
+    addRaceAudio();
 }
 
 } // namespace content

@@ -16,6 +16,7 @@
 #include "game/Global/InputMaster.h"
 #include "support/AllocationCounter.h"
 
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Runtime.h"
 
 #include <cmath>
@@ -125,6 +126,8 @@ TEST_F(RaceSceneTest, OnceWarmARaceFrameAllocatesNothing) {
     // tiles, the controls); the first gear change warms the routine pool (frame 3) and the car's
     // first pass through a tile's gate the physics contact lists (about frame 186).
     race.run(300);
+    // The clips still being made on the library's worker are not the frame's work.
+    engine::ClipLibrary::finishPreparing();
     const int gearBefore = car()->CurrentRealGear();
     struct Recycles {
         int count = 0;

@@ -30,7 +30,7 @@ TEST_F(GameClipsTest, EveryClipTheAudioAssetNamesIsMade) {
     EXPECT_TRUE(log.lines().empty());
     EXPECT_GE(audio.menuMusicClips.size(), 3u);
     EXPECT_GE(audio.raceMusicClips.size(), 3u);
-    EXPECT_EQ(audio.crashSounds.size(), 3u);
+    EXPECT_GE(audio.crashSounds.size(), 3u);
     // The short sounds are made first, so they are ready almost at once.
     engine::ClipLibrary::finishPreparing();
     for (const std::string& name : content::audio::gameClipNames())

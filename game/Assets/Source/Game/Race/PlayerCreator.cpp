@@ -6,6 +6,7 @@
 #include "game/Assets/Source/GarageSystem/Components/GarageWheel.h"
 #include "game/Assets/Source/Vehicles/PlayerVehicle/Vehicle.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/References.h"
 #include "engine/core/Runtime.h"
@@ -171,7 +172,16 @@ Vehicles::Base::BasePlayerCar* PlayerCreator::createPlayerVehicle(engine::GameOb
     vehicle->carBody.vehicleBodyTransform = _partsParent;
     vehicle->carBody.vehicleMesh = _playerCarMeshFilter;
     vehicle->carBody.paintColor = _playerCarPaintColor;
-    // Sound work: add the engine, skid, gearbox, crash and hit sources here, in that order.
+    // The car's five sound sources, in the order engine, skid, gearbox, crash, hit: the ones the
+    // model carries (with their settings), and new ones for any it lacks.
+    std::vector<engine::AudioSource*> sources = car->getComponents<engine::AudioSource>();
+    while (sources.size() < 5)
+        sources.push_back(car->addComponent<engine::AudioSource>());
+    vehicle->carAudio.engineSource = sources[0];
+    vehicle->carAudio.skidSource = sources[1];
+    vehicle->carAudio.gearBoxSource = sources[2];
+    vehicle->carAudio.crashSoundSource = sources[3];
+    vehicle->carAudio.hitSoundSource = sources[4];
     return vehicle;
 }
 

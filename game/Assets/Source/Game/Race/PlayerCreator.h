@@ -3,8 +3,9 @@
 // composition record): a copy of the selected car model at (0, yAxisSpawnOffset, 10) named
 // "PlayerVehicle", a copy of the selected wheel model on each of its four anchors ("WheelFL",
 // "WheelFR", "WheelRL", "WheelRR"), and the Vehicle behaviour filled with the car's catalogue
-// record, its two axles (front first) and the configured physical values. One per race scene,
-// first wins.
+// record, its two axles (front first), the configured physical values and its five sound sources
+// (engine, skid, gearbox, crash, hit: those the model carries, completed with new ones). One per
+// race scene, first wins.
 //
 // Models are found by object name, first slot first. A selection naming no model is logged; the
 // race then falls back to the catalogue's first car (with its record) and first wheel pack, so

@@ -102,6 +102,11 @@ void BasePlayerCar::visitReferences(engine::ReferenceVisitor& v) {
     v(carBody.vehicleBodyTransform);
     v(carBody.vehicleMesh);
     v(carLights);
+    v(carAudio.engineSource);
+    v(carAudio.skidSource);
+    v(carAudio.gearBoxSource);
+    v(carAudio.crashSoundSource);
+    v(carAudio.hitSoundSource);
 }
 
 // ---- start-up ----

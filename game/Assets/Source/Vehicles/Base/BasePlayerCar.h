@@ -92,6 +92,8 @@ class BasePlayerCar : public Utilities::CustomMono, public Utilities::IMessaging
     bool WasBumperHit() const { return _wasBumperHit; }
     void WasBumperHit(bool value) { _wasBumperHit = value; }
     bool IsSlipping() const { return _isSlipping; }
+    // The engine pitch last set (0 until the engine first runs in a gear).
+    float audioPitch() const { return _audioPitch; }
     // The gear ratios in use: the configuration's own list (shared, not copied).
     const std::vector<float>& GearRatios() const;
     void GearRatios(const std::vector<float>* ratios) { _gearRatios = ratios; }
@@ -189,7 +191,7 @@ class BasePlayerCar : public Utilities::CustomMono, public Utilities::IMessaging
     float _moveBackOnHitSpeed = 0.0f;
     float _horizontalVelocityDelta = 0.0f;
     glm::vec3 _moveBackDirection{0.0f};
-    // Sound state, kept for the sound work.
+    // Sound state.
     float _audioPitch = 0.0f;
     float _speedUpperLimit = 0.0f;
     float _speedLowerLimit = 0.0f;

@@ -4,6 +4,7 @@
 #include "game/Assets/Source/Vehicles/Components/Axle.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -38,13 +39,18 @@ struct CarDashBoard {
     uint16_t score = 0;
 };
 
-// The car's sound clips. The five audio sources (engine, skid, gearbox, crash, hit) join this
-// record with the sound work; until then the car plays nothing.
+// The car's five sound sources (on the car object, in the order engine, skid, gearbox, crash, hit)
+// and the clip each is given when the car starts.
 struct CarAudio {
+    engine::Handle<engine::AudioSource> engineSource;
     engine::AudioClip engineSoundClip;
+    engine::Handle<engine::AudioSource> skidSource;
     engine::AudioClip skidSoundClip;
+    engine::Handle<engine::AudioSource> gearBoxSource;
     engine::AudioClip gearShiftSoundClip;
+    engine::Handle<engine::AudioSource> crashSoundSource;
     engine::AudioClip crashSoundClip;
+    engine::Handle<engine::AudioSource> hitSoundSource;
     engine::AudioClip hitSoundClip;
 };
 

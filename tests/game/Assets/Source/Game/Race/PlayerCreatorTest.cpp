@@ -3,6 +3,7 @@
 
 #include "content/CarTemplates.h"
 #include "content/Templates.h"
+#include "content/audio/GameClips.h"
 #include "game/Assets/Source/Game/Race/PlayerCreator.h"
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/GarageSystem/Components/GarageCar.h"
@@ -25,7 +26,8 @@ class PlayerCreatorTest : public DataTest {
   protected:
     void SetUp() override {
         DataTest::SetUp();
-        startDataMaster(); // publishes the containers
+        content::audio::defineGameClips(); // the car's sources are given the asset's clips
+        startDataMaster();                 // publishes the containers
         log.clear();
     }
     auto& catalogue() { return containers().cars; }

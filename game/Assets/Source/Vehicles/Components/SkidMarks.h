@@ -1,0 +1,63 @@
+#pragma once
+// The logic of one skid mark (one per SkidMarksObject): decides each frame whether the mark shows,
+// bends its line sideways with the slide and announces showing and hiding through the four
+// SkidMarksEvents (Begin with true, End with false), which drive the car's skid sound.
+//
+// States: hidden and not ready (start) → hidden and ready (after a frame without turning) → shown
+// (the first turning frame) → hidden and ready again once 0.15 s have passed without turning;
+// every turning frame restarts that linger. "Turning" is braking, or the mark's node moving
+// sideways toward the mark's side faster than the threshold (×3 per frame: the LEFT mark shows
+// while the car moves toward +x, the RIGHT mark while it moves toward −x).
+#include "game/Assets/Source/Vehicles/Components/SkidMarksEvents.h"
+#include "game/Assets/Source/Vehicles/Components/SkidMarksObject.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
+
+#include <glm/vec3.hpp>
+
+namespace Assets::Source::Vehicles::Components {
+
+class SkidMarks {
+  public:
+    using SKID_SIDE = SkidMarksObject::SKID_SIDE;
+
+    // Puts both points of the line at the origin, sets its width and hides it.
+    SkidMarks(engine::render::LineRenderer* lineRenderer, SKID_SIDE skidSide, float minimalSideSpeed);
+
+    // One frame of the mark. `length` is the mark's current length; it is set to 0 while the line
+    // is hidden.
+    void updateTurnMark(float& length, engine::Transform* node, SKID_SIDE skidSide, bool isBraking);
+
+    bool IsSkidding() const { return _isSkidding; }
+    // The line is hidden and the next turning frame shows it at once.
+    bool isReady() const { return _isSkidMarkShown; }
+    float offsetDelta() const { return _offsetDelta; }
+    float showCounter() const { return _showCounter; }
+
+    SKID_SIDE side;
+
+  private:
+    void enableSkid(bool isTurning);
+    bool isLineShown() const;
+    void showLine(bool shown);
+    // Raises the side's Begin (true) or End (false) event when the value changes.
+    void IsSkidding(bool value);
+
+    engine::Handle<engine::render::LineRenderer> _lineRenderer;
+    float _minimalSideSpeed = 0.4f;
+    float _width = 0.075f;
+    float _offsetDelta = 0.0f;
+    int _signSide = 0;
+    int _signOffset = 0;
+    glm::vec3 _lastPosition{0.0f};
+    glm::vec3 _newPosition{0.0f};
+    float _skidShowTime = 0.15f;
+    float _showCounter = 0.0f;
+    // True while the line is hidden and may be shown at once (the name is historical).
+    bool _isSkidMarkShown = false;
+    bool _isSkidding = false;
+};
+
+} // namespace Assets::Source::Vehicles::Components
