@@ -26,6 +26,7 @@ RunSummary RunSummary::capture() {
         r["DistanceTraveled"] = race.distanceTraveled;
         r["crashed"] = race.crashed;
         r["gameOver"] = race.gameOver;
+        r["cashPaid"] = race.cashPaid;
         s.json["race"] = r;
     }
     return s;

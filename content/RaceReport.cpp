@@ -2,9 +2,11 @@
 
 #include "content/ContainerAssets.h"
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
+#include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCarEvents.h"
 
+#include "engine/core/References.h"
 #include "engine/core/Time.h"
 
 namespace content {
@@ -40,9 +42,15 @@ void RaceReporter::onAccident() {
     report().crashed = true;
 }
 
+void RaceReporter::visitReferences(engine::ReferenceVisitor& v) {
+    v(gameOverPanel);
+}
+
 void RaceReporter::update() {
     using Assets::Source::Game::Race::RaceMaster;
     RaceReport& r = report();
+    if (const auto* panel = gameOverPanel.get(); panel && panel->isRaceFinished())
+        r.cashPaid = panel->totalCashReward();
     RaceMaster* master = RaceMaster::instance.get();
     if (!master) return;
     r.gameOver = !master->IsGameOn();

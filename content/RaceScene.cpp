@@ -3,8 +3,10 @@
 #include "content/ContainerAssets.h"
 #include "content/DataScene.h"
 #include "content/RaceAudio.h"
+#include "content/RaceInterface.h"
 #include "content/RaceReport.h"
 #include "content/RoadLayout.h"
+#include "game/Assets/Source/UI/Components/GameOverPanel.h"
 
 #include "game/Assets/Source/Containers/ContainerMaster.h"
 #include "game/Assets/Source/Game/Race/PlayerCreator.h"
@@ -48,11 +50,9 @@ class DeviceAccelerometer final : public Assets::Source::InputControl::Base::IAc
     glm::vec3 acceleration() const override { return engine::Input::acceleration(); }
 };
 
-void addInput() {
-    engine::GameObject* canvas = engine::GameObject::create("RaceCanvas");
-    engine::GameObject* panel = child(canvas, "ControlsPanel");
+void addInput(engine::Transform* controlsPanel) {
     auto* input = engine::GameObject::create("InputMaster")->addComponent<InputMaster>();
-    input->controlsPanel = panel->transform();
+    input->controlsPanel = controlsPanel;
     static const DeviceAccelerometer device;
     input->accelerometerSource = &device;
     input->useAutopilot = raceSceneOptions().autopilot;
@@ -65,11 +65,12 @@ void addRoad(engine::Transform* tilesParent) {
     engine::GameObject::create("TilesMaster")->addComponent<TilesMaster>()->tilesParent = tilesParent;
 }
 
-void addCamera() {
+engine::Transform* addCamera() {
     engine::GameObject* camera = engine::GameObject::create("MainCamera");
     camera->setTag("MainCamera");
     camera->transform()->setPosition({0, road::CAMERA_HEIGHT, road::CAR_Z - road::CAMERA_BEHIND});
     camera->transform()->lookAt({0, 0, road::CAR_Z + road::CAMERA_LOOK_AHEAD});
+    return camera->transform();
 }
 
 // One sun, sky and fog per world; only the race's world is active. The sun shines from behind-left
@@ -104,14 +105,16 @@ void buildRace() {
     addDataMaster();
     engine::Transform* tiles = addContainers();
     engine::GameObject::create("RaceMaster")->addComponent<Assets::Source::Game::Race::RaceMaster>();
-    addInput();
+    engine::Transform* camera = addCamera();
+    const RaceScreen screen = buildRaceInterface(camera);
+    addInput(screen.controlsPanel);
     // The car's builder comes before the road: the car announces itself before the tiles' triggers
     // read it at their start.
     engine::GameObject::create("PlayerCreator")->addComponent<Assets::Source::Game::Race::PlayerCreator>();
     addRoad(tiles);
-    addCamera();
     addEnvironment();
-    engine::GameObject::create("RaceReporter")->addComponent<RaceReporter>();
+    auto* reporter = engine::GameObject::create("RaceReporter")->addComponent<RaceReporter>();
+    reporter->gameOverPanel = screen.gameOverPanel;
     addRaceAudio();
 }
 

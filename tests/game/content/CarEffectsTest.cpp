@@ -99,7 +99,8 @@ TEST_F(CarEffectsRaceTest, TheRaceCarTakesTheModelsSourcesAndItsTrailsFollowItAt
     EXPECT_LT(trails->trails[0]->getPosition(2).z, -1.0f);
     const auto* effect = content::speedEffectOf(car->gameObject());
     ASSERT_NE(effect, nullptr);
-    EXPECT_FALSE(effect->isPlaying());
+    // The race screen starts the streaks above 50 km/h.
+    EXPECT_TRUE(effect->isPlaying());
     EXPECT_FALSE(log.countContaining(engine::LogLevel::ERROR, ""));
     race.shutdown();
 }
