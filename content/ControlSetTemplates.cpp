@@ -22,8 +22,8 @@ using namespace Assets::Source::InputSystem::Components;
 namespace eui = engine::ui;
 
 constexpr float OPACITY = 0.7f;
-const glm::vec4 FACE{0.05f, 0.07f, 0.1f, 0.75f * OPACITY};
-const glm::vec4 RIM{1.0f, 1.0f, 1.0f, 0.35f * OPACITY};
+const glm::vec4 FACE{0.04f, 0.05f, 0.08f, 0.8f * OPACITY};
+const glm::vec4 RIM{1.0f, 1.0f, 1.0f, 0.25f * OPACITY};
 const glm::vec4 SYMBOL{1.0f, 1.0f, 1.0f, OPACITY};
 const glm::vec4 GAS{0.45f, 1.0f, 0.55f, OPACITY};
 const glm::vec4 BRAKE{1.0f, 0.45f, 0.4f, OPACITY};
@@ -90,8 +90,11 @@ UIButton* addButton(engine::GameObject* controls, const ButtonLook& look) {
         rim->addComponent<eui::Image>(eui::Sprite{look.shape == SHAPE::ROUND ? "ui_ring" : "ui_frame"}, RIM);
     if (look.shape == SHAPE::PEDAL) rimImage->type = eui::ImageType::SLICED;
     rimImage->raycastTarget = false;
-    const float side = std::min(look.size.x, look.size.y) * 0.62f;
-    engine::GameObject* symbol = templateNode(g, "Symbol", {0.5f, 0.5f}, {0, 0}, {side, side});
+    // Round buttons show a square symbol; the pedals' tall symbols fill most of their height.
+    const glm::vec2 symbolBox = look.shape == SHAPE::ROUND
+                                    ? glm::vec2(std::min(look.size.x, look.size.y) * 0.58f)
+                                    : glm::vec2(look.size.x * 0.88f);
+    engine::GameObject* symbol = templateNode(g, "Symbol", {0.5f, 0.5f}, {0, 0}, symbolBox);
     auto* symbolImage = symbol->addComponent<eui::Image>(eui::Sprite{look.symbol}, look.symbolColor);
     symbolImage->preserveAspect = true;
     symbolImage->raycastTarget = false;

@@ -155,11 +155,11 @@ void addRaceButtons(GameObject* canvas, UiRaceMaster& master, engine::Transform*
     image(wheelie, "ui_disc", palette::buttonFace);
     image(node(wheelie, "Rim", {0.5f, 0.5f}, {0, 0}, {96, 96}), "ui_ring", {1, 1, 1, 0.3f})->raycastTarget =
         false;
-    auto* wheel = image(node(wheelie, "Symbol", {0.5f, 0.5f}, {0, 4}, {56, 56}), "icon_wheels_turbine",
+    auto* wheel = image(node(wheelie, "Symbol", {0.5f, 0.5f}, {0, 9}, {50, 50}), "icon_wheels_turbine",
                         {1, 1, 1, 0.9f});
     wheel->preserveAspect = true;
     wheel->raycastTarget = false;
-    figure(node(wheelie, "Caption", {0.5f, 0}, {0, 6}, {96, 18}), "WHEELIE", 12, palette::white,
+    figure(node(wheelie, "Caption", {0.5f, 0}, {0, 10}, {96, 16}), "WHEELIE", 12, palette::white,
            TextAnchor::MIDDLE_CENTER);
     wheelie->addComponent<WheeleButton>();
     wheelie->addComponent<ActionButton>(Action::WHEELIE);

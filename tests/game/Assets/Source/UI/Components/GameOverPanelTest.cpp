@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RewardCase{"nothing", stats(0, 0, 0.0f, 0.0f), 0, {0, 0, 0, 0, 0, 0}},
                     // Far past anything a race earns: the largest amount instead of a wrapped one.
                     RewardCase{"huge", stats(0, 0, 0.0f, 0.0f), 2000000000, {0, 0, 0, 0, 0, 2147483647}}),
-    [](const testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RewardCase>& p) { return std::string(p.param.name); });
 
 class GameOverPanelTest : public DataTest {
   protected:

@@ -170,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {{0, 5}, {3000, 5}, {3001, 4}, {5000, 4}, {5001, 3}, {7500, 3}, {7501, 2}}},
                     RadiusCase{"jump", {{2000, 5}, {9000, 2}, {9100, 2}}},
                     RadiusCase{"each step once", {{3001, 4}, {3500, 4}, {5001, 3}, {6000, 3}}}),
-    [](const testing::TestParamInfo<RadiusCase>& info) {
-        std::string name = info.param.name;
+    [](const testing::TestParamInfo<RadiusCase>& p) {
+        std::string name = p.param.name;
         for (char& c : name)
             if (c == ' ') c = '_';
         return name;

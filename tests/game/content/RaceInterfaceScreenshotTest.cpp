@@ -1,0 +1,153 @@
+// The race screen drawn through the offscreen GL backend in the middle of a two-way race and on the
+// game-over panel, in each world, at 16:9 and 4:3: the panels are dark over the scene, the speed
+// is drawn in light figures, the gas pedal is green, the game-over panel's primary action is green
+// and its cash coin gold. Set LANEWEAVER_RENDER_OUT to a folder to keep the pictures.
+#include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
+#include "game/Global/GameManagerGuard.h"
+
+#include "content/ContainerAssets.h"
+#include "content/RaceScene.h"
+#include "content/Scenes.h"
+
+#include "game/Assets/Source/Game/Race/RaceMaster.h"
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/GlBackend.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
+
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <tuple>
+
+namespace data_test {
+namespace {
+
+using Assets::Source::DataControl::GameData::GAME_TYPE;
+using Assets::Source::DataControl::GameData::WORLD_TYPE;
+using engine::render::Rect;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> pixels;
+    glm::vec3 at(glm::vec2 p) const {
+        const int x = std::clamp(int(p.x), 0, width - 1), y = std::clamp(int(p.y), 0, height - 1);
+        const unsigned char* c = &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+        return {c[0], c[1], c[2]};
+    }
+    // Pixels of `r` for which `test` holds.
+    template <class F> int count(const Rect& r, F test) const {
+        int n = 0;
+        for (int y = int(r.y); y < int(r.y + r.height); ++y)
+            for (int x = int(r.x); x < int(r.x + r.width); ++x)
+                n += test(at({float(x), float(y)}));
+        return n;
+    }
+};
+
+using Param = std::tuple<WORLD_TYPE, glm::ivec2>;
+
+class GlRaceScreen : public DataTest, public testing::WithParamInterface<Param> {
+  protected:
+    void TearDown() override {
+        content::raceSceneOptions() = {};
+        engine::ClipLibrary::finishPreparing();
+        DataTest::TearDown();
+    }
+    static Rect onScreen(const engine::GameObject* g) {
+        if (!g) return {};
+        engine::ui::Interface::current().refreshCanvases();
+        return engine::ui::Canvas::of(g)->screenRectOf(*g->rectTransform());
+    }
+    static Rect onScreen(const char* name) {
+        engine::GameObject* g = engine::findObject(name);
+        EXPECT_NE(g, nullptr) << name;
+        return onScreen(g);
+    }
+    static Picture shoot(engine::Runtime& race, const std::filesystem::path& path) {
+        race.service<engine::render::Rendering>().captureScreenshot(path);
+        race.step();
+        Picture p;
+        int n = 0;
+        unsigned char* data = stbi_load(path.string().c_str(), &p.width, &p.height, &n, 4);
+        EXPECT_NE(data, nullptr) << path;
+        if (data) {
+            p.pixels.assign(data, data + std::size_t(p.width) * std::size_t(p.height) * 4);
+            stbi_image_free(data);
+        }
+        return p;
+    }
+    testing_support::GameManagerGuard gameState;
+};
+
+bool light(glm::vec3 c) {
+    return c.r > 200 && c.g > 200 && c.b > 200;
+}
+bool green(glm::vec3 c) {
+    return c.g > 120 && c.g > c.r + 50 && c.g > c.b + 30;
+}
+
+TEST_P(GlRaceScreen, MidRaceAndGameOver) {
+    const auto [world, size] = GetParam();
+    const char worldName = char('a' + int(world));
+    engine::Runtime race{engine::Runtime::Options{0.0133}};
+    engine::render::RenderDevice::Options options;
+    options.headless = true;
+    options.width = size.x;
+    options.height = size.y;
+    auto backend = engine::render::GlBackend::create(options);
+    if (!backend) GTEST_SKIP() << "No OpenGL context on this machine: " << backend.error();
+    race.service<engine::render::Rendering>().setBackend(std::move(backend.value()));
+    if (!race.service<engine::render::Rendering>().fonts()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    content::registerScenes();
+    content::raceSceneOptions().autopilot = true;
+    ASSERT_TRUE(content::loadContainerAssets(content::contentDataDir()).ok());
+    containers().gameData.worldType = world;
+    containers().gameData.GameType(GAME_TYPE::TWO_WAYS);
+    ASSERT_TRUE(race.startScene("race"));
+    const char* out = std::getenv("LANEWEAVER_RENDER_OUT");
+    const std::filesystem::path folder = out ? std::filesystem::path(out) : tempDir.path();
+    const std::string suffix =
+        std::string(1, worldName) + "-" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+
+    race.run(450);
+    const Picture hud = shoot(race, folder / ("race-hud-" + suffix));
+    ASSERT_EQ(hud.width, size.x);
+    const Rect score = onScreen("ScorePanel");
+    EXPECT_LT(hud.at({score.x + 12, score.y + score.height * 0.5f}).b, 90);
+    EXPECT_GT(hud.count(onScreen("SpeedText"), light), 200);
+    EXPECT_GT(hud.count(onScreen("GasButton"), green), 100);
+    EXPECT_NE(engine::findObject("OppositeLanePanel"), nullptr);
+
+    Assets::Source::Game::Race::RaceMaster::instance->SetGameOver();
+    race.run(3);
+    const Picture over = shoot(race, folder / ("race-gameover-" + suffix));
+    const Rect panel = onScreen("GameOverPanel");
+    EXPECT_LT(over.at({panel.x + 24, panel.y + panel.height * 0.5f}).b, 80);
+    EXPECT_GT(over.count(onScreen("GameOverRestartButton"), green), 2000);
+    // The coin's gold, left of its star.
+    const Rect coinRect = onScreen(engine::findObject("TotalCash")->transform()->find("Coin")->gameObject());
+    const glm::vec3 coin = over.at({coinRect.x + coinRect.width * 0.25f, coinRect.center().y});
+    EXPECT_GT(coin.r, 170);
+    EXPECT_LT(coin.b, 120);
+    EXPECT_GT(over.count(onScreen("EndLable"), light), 300);
+    race.shutdown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, GlRaceScreen,
+                         testing::Combine(testing::Values(WORLD_TYPE::WORLD_A, WORLD_TYPE::WORLD_B,
+                                                          WORLD_TYPE::WORLD_C),
+                                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768))),
+                         [](const testing::TestParamInfo<Param>& p) {
+                             const glm::ivec2 s = std::get<1>(p.param);
+                             return std::string(1, char('a' + int(std::get<0>(p.param)))) + "_" +
+                                    std::to_string(s.x) + "x" + std::to_string(s.y);
+                         });
+
+} // namespace
+} // namespace data_test
