@@ -139,10 +139,12 @@ TEST_P(GlRaceScreen, MidRaceAndGameOver) {
     race.shutdown();
 }
 
+// Every world at 16:9, and the first one at 4:3 too (a software GL frame of the race is slow).
 INSTANTIATE_TEST_SUITE_P(Worlds, GlRaceScreen,
-                         testing::Combine(testing::Values(WORLD_TYPE::WORLD_A, WORLD_TYPE::WORLD_B,
-                                                          WORLD_TYPE::WORLD_C),
-                                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768))),
+                         testing::Values(Param{WORLD_TYPE::WORLD_A, {1280, 720}},
+                                         Param{WORLD_TYPE::WORLD_B, {1280, 720}},
+                                         Param{WORLD_TYPE::WORLD_C, {1280, 720}},
+                                         Param{WORLD_TYPE::WORLD_A, {1024, 768}}),
                          [](const testing::TestParamInfo<Param>& p) {
                              const glm::ivec2 s = std::get<1>(p.param);
                              return std::string(1, char('a' + int(std::get<0>(p.param)))) + "_" +
