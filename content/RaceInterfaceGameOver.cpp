@@ -5,6 +5,7 @@
 
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
+#include "game/Assets/Source/UI/Screens/GameOverScreen.h"
 
 namespace content::race_ui {
 
@@ -13,6 +14,7 @@ namespace {
 using Assets::Source::Game::Scenes::ScenesMaster;
 using Assets::Source::UI::Base::PANEL_TYPE;
 using Assets::Source::UI::Components::GameOverPanel;
+using Assets::Source::UI::Screens::GameOverScreen;
 using engine::GameObject;
 using engine::ui::TextAnchor;
 
@@ -98,7 +100,9 @@ void addTable(GameObject* panel, GameOverPanel& p) {
 
 // The controls: main menu, garage and restart (the primary action) at the bottom; the level
 // selection and the next mission above them in career races; the rating page at the top right.
-engine::ui::Button* addControls(GameObject* panel, GameOverPanel& p, ScenesMaster* scenes) {
+// The screen's holder lists the panel, four of its figures and four of its buttons.
+engine::ui::Button* addControls(GameObject* panel, GameOverPanel& p, ScenesMaster* scenes,
+                                GameOverScreen& screen) {
     auto* restart =
         menuButton(panel, "GameOverRestartButton", "Restart", {0.5f, 0}, {230, 24}, {240, 76}, true);
     auto* garage = menuButton(panel, "GameOverGarageButton", "Garage", {0.5f, 0}, {0, 28}, {190, 66}, false);
@@ -120,6 +124,7 @@ engine::ui::Button* addControls(GameObject* panel, GameOverPanel& p, ScenesMaste
     p.nextLevelButton = next->gameObject();
     levels->gameObject()->setActive(false);
     next->gameObject()->setActive(false);
+    screen.buttons = {restart, garage, menu, levels};
     return restart;
 }
 
@@ -136,7 +141,13 @@ GameOverPanel* buildGameOverPanel(GameObject* canvas, ScenesMaster* scenes) {
     p->endLable = label(node(panel, "EndLable", {0, 1}, {LABEL_X, -22}, {560, 60}), "Game Over", 44,
                         palette::white, TextAnchor::MIDDLE_LEFT, true);
     addTable(panel, *p);
-    engine::ui::Button* restart = addControls(panel, *p, scenes);
+    auto* screen = holder->addComponent<GameOverScreen>();
+    screen->gameOverPanel = panel;
+    screen->score = p->totalScoreText;
+    screen->closeOvertakes = p->closeOvertakesCount;
+    screen->oppositeDirection = p->oppositeDirection;
+    screen->cashAmountEarned = p->totalCashRewardText;
+    engine::ui::Button* restart = addControls(panel, *p, scenes, *screen);
     holder->addComponent<InterfaceFocus>(InterfaceFocus::KIND::PANEL)->firstSelected = restart->gameObject();
     holder->setActive(false);
     return p;
