@@ -139,8 +139,9 @@ TEST_P(GlRaceScreen, MidRaceAndGameOver) {
     race.shutdown();
 }
 
-// Every world at 16:9, and the first one at 4:3 too (a software GL frame of the race is slow).
-INSTANTIATE_TEST_SUITE_P(Worlds, GlRaceScreen,
+// Every world at 16:9, and the first one at 4:3 too (a software GL frame of the race is slow). The
+// "Gl" prefix of the instances turns leak checking off for them, as for every test that opens GL.
+INSTANTIATE_TEST_SUITE_P(GlWorlds, GlRaceScreen,
                          testing::Values(Param{WORLD_TYPE::WORLD_A, {1280, 720}},
                                          Param{WORLD_TYPE::WORLD_B, {1280, 720}},
                                          Param{WORLD_TYPE::WORLD_C, {1280, 720}},
