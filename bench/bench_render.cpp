@@ -10,8 +10,8 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 
-#include <fmt/format.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <string>
