@@ -115,10 +115,12 @@ void buildTraffic(engine::Scene& race) {
     engine::Transform* spawnParent = groups ? groups->spawnPointsContainer.get() : nullptr;
     engine::Transform* triggerParent = groups ? groups->triggersContainer.get() : nullptr;
 
+    // The zone comes before the master, so that it has looked around before the master's first
+    // spawn attempt of a frame.
+    auto* zone = childOf(spawnParent, "SpawnZone", {0.0f, 0.5f, SPAWN_Z})->addComponent<SpawnZone>();
     auto* master = engine::GameObject::create("TrafficMaster")->addComponent<TrafficMaster>();
+    master->spawnZone = zone;
     addSpawnPoints(*master, spawnParent);
-    engine::GameObject* zone = childOf(spawnParent, "SpawnZone", {0.0f, 0.5f, SPAWN_Z});
-    master->spawnZone = zone->addComponent<SpawnZone>();
     addDisableTrigger(triggerParent, "DisableTrigger_Behind", DISABLE_BEHIND_Z);
     addDisableTrigger(triggerParent, "DisableTrigger_Ahead", DISABLE_AHEAD_Z);
 
