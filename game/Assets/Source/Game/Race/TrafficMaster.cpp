@@ -100,9 +100,13 @@ void TrafficMaster::createPool() {
             traffic->setSpawnReference(point);
         else
             engine::Log::error("Traffic car template '" + asset->name() + "' carries no TrafficCar");
-        car->setActive(false);
-        if (parent) car->transform()->setParent(parent, true);
         trafficCarsPool.emplace_back(car);
+    }
+    // Parked together once the last is made: for that moment every car is in the physics world, so
+    // its lists take their full size here rather than the first time the road is busier than ever.
+    for (const auto& handle : trafficCarsPool) {
+        handle->setActive(false);
+        if (parent) handle->transform()->setParent(parent, true);
     }
 }
 
