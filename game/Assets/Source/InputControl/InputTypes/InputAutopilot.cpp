@@ -211,12 +211,13 @@ void InputAutopilot::updateInput() {
     if (settled || endangered) {
         // In danger any lane that offers more time will do; otherwise it must offer clearly more.
         const float gain = endangered ? 0.05f : _settings.changeGainSeconds;
-        int best = _targetLane;
-        float bestScore = score(_targetLane);
+        const int kept = _targetLane;
+        int best = kept;
+        float bestScore = score(kept);
         for (int lane = 0; lane < lanes; ++lane) {
-            if (lane == _targetLane) continue;
+            if (lane == kept) continue;
             const float s = score(lane);
-            if (s > bestScore + gain && (!endangered || _laneTime[lane] > _laneTime[best])) {
+            if (s > bestScore + gain && (!endangered || _laneTime[lane] > _laneTime[kept])) {
                 best = lane;
                 bestScore = s;
             }
