@@ -12,8 +12,8 @@ struct RaceReport {
     bool ran = false; // a race scene ran in this process
     float realSpeed = 0.0f;
     float rawSpeed = 0.0f;
-    int gear = 0;                  // the gear the dashboard shows
-    int maxGear = 0;               // the car's number of gears
+    int gear = 0;    // the gear the dashboard shows
+    int maxGear = 0; // the car's number of gears
     // The race master's scores (RaceMaster's properties of the same names).
     int totalScore = 0;
     int distanceScore = 0;

@@ -16,8 +16,7 @@ void addTileTriggers(engine::Transform* tile) {
     // inner edge, 3 m high.
     const float outer = -road::HALF_WIDTH - 2.0f;
     const float width = OPPOSITE_LANE_INNER_X - outer;
-    engine::GameObject* lane =
-        addNode(tile, "OppositeLaneTrigger", {outer + width / 2, 1.5f, 0});
+    engine::GameObject* lane = addNode(tile, "OppositeLaneTrigger", {outer + width / 2, 1.5f, 0});
     lane->setLayer(OppositeDirectionTrigger::OPPOSITE_LANE_LAYER);
     auto* box = lane->addComponent<engine::BoxCollider>();
     box->isTrigger = true;

@@ -10,7 +10,8 @@ namespace content {
 
 void TrafficLivery::awake() {
     if (palette.empty()) return;
-    _paintColor = palette[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(palette.size())))];
+    _paintColor =
+        palette[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(palette.size())))];
     std::shared_ptr<engine::render::Material> paint;
     for (auto* renderer : gameObject()->getComponentsInChildren<engine::render::MeshRenderer>(true)) {
         const auto& material = renderer->sharedMaterial;

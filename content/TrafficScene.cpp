@@ -92,7 +92,8 @@ void addScorePopUp(engine::GameObject* canvas) {
     auto* sound = popUp->addComponent<engine::AudioSource>();
     sound->playOnAwake = false;
     // The pass whoosh, once the game's clips are defined (a run without them stays silent here).
-    if (engine::ClipLibrary::has(audio::passWhooshClip)) sound->setClip(engine::AudioClip(audio::passWhooshClip));
+    if (engine::ClipLibrary::has(audio::passWhooshClip))
+        sound->setClip(engine::AudioClip(audio::passWhooshClip));
     auto* component = popUp->addComponent<ScorePopUp>();
     component->scoreTextElement = text;
     component->carPassSoundEffect = sound;
@@ -103,7 +104,8 @@ void addScorePopUp(engine::GameObject* canvas) {
 void separateTrafficLayers() {
     auto& world = engine::Runtime::current().service<engine::PhysicsWorld>();
     for (int layer = 0; layer < engine::LayerMask::layerCount; ++layer)
-        world.ignoreLayerCollision(OvertakeTrigger::OVERTAKE_LAYER, layer, layer != BasePlayerCar::PLAYER_LAYER);
+        world.ignoreLayerCollision(OvertakeTrigger::OVERTAKE_LAYER, layer,
+                                   layer != BasePlayerCar::PLAYER_LAYER);
     world.ignoreLayerCollision(TrafficCar::TRAFFIC_LAYER, OppositeDirectionTrigger::OPPOSITE_LANE_LAYER);
 }
 

@@ -14,8 +14,8 @@ namespace content {
 
 // The measures of the traffic's places, metres along z (the player's car stands at z = 10).
 inline constexpr float SPAWN_Z = 185.0f;          // 175 m ahead of the car
-inline constexpr float DISABLE_BEHIND_Z = -25.0f;  // behind the chase camera
-inline constexpr float DISABLE_AHEAD_Z = 320.0f;   // cars that pull away from a slow player
+inline constexpr float DISABLE_BEHIND_Z = -25.0f; // behind the chase camera
+inline constexpr float DISABLE_AHEAD_Z = 320.0f;  // cars that pull away from a slow player
 
 // Adds them to the race scene being built: its object groups ("Containers") and its canvas
 // ("RaceCanvas") are found among the scene's roots.

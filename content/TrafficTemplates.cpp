@@ -28,12 +28,12 @@ enum class BODY { HATCHBACK, SEDAN, TAXI, VAN, PICKUP, BUS, TRUCK };
 struct TrafficShape {
     const char* name;
     BODY body;
-    float length, width, height;   // outer box; the model stands on y = 0
+    float length, width, height; // outer box; the model stands on y = 0
     float wheelbase, track, wheelRadius;
-    float hoodHeight;               // top of the lower body
+    float hoodHeight;                // top of the lower body
     float cabinLength, cabinOffsetZ; // glasshouse (or the truck's cab) length and centre
-    float cruisingSpeed;            // display units
-    bool twinRearAxle;              // buses and trucks: a second rear axle
+    float cruisingSpeed;             // display units
+    bool twinRearAxle;               // buses and trucks: a second rear axle
 };
 
 constexpr TrafficShape MODELS[] = {
@@ -82,7 +82,8 @@ void addCarBody(engine::Transform* body, const TrafficShape& c) {
     };
     addParts(body, parts);
     if (c.body == BODY::TAXI)
-        addPart(body, {"TaxiSign", S::BOX, "taxiSign", {0, c.height + 0.1f, c.cabinOffsetZ}, {0.7f, 0.2f, 0.3f}});
+        addPart(body,
+                {"TaxiSign", S::BOX, "taxiSign", {0, c.height + 0.1f, c.cabinOffsetZ}, {0.7f, 0.2f, 0.3f}});
     if (c.body == BODY::PICKUP) {
         const float bedZ = -c.length / 2 + (c.length - c.cabinLength) * 0.3f;
         const PartPlan bed[] = {
@@ -96,7 +97,11 @@ void addCarBody(engine::Transform* body, const TrafficShape& c) {
              "paint",
              {c.width / 2 - 0.05f, c.hoodHeight + 0.2f, bedZ},
              {0.08f, 0.4f, c.length * 0.38f}},
-            {"Tailgate", S::BOX, "paint", {0, c.hoodHeight + 0.2f, -c.length / 2 + 0.05f}, {c.width, 0.4f, 0.08f}},
+            {"Tailgate",
+             S::BOX,
+             "paint",
+             {0, c.hoodHeight + 0.2f, -c.length / 2 + 0.05f},
+             {c.width, 0.4f, 0.08f}},
         };
         addParts(body, bed);
     }
@@ -135,7 +140,11 @@ void addBusBody(engine::Transform* body, const TrafficShape& c) {
     const float boxH = c.height - clearance;
     const PartPlan parts[] = {
         {"BodyMesh", S::BOX, "paint", {0, clearance + boxH / 2, 0}, {c.width, boxH, c.length}},
-        {"WindowBand", S::BOX, "glass", {0, c.height * 0.68f, 0.2f}, {c.width + 0.02f, c.height * 0.32f, c.cabinLength}},
+        {"WindowBand",
+         S::BOX,
+         "glass",
+         {0, c.height * 0.68f, 0.2f},
+         {c.width + 0.02f, c.height * 0.32f, c.cabinLength}},
         {"Windscreen",
          S::BOX,
          "glass",
@@ -178,16 +187,34 @@ void addLights(engine::Transform* body, const TrafficShape& c, TrafficCar& traff
     const PartPlan parts[] = {
         {"BumperFront", S::BOX, "trim", {0, bumperY, front}, {c.width, 0.26f, 0.12f}},
         {"BumperRear", S::BOX, "trim", {0, bumperY, -front}, {c.width, 0.26f, 0.12f}},
-        {"HeadlightLeft", S::BOX, "headlight", {-c.width * 0.33f, lightY, front + 0.01f}, {0.34f, 0.12f, 0.04f}},
-        {"HeadlightRight", S::BOX, "headlight", {c.width * 0.33f, lightY, front + 0.01f}, {0.34f, 0.12f, 0.04f}},
-        {"TailLightLeft", S::BOX, "tailLight", {-c.width * 0.36f, lightY, -front - 0.01f}, {0.3f, 0.14f, 0.04f}},
-        {"TailLightRight", S::BOX, "tailLight", {c.width * 0.36f, lightY, -front - 0.01f}, {0.3f, 0.14f, 0.04f}},
+        {"HeadlightLeft",
+         S::BOX,
+         "headlight",
+         {-c.width * 0.33f, lightY, front + 0.01f},
+         {0.34f, 0.12f, 0.04f}},
+        {"HeadlightRight",
+         S::BOX,
+         "headlight",
+         {c.width * 0.33f, lightY, front + 0.01f},
+         {0.34f, 0.12f, 0.04f}},
+        {"TailLightLeft",
+         S::BOX,
+         "tailLight",
+         {-c.width * 0.36f, lightY, -front - 0.01f},
+         {0.3f, 0.14f, 0.04f}},
+        {"TailLightRight",
+         S::BOX,
+         "tailLight",
+         {c.width * 0.36f, lightY, -front - 0.01f},
+         {0.3f, 0.14f, 0.04f}},
     };
     addParts(body, parts);
 
     engine::GameObject* brake = addNode(body, "BrakeLights", {0, lightY, -front - 0.02f});
-    addPart(brake->transform(), {"StopLightLeft", S::BOX, "stopLight", {-c.width * 0.36f, 0, 0}, {0.3f, 0.14f, 0.04f}});
-    addPart(brake->transform(), {"StopLightRight", S::BOX, "stopLight", {c.width * 0.36f, 0, 0}, {0.3f, 0.14f, 0.04f}});
+    addPart(brake->transform(),
+            {"StopLightLeft", S::BOX, "stopLight", {-c.width * 0.36f, 0, 0}, {0.3f, 0.14f, 0.04f}});
+    addPart(brake->transform(),
+            {"StopLightRight", S::BOX, "stopLight", {c.width * 0.36f, 0, 0}, {0.3f, 0.14f, 0.04f}});
     brake->setActive(false);
     traffic.carBrakeLights = brake;
 
@@ -196,8 +223,9 @@ void addLights(engine::Transform* body, const TrafficShape& c, TrafficCar& traff
         const std::string base(name);
         addPart(node->transform(),
                 {(base + "Front").c_str(), S::BOX, "turnLight", {0, 0, front + 0.01f}, {0.1f, 0.08f, 0.04f}});
-        addPart(node->transform(),
-                {(base + "Rear").c_str(), S::BOX, "turnLight", {0, 0.1f, -front - 0.01f}, {0.1f, 0.08f, 0.04f}});
+        addPart(
+            node->transform(),
+            {(base + "Rear").c_str(), S::BOX, "turnLight", {0, 0.1f, -front - 0.01f}, {0.1f, 0.08f, 0.04f}});
         node->setActive(false);
         return node;
     };
@@ -206,7 +234,8 @@ void addLights(engine::Transform* body, const TrafficShape& c, TrafficCar& traff
 }
 
 // A wheel: its anchor (scaled to the radius) and the spinning node with a tyre, a rim and a hub.
-void addWheel(engine::Transform* root, const char* name, glm::vec3 position, float radius, TrafficCar& traffic) {
+void addWheel(engine::Transform* root, const char* name, glm::vec3 position, float radius,
+              TrafficCar& traffic) {
     engine::GameObject* anchor = addNode(root, name, position);
     anchor->transform()->setLocalScale(glm::vec3(radius));
     engine::GameObject* wheel = addNode(anchor->transform(), "Wheel", {0, 0, 0});

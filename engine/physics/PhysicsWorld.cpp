@@ -58,15 +58,6 @@ void PhysicsWorld::add(Collider& collider) {
     collider._sampled = false; // a newcomer counts from where it is
     collider._registration = _nextRegistration++;
     _colliders.push_back(&collider);
-    // The step's lists keep room for as many colliders (and as many pairs) as have ever been in the
-    // world at once, so that colliders coming back later (a pool's objects) allocate nothing.
-    const std::size_t room = _colliders.size();
-    if (_shapes.capacity() < room) {
-        _shapes.reserve(_colliders.capacity());
-        for (auto* pairs : {&_contacts, &_found, &_passes})
-            pairs->reserve(_colliders.capacity());
-        _events.reserve(2 * _colliders.capacity());
-    }
 }
 
 void PhysicsWorld::remove(Collider& collider) {
@@ -158,6 +149,15 @@ void PhysicsWorld::step() {
         return;
     }
 
+    // The step's lists keep room for as many colliders (and about as many pairs) as the world has
+    // held at once, which its own list's capacity remembers: colliders coming back later (a pool's
+    // objects) then allocate nothing. Never grown during a dispatch, whose events are being read.
+    if (const std::size_t room = _colliders.capacity(); _shapes.capacity() < room) {
+        _shapes.reserve(room);
+        for (auto* pairs : {&_contacts, &_found, &_passes})
+            pairs->reserve(room);
+        _events.reserve(2 * room);
+    }
     _shapes.clear();
     for (Collider* c : _colliders) {
         Shape s;

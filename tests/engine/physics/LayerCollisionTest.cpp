@@ -69,7 +69,8 @@ TEST_F(LayerCollisionTest, ALayerCanIgnoreItself) {
     body("b", {0.5f, 0, 0}, 14);
     body("c", {0.2f, 0, 0}, 15);
     step();
-    EXPECT_THAT(take(), ElementsAre(entered("a", "c"), entered("c", "a"), entered("b", "c"), entered("c", "b")));
+    EXPECT_THAT(take(),
+                ElementsAre(entered("a", "c"), entered("c", "a"), entered("b", "c"), entered("c", "b")));
 }
 
 TEST_F(LayerCollisionTest, AnIgnoredLayerMovingFastStillPassesNothing) {

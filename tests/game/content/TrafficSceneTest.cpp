@@ -104,7 +104,8 @@ TEST_F(TrafficSceneTest, TheSceneHoldsThePoolItsPlacesTheGatesAndThePopUp) {
     for (const auto& point : master.spawnPoints) {
         const glm::vec3 p = point->position();
         EXPECT_EQ(p.z, content::SPAWN_Z);
-        EXPECT_TRUE(std::fabs(std::fabs(p.x) - 1.75f) < 1e-5f || std::fabs(std::fabs(p.x) - 5.25f) < 1e-5f) << p.x;
+        EXPECT_TRUE(std::fabs(std::fabs(p.x) - 1.75f) < 1e-5f || std::fabs(std::fabs(p.x) - 5.25f) < 1e-5f)
+            << p.x;
         EXPECT_EQ(point->getComponent<Assets::Source::Game::Components::Base::BaseSpawnPoint>()->direction ==
                       Assets::Source::Game::Components::Base::BaseSpawnPoint::DIRECTION::BACK,
                   p.x < 0);
@@ -121,10 +122,13 @@ TEST_F(TrafficSceneTest, TheSceneHoldsThePoolItsPlacesTheGatesAndThePopUp) {
 
     // Close-pass zones meet only the player; traffic never meets the opposite lanes.
     const auto& world = race.service<engine::PhysicsWorld>();
-    EXPECT_EQ(world.collisionMask(OvertakeTrigger::OVERTAKE_LAYER), engine::LayerMask::of(BasePlayerCar::PLAYER_LAYER));
-    EXPECT_TRUE(world.getIgnoreLayerCollision(TrafficCar::TRAFFIC_LAYER, OppositeDirectionTrigger::OPPOSITE_LANE_LAYER));
+    EXPECT_EQ(world.collisionMask(OvertakeTrigger::OVERTAKE_LAYER),
+              engine::LayerMask::of(BasePlayerCar::PLAYER_LAYER));
+    EXPECT_TRUE(world.getIgnoreLayerCollision(TrafficCar::TRAFFIC_LAYER,
+                                              OppositeDirectionTrigger::OPPOSITE_LANE_LAYER));
     EXPECT_FALSE(world.getIgnoreLayerCollision(TrafficCar::TRAFFIC_LAYER, BasePlayerCar::PLAYER_LAYER));
-    EXPECT_FALSE(world.getIgnoreLayerCollision(BasePlayerCar::PLAYER_LAYER, OppositeDirectionTrigger::OPPOSITE_LANE_LAYER));
+    EXPECT_FALSE(world.getIgnoreLayerCollision(BasePlayerCar::PLAYER_LAYER,
+                                               OppositeDirectionTrigger::OPPOSITE_LANE_LAYER));
     EXPECT_FALSE(log.countContaining(engine::LogLevel::ERROR, ""));
     race.shutdown();
 }
@@ -207,7 +211,9 @@ TEST_F(TrafficSceneTest, TheOppositeLaneStateHoldsFromTileToTile) {
 TEST_F(TrafficSceneTest, OnceWarmARaceWithTrafficAllocatesNothing) {
     engine::Runtime race{engine::Runtime::Options{raceFrame}};
     startRace(race, GAME_TYPE::TWO_WAYS, 7);
-    race.run(300); // four seconds: the pool, the first cars, the first pass and its pop-up
+    // Four seconds: the pool is made and parked in the first frame; the first cars come onto the road
+    // about two seconds in (the engine's lists for bringing objects back grow once then).
+    race.run(300);
     const int32_t passesBefore = RaceMaster::instance->CloseOvertakes();
     int activations = 0, returns = 0;
     std::vector<bool> wasActive(traffic().trafficCarsPool.size());

@@ -108,9 +108,14 @@ TEST_F(TrafficTemplatesTest, EachCopyIsPaintedInOneColourOfThePaletteAndOnlyItsP
         const glm::vec4 c = livery->paintColor();
         const auto palette = content::trafficPalette();
         EXPECT_NE(std::find(palette.begin(), palette.end(), c), palette.end());
-        auto* bodyMesh = copy->transform()->find("Body/BodyMesh")->gameObject()->getComponent<engine::render::MeshRenderer>();
-        auto* roof = copy->transform()->find("Body/Roof")->gameObject()->getComponent<engine::render::MeshRenderer>();
-        auto* cabin = copy->transform()->find("Body/Cabin")->gameObject()->getComponent<engine::render::MeshRenderer>();
+        auto* bodyMesh = copy->transform()
+                             ->find("Body/BodyMesh")
+                             ->gameObject()
+                             ->getComponent<engine::render::MeshRenderer>();
+        auto* roof =
+            copy->transform()->find("Body/Roof")->gameObject()->getComponent<engine::render::MeshRenderer>();
+        auto* cabin =
+            copy->transform()->find("Body/Cabin")->gameObject()->getComponent<engine::render::MeshRenderer>();
         EXPECT_EQ(bodyMesh->sharedMaterial->color(), c);
         EXPECT_EQ(bodyMesh->sharedMaterial, roof->sharedMaterial); // one material per car
         EXPECT_EQ(cabin->sharedMaterial, glass);
@@ -122,8 +127,9 @@ TEST_F(TrafficTemplatesTest, EachCopyIsPaintedInOneColourOfThePaletteAndOnlyItsP
 }
 
 TEST_F(TrafficTemplatesTest, EveryTileHasItsOppositeLanesTriggerShorterThanTheTileByTheGap) {
-    for (const auto* tiles : {&containers().gameData.tilesWorldA_Prefabs, &containers().gameData.tilesWorldB_Prefabs,
-                              &containers().gameData.tilesWorldC_Prefabs})
+    for (const auto* tiles :
+         {&containers().gameData.tilesWorldA_Prefabs, &containers().gameData.tilesWorldB_Prefabs,
+          &containers().gameData.tilesWorldC_Prefabs})
         for (const auto& tile : *tiles) {
             SCOPED_TRACE(tile->name());
             engine::Transform* lanes = tile->transform()->find("OppositeLaneTrigger");

@@ -11,7 +11,8 @@ void DisableTrigger::start() {
 }
 
 void DisableTrigger::onTriggerEnter(engine::Collider* other) {
-    if (Vehicles::TrafficCars::TrafficCar::isTrafficCollider(other)) onTouchDisable.raise(other->gameObject());
+    if (Vehicles::TrafficCars::TrafficCar::isTrafficCollider(other))
+        onTouchDisable.raise(other->gameObject());
 }
 
 } // namespace Assets::Source::Game::Components

@@ -10,7 +10,8 @@ using DataControl::GameData::GAME_TYPE;
 using DataControl::GameData::GameDataContainer;
 
 void OppositeDirectionTrigger::start() {
-    const bool twoWays = GameDataContainer::instance && GameDataContainer::instance->GameType() == GAME_TYPE::TWO_WAYS;
+    const bool twoWays =
+        GameDataContainer::instance && GameDataContainer::instance->GameType() == GAME_TYPE::TWO_WAYS;
     cGameObject->setActive(twoWays);
     if (engine::BoxCollider* box = cBoxCollider.get()) box->isTrigger = true;
     cGameObject->setLayer(OPPOSITE_LANE_LAYER);

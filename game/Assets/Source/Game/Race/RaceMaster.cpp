@@ -18,7 +18,8 @@ using Vehicles::TrafficCars::TrafficCarEvents;
 
 RaceMaster::RaceMaster() = default;
 
-RaceMaster::RaceMaster(const RaceMaster& other) : engine::Component(other), ISingleton(other), IMessaging(other) {}
+RaceMaster::RaceMaster(const RaceMaster& other)
+    : engine::Component(other), ISingleton(other), IMessaging(other) {}
 
 RaceMaster::~RaceMaster() = default;
 

@@ -42,6 +42,10 @@ void TrafficMaster::unsubscribe() {
     Components::DisableTrigger::onTouchDisable.unsubscribe<&TrafficMaster::resetCar>(this);
 }
 
+void TrafficMaster::receivePlayerReference(BasePlayerCar* car) {
+    playerCarReference = car;
+}
+
 void TrafficMaster::visitReferences(engine::ReferenceVisitor& v) {
     v(spawnPoints);
     v(playerCarReference);
@@ -76,7 +80,8 @@ void TrafficMaster::createPool() {
     // Both counts are 8-bit: at most 255 templates and 255 spawn points take part.
     const int32_t templates = resources ? static_cast<int32_t>(resources->trafficCars.size() & 0xFF) : 0;
     const int32_t points = static_cast<int32_t>(spawnPoints.size() & 0xFF);
-    if (_poolSize > 0 && templates == 0) engine::Log::error("No traffic car templates: the race has no traffic");
+    if (_poolSize > 0 && templates == 0)
+        engine::Log::error("No traffic car templates: the race has no traffic");
     if (templates == 0 || points == 0) return;
 
     const Containers::ContainerMaster* containers = Containers::ContainerMaster::instance.get();

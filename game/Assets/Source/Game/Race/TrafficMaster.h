@@ -50,7 +50,7 @@ class TrafficMaster : public engine::Component, public Utilities::IMessaging, pu
     // Puts a traffic car back into the pool (a disable trigger's handler, and the end of a car's
     // accident). An inactive car is left alone, so a car reported twice is put back once.
     void resetCar(engine::GameObject* obj);
-    void receivePlayerReference(Vehicles::Base::BasePlayerCar* car) { playerCarReference = car; }
+    void receivePlayerReference(Vehicles::Base::BasePlayerCar* car);
 
     void subscribe() override;
     void unsubscribe() override;

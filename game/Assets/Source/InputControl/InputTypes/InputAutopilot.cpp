@@ -198,7 +198,8 @@ void InputAutopilot::updateInput() {
 
     // The inner opposite lane is liked best: traffic there can be dodged to either side.
     auto score = [&](int lane) {
-        float s = std::min(_laneTime[lane], HORIZON_SECONDS) - 0.1f * static_cast<float>(std::abs(lane - here));
+        float s =
+            std::min(_laneTime[lane], HORIZON_SECONDS) - 0.1f * static_cast<float>(std::abs(lane - here));
         const float x = laneCentre(lane);
         if (twoWays && x < 0.0f)
             s += x > -_settings.laneWidth ? _settings.oppositeLaneBonus : 0.3f * _settings.oppositeLaneBonus;

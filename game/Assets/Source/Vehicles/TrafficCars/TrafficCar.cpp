@@ -163,8 +163,9 @@ void TrafficCar::moveStraight() {
     if (_isChangingLane) {
         isLaneChangingInProgress = true;
         const float x = cTransform->position().x;
-        const bool ends = (lineDirectiion == LANE_SHIFT_SPEED && (x > newPositionX || newPositionX > LANE_LIMIT)) ||
-                          (lineDirectiion == -LANE_SHIFT_SPEED && (x < newPositionX || newPositionX < -LANE_LIMIT));
+        const bool ends =
+            (lineDirectiion == LANE_SHIFT_SPEED && (x > newPositionX || newPositionX > LANE_LIMIT)) ||
+            (lineDirectiion == -LANE_SHIFT_SPEED && (x < newPositionX || newPositionX < -LANE_LIMIT));
         if (ends) {
             _isChangingLane = false;
             isLaneChangingInProgress = false;
@@ -243,8 +244,10 @@ void TrafficCar::detectObstacles() {
         front = -front;
         back = -back;
     }
-    _isObstacleInFront = engine::Physics::raycast(_rayOrigin, front, nullptr, frontBackRaysDistance, OBSTACLE_MASK);
-    _isObstacleBehind = engine::Physics::raycast(_rayOrigin, back, nullptr, frontBackRaysDistance, OBSTACLE_MASK);
+    _isObstacleInFront =
+        engine::Physics::raycast(_rayOrigin, front, nullptr, frontBackRaysDistance, OBSTACLE_MASK);
+    _isObstacleBehind =
+        engine::Physics::raycast(_rayOrigin, back, nullptr, frontBackRaysDistance, OBSTACLE_MASK);
 }
 
 } // namespace Assets::Source::Vehicles::TrafficCars

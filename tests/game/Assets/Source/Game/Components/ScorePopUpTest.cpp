@@ -76,23 +76,20 @@ TEST_F(ScorePopUpTest, ASecondPassRestartsTheLabelWhichHidesTwoSecondsAfterTheLa
 TEST_F(ScorePopUpTest, TheLabelStartsAndEndsWithinItsRanges) {
     step();
     std::set<std::pair<int, int>> starts, ends;
+    // A whole number of canvas units within [xMin, xMax] x [yMin, yMax].
+    auto expectWithin = [](glm::vec2 p, float xMin, float xMax, float yMin, float yMax) {
+        EXPECT_EQ(p, glm::round(p));
+        EXPECT_GE(p.x, xMin);
+        EXPECT_LE(p.x, xMax);
+        EXPECT_GE(p.y, yMin);
+        EXPECT_LE(p.y, yMax);
+        return std::pair<int, int>{int(p.x), int(p.y)};
+    };
     for (int i = 0; i < 120; ++i) {
         popUp->receiveScoreCommand(200);
-        const glm::vec2 from = at();
-        EXPECT_EQ(from, glm::round(from));
-        EXPECT_GE(from.x, -50.0f);
-        EXPECT_LE(from.x, 49.0f);
-        EXPECT_GE(from.y, -30.0f);
-        EXPECT_LE(from.y, 29.0f);
-        starts.insert({int(from.x), int(from.y)});
+        starts.insert(expectWithin(at(), -50, 49, -30, 29));
         seconds(1.02);
-        const glm::vec2 to = at();
-        EXPECT_EQ(to, glm::round(to));
-        EXPECT_GE(to.x, -10.0f);
-        EXPECT_LE(to.x, 49.0f);
-        EXPECT_GE(to.y, -50.0f);
-        EXPECT_LE(to.y, 99.0f);
-        ends.insert({int(to.x), int(to.y)});
+        ends.insert(expectWithin(at(), -10, 49, -50, 99));
     }
     EXPECT_GT(starts.size(), 60u);
     EXPECT_GT(ends.size(), 60u);
@@ -125,7 +122,8 @@ TEST_F(ScorePopUpTest, ALabelInTheSceneShowsItsValueFacesTheCameraAndIsGoneAfter
     EXPECT_EQ(mesh->text(), "+ 350");
     EXPECT_EQ(label3d->Text(), "+ 350");
     EXPECT_EQ(mesh->fontSize, 17);
-    EXPECT_EQ(label3d->gameObject()->name(), "TextMeshScore_" + std::to_string(label3d->gameObject()->slot()));
+    EXPECT_EQ(label3d->gameObject()->name(),
+              "TextMeshScore_" + std::to_string(label3d->gameObject()->slot()));
     EXPECT_NEAR(glm::length(label3d->transform()->forward() - glm::vec3(1, 0, 0)), 0.0f, 1e-4f);
     engine::GameObject* object = label3d->gameObject();
     seconds(3.9);

@@ -85,7 +85,8 @@ TEST_F(TrafficGatesTest, ASpawnPointWithoutItsComponentIsReportedAndSendsCarsFor
     TrafficParts parts = buildTraffic({0, 0, 200});
     parts.car->setSpawnReference(bare->transform());
     EXPECT_FALSE(parts.car->IsDrivingBack());
-    EXPECT_EQ(log.count(LogLevel::ERROR, "Spawn point 'BarePoint' carries no spawn point component; the car drives forward"),
+    EXPECT_EQ(log.count(LogLevel::ERROR,
+                        "Spawn point 'BarePoint' carries no spawn point component; the car drives forward"),
               1u);
 }
 
@@ -112,7 +113,8 @@ TEST_F(TrafficGatesTest, TheSpawnZoneIsBusyWhileTrafficIsWithinTheSpawnRadius) {
 
 TEST_F(TrafficGatesTest, ADisableTriggerSendsBackTrafficCarsAndNothingElse) {
     gate(true);
-    Assets::Source::Game::Components::DisableTrigger::onTouchDisable.subscribe<&TrafficGatesTest::sentBack>(this);
+    Assets::Source::Game::Components::DisableTrigger::onTouchDisable.subscribe<&TrafficGatesTest::sentBack>(
+        this);
     engine::GameObject* car = body("TrafficCarTag", {0, 0, 5});
     engine::GameObject* playerBody = body("PlayerVehicleTag", {3, 0, 5});
     step();
@@ -120,7 +122,8 @@ TEST_F(TrafficGatesTest, ADisableTriggerSendsBackTrafficCarsAndNothingElse) {
     car->transform()->translate({0, 0, -10});
     playerBody->transform()->translate({0, 0, -10});
     step();
-    Assets::Source::Game::Components::DisableTrigger::onTouchDisable.unsubscribe<&TrafficGatesTest::sentBack>(this);
+    Assets::Source::Game::Components::DisableTrigger::onTouchDisable.unsubscribe<&TrafficGatesTest::sentBack>(
+        this);
     EXPECT_EQ(sent, std::vector<engine::GameObject*>{car});
 }
 

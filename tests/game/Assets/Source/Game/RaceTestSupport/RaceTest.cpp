@@ -42,7 +42,8 @@ StandInCar* RaceTest::buildPlayer(float x) {
     return player;
 }
 
-TrafficParts RaceTest::buildTraffic(glm::vec3 at, float drivingSpeed, bool asTemplate, const std::string& name) {
+TrafficParts RaceTest::buildTraffic(glm::vec3 at, float drivingSpeed, bool asTemplate,
+                                    const std::string& name) {
     auto make = [&](const std::string& n) {
         return asTemplate ? engine::GameObject::createTemplate(n) : engine::GameObject::create(n);
     };
@@ -91,7 +92,8 @@ engine::Transform* RaceTest::buildSpawnPoint(glm::vec3 at, bool back) {
     return g->transform();
 }
 
-Game::Race::TrafficMaster* RaceTest::buildTrafficMaster(std::vector<engine::Transform*> points, bool withZone) {
+Game::Race::TrafficMaster* RaceTest::buildTrafficMaster(std::vector<engine::Transform*> points,
+                                                        bool withZone) {
     engine::Runtime::Batch batch(engine::Runtime::current());
     // The zone first, so that it has looked around before the master's first attempt.
     Game::Components::SpawnZone* zone = nullptr;

@@ -57,8 +57,8 @@ TEST_F(InputAutopilotTrafficTest, ACarAlongsideKeepsTheDriverOutOfItsLane) {
     // met; lane 1 is free.
     buildPlayer(1.75f);
     auto* master = buildTrafficMaster({});
-    for (const auto& [at, speed] : {std::pair{glm::vec3(5.25f, 0, 10), 50.0f * 2.2f},
-                                    std::pair{glm::vec3(1.75f, 0, 100), 10.0f}})
+    for (const auto& [at, speed] :
+         {std::pair{glm::vec3(5.25f, 0, 10), 50.0f * 2.2f}, std::pair{glm::vec3(1.75f, 0, 100), 10.0f}})
         master->trafficCarsPool.emplace_back(buildTraffic(at, speed).car->gameObject());
     step();
     drive();
@@ -76,7 +76,8 @@ TEST_F(InputAutopilotTrafficTest, WithEveryLaneAboutToMeetTrafficItBrakesDownToT
     EXPECT_EQ(pilot.getInput().driveInput, -1.0f);
     // Right behind them, closing in at less than a metre a second, it only lifts off.
     gameData.tilesMoveSpeed = 60.0f / 2.2f + 0.5f;
-    for (const auto& car : TrafficMasterPtr(Assets::Source::Game::Race::TrafficMaster::instance.get())->trafficCarsPool)
+    for (const auto& car :
+         TrafficMasterPtr(Assets::Source::Game::Race::TrafficMaster::instance.get())->trafficCarsPool)
         car->transform()->setPosition({car->transform()->position().x, 0, 15.2f});
     drive();
     EXPECT_LT(pilot.laneTime(pilot.targetLane()), pilot.settings().brakeSeconds);

@@ -50,7 +50,8 @@ TEST_F(TrafficCarTest, ACarSetAt60DrivesAt27RawAndDriftsBackAtTheRoadSpeedLess) 
     seconds(2.0);
     EXPECT_NEAR((start - z(car)) / 2.0f, 2.73f, 0.1f);
     EXPECT_GT(car->CurrentRawDrivingSpeed(), car->InitialRealDrivingSpeed());
-    EXPECT_LT(car->CurrentRawDrivingSpeed(), car->InitialRealDrivingSpeed() + 5.0f * float(frameTime) + 1e-4f);
+    EXPECT_LT(car->CurrentRawDrivingSpeed(),
+              car->InitialRealDrivingSpeed() + 5.0f * float(frameTime) + 1e-4f);
     EXPECT_EQ(car->transform()->rotation(), glm::quat(1, 0, 0, 0));
 }
 
