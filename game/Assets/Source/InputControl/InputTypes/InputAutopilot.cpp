@@ -163,8 +163,8 @@ float InputAutopilot::firstMeeting(float fromX, float toX, float playerHalfWidth
             from = a;
             to = b >= arrive ? NEVER : b;
         }
-        if (from == NEVER && std::fabs(toX - car.centre) < w) from = arrive, to = NEVER;
-        if (from == NEVER && to == NEVER) continue;
+        if (from == NEVER && std::fabs(toX - car.centre) < w) from = arrive;
+        if (from == NEVER) continue;
         // Side by side along the road at the same time.
         const float start = std::max(from, car.from);
         if (start >= std::min(to, car.to) || start >= first) continue;
