@@ -97,8 +97,9 @@ TEST_F(ScorePopUpTest, TheLabelStartsAndEndsWithinItsRanges) {
 
 TEST_F(ScorePopUpTest, ASecondPopUpIsDestroyedAndTheFirstKeepsServing) {
     engine::GameObject* other = engine::GameObject::createUi("AnotherPopUp");
+    const engine::Handle<engine::GameObject> handle = other;
     other->addComponent<ScorePopUp>();
-    EXPECT_FALSE(other->isAlive());
+    EXPECT_FALSE(handle);
     EXPECT_EQ(ScorePopUp::instance.get(), popUp);
 }
 
@@ -112,9 +113,9 @@ TEST_F(ScorePopUpTest, ALabelInTheSceneShowsItsValueFacesTheCameraAndIsGoneAfter
         g->addComponent<engine::render::TextMesh>()->fontSize = 13;
         return g->addComponent<ScoreText>();
     };
-    ScoreText* first = makeLabel();
+    engine::Handle<engine::GameObject> first = makeLabel()->gameObject();
     ScoreText* label3d = makeLabel(); // the newest replaces the older one at once
-    EXPECT_FALSE(first->gameObject()->isAlive());
+    EXPECT_FALSE(first);
     EXPECT_EQ(ScoreText::textMeshInstance(), label3d);
 
     label3d->initializeText(350, 4);
@@ -125,11 +126,11 @@ TEST_F(ScorePopUpTest, ALabelInTheSceneShowsItsValueFacesTheCameraAndIsGoneAfter
     EXPECT_EQ(label3d->gameObject()->name(),
               "TextMeshScore_" + std::to_string(label3d->gameObject()->slot()));
     EXPECT_NEAR(glm::length(label3d->transform()->forward() - glm::vec3(1, 0, 0)), 0.0f, 1e-4f);
-    engine::GameObject* object = label3d->gameObject();
+    const engine::Handle<engine::GameObject> object = label3d->gameObject();
     seconds(3.9);
-    EXPECT_TRUE(object->isAlive());
+    EXPECT_TRUE(object);
     seconds(0.2);
-    EXPECT_FALSE(object->isAlive());
+    EXPECT_FALSE(object);
     EXPECT_EQ(ScoreText::textMeshInstance(), nullptr);
 
     ScoreText* decimal = makeLabel();

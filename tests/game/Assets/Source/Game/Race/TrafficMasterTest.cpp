@@ -235,8 +235,9 @@ TEST_F(TrafficMasterTest, WithoutSpawnPointsOrTemplatesThereIsNoTrafficAndTheRac
 TEST_F(TrafficMasterTest, ASecondTrafficMasterIsDestroyedAtOnce) {
     TrafficMaster* first = buildTrafficMaster({});
     engine::GameObject* second = engine::GameObject::create("Second");
+    const engine::Handle<engine::GameObject> handle = second;
     second->addComponent<TrafficMaster>();
-    EXPECT_FALSE(second->isAlive());
+    EXPECT_FALSE(handle);
     EXPECT_EQ(TrafficMaster::instance.get(), first);
 }
 
