@@ -5,6 +5,7 @@
 #include "content/RaceAudio.h"
 #include "content/RaceReport.h"
 #include "content/RoadLayout.h"
+#include "content/TrafficScene.h"
 
 #include "game/Assets/Source/Containers/ContainerMaster.h"
 #include "game/Assets/Source/Game/Race/PlayerCreator.h"
@@ -111,6 +112,7 @@ void buildRace() {
     addRoad(tiles);
     addCamera();
     addEnvironment();
+    buildTraffic(*tiles->gameObject()->scene());
     engine::GameObject::create("RaceReporter")->addComponent<RaceReporter>();
     addRaceAudio();
 }
