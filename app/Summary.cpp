@@ -2,14 +2,23 @@
 
 #include "content/RaceReport.h"
 
+#include "engine/core/NumberFormat.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "game/Assets/Source/DataControl/Profile/ProfileDataContainer.h"
 
+#include <cstdlib>
 #include <variant>
 
 namespace laneweaver {
+
+namespace {
+// A float as the game shows it (1.2f as 1.2, not 1.2000000476837158).
+double asShown(float value) {
+    return std::strtod(engine::formatFloat(value).c_str(), nullptr);
+}
+} // namespace
 
 RunSummary RunSummary::capture() {
     RunSummary s;
@@ -23,7 +32,15 @@ RunSummary RunSummary::capture() {
         r["rawSpeed"] = race.rawSpeed;
         r["gear"] = race.gear;
         r["maxGear"] = race.maxGear;
+        r["TotalScore"] = race.totalScore;
+        r["DistanceScore"] = race.distanceScore;
         r["DistanceTraveled"] = race.distanceTraveled;
+        r["OvertakesScore"] = race.overtakesScore;
+        r["CloseOvertakes"] = race.closeOvertakes;
+        r["HighSpeedScore"] = race.highSpeedScore;
+        r["HighSpeedTime"] = asShown(race.highSpeedTime);
+        r["OppositeDirScore"] = race.oppositeDirScore;
+        r["OppositeDirTime"] = asShown(race.oppositeDirTime);
         r["crashed"] = race.crashed;
         r["gameOver"] = race.gameOver;
         r["cashPaid"] = race.cashPaid;

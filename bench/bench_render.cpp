@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <string>
@@ -63,14 +64,14 @@ struct Bench {
             glm::vec3 size{1.0f + 0.05f * float(i % 7), 0.8f + 0.1f * float(i % 5),
                            2.0f + 0.1f * float(i % 9)};
             glm::vec4 color{0.3f + 0.014f * float(i), 0.5f, 0.9f - 0.015f * float(i), 1.0f};
-            MeshBuilder b("Kind" + std::to_string(i));
+            MeshBuilder b(fmt::format("Kind{}", i));
             if (i % 3 == 0) b.box(size, color);
             if (i % 3 == 1) b.wedge(size, color);
             if (i % 3 == 2) b.cylinder(size.x * 0.5f, size.y, 6, color);
             meshes.push_back(b.build());
         }
         for (int i = 0; i < 10; ++i)
-            materials.push_back(std::make_shared<Material>("M" + std::to_string(i), glm::vec4(1.0f)));
+            materials.push_back(std::make_shared<Material>(fmt::format("M{}", i), glm::vec4(1.0f)));
         ground = MeshBuilder("Ground").plane(60, 400, {0.35f, 0.36f, 0.38f, 1}).build();
         for (int i = 0; i < 20; ++i) {
             std::vector<glm::vec3> pts;

@@ -1,13 +1,11 @@
 #include "content/RaceReport.h"
 
-#include "content/ContainerAssets.h"
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCarEvents.h"
 
 #include "engine/core/References.h"
-#include "engine/core/Time.h"
 
 namespace content {
 namespace {
@@ -54,8 +52,15 @@ void RaceReporter::update() {
     RaceMaster* master = RaceMaster::instance.get();
     if (!master) return;
     r.gameOver = !master->IsGameOn();
-    if (master->IsGameOn())
-        r.distanceTraveled += double(dataContainers().gameData.tilesMoveSpeed) * engine::Time::deltaTime();
+    r.totalScore = master->TotalScore();
+    r.distanceScore = master->DistanceScore();
+    r.distanceTraveled = master->DistanceTraveled();
+    r.overtakesScore = master->OvertakesScore();
+    r.closeOvertakes = master->CloseOvertakes();
+    r.highSpeedScore = master->HighSpeedScore();
+    r.highSpeedTime = master->HighSpeedTime();
+    r.oppositeDirScore = master->OppositeDirScore();
+    r.oppositeDirTime = master->OppositeDirTime();
     if (auto* car = master->playerCarReference.get()) {
         r.realSpeed = car->RealDrivingSpeed();
         r.rawSpeed = car->RawDrivingSpeed();

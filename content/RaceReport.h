@@ -17,12 +17,21 @@ struct RaceReport {
     bool ran = false; // a race scene ran in this process
     float realSpeed = 0.0f;
     float rawSpeed = 0.0f;
-    int gear = 0;                  // the gear the dashboard shows
-    int maxGear = 0;               // the car's number of gears
-    double distanceTraveled = 0.0; // metres the road moved past the car
-    bool crashed = false;          // a traffic car reported a fatal contact
-    bool gameOver = false;         // the race master says the race is over
-    int cashPaid = 0;              // what the game-over panel paid into the profile (0 before it)
+    int gear = 0;    // the gear the dashboard shows
+    int maxGear = 0; // the car's number of gears
+    // The race master's scores (RaceMaster's properties of the same names).
+    int totalScore = 0;
+    int distanceScore = 0;
+    int distanceTraveled = 0; // metres the road moved past the car while the race was on
+    int overtakesScore = 0;
+    int closeOvertakes = 0;
+    int highSpeedScore = 0;
+    float highSpeedTime = 0.0f; // seconds, one decimal
+    int oppositeDirScore = 0;
+    float oppositeDirTime = 0.0f; // seconds, one decimal
+    bool crashed = false;         // a traffic car reported a fatal contact
+    bool gameOver = false;        // the race master says the race is over
+    int cashPaid = 0;             // what the game-over panel paid into the profile (0 before it)
 };
 
 const RaceReport& lastRaceReport();

@@ -6,12 +6,13 @@
 #include "content/RaceInterface.h"
 #include "content/RaceReport.h"
 #include "content/RoadLayout.h"
-#include "game/Assets/Source/UI/Components/GameOverPanel.h"
+#include "content/TrafficScene.h"
 
 #include "game/Assets/Source/Containers/ContainerMaster.h"
 #include "game/Assets/Source/Game/Race/PlayerCreator.h"
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/TileControl/Master/TilesMaster.h"
+#include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Global/InputMaster.h"
 
 #include "engine/core/GameObject.h"
@@ -113,6 +114,7 @@ void buildRace() {
     engine::GameObject::create("PlayerCreator")->addComponent<Assets::Source::Game::Race::PlayerCreator>();
     addRoad(tiles);
     addEnvironment();
+    buildTraffic(*tiles->gameObject()->scene());
     auto* reporter = engine::GameObject::create("RaceReporter")->addComponent<RaceReporter>();
     reporter->gameOverPanel = screen.gameOverPanel;
     addRaceAudio();

@@ -1,7 +1,8 @@
 #pragma once
 // The race scene, as a scene file would hold it: the data master, the scene's object groups, the
 // race master, the input master with the race screen's controls panel, the player's car builder,
-// the road, the chase camera and the world's sun and sky. Registered as scene "race".
+// the road, the chase camera, the world's sun and sky, and the traffic and scoring
+// (content/TrafficScene.h). Registered as scene "race".
 namespace content {
 
 struct RaceSceneOptions {

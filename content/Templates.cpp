@@ -3,6 +3,7 @@
 #include "content/CarTemplates.h"
 #include "content/ControlSetTemplates.h"
 #include "content/TileTemplates.h"
+#include "content/TrafficTemplates.h"
 
 #include "game/Assets/Source/GarageSystem/Components/GaragePaint.h"
 
@@ -92,6 +93,9 @@ engine::GameObject* makeTemplate(const TemplateInfo& info) {
     switch (info.kind) {
     case TEMPLATE_KIND::ROAD_TILE:
         buildTileTemplate(object);
+        break;
+    case TEMPLATE_KIND::TRAFFIC_CAR:
+        buildTrafficTemplate(object);
         break;
     case TEMPLATE_KIND::GARAGE_CAR:
         buildCarTemplate(object);

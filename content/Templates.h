@@ -1,9 +1,9 @@
 #pragma once
 // The content's named templates: road tiles, traffic cars, the garage's cars, wheel packs and
 // paints, the on-screen control sets and the interface pieces. The container assets refer to them
-// by name. Road tiles, car models, wheel packs and control sets have their parts
-// (content/TileTemplates.h, CarTemplates.h, ControlSetTemplates.h); traffic cars and interface
-// pieces are still named placeholders, given their parts by the traffic and interface work.
+// by name. Road tiles, traffic cars, car models, wheel packs and control sets have their parts
+// (content/TileTemplates.h, TrafficTemplates.h, CarTemplates.h, ControlSetTemplates.h); interface
+// pieces are still named placeholders, given their parts by the interface work.
 //
 // Templates belong to the runtime they were made in and vanish with it, so each runtime makes its
 // own: createTemplates() makes every template that is not alive in the current runtime.

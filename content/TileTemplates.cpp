@@ -2,6 +2,7 @@
 
 #include "content/Parts.h"
 #include "content/RoadLayout.h"
+#include "content/TileTriggers.h"
 
 #include "game/Assets/Source/TileControl/Components/TilesTrigger.h"
 #include "game/Assets/Source/TileControl/Tiles/DesertTile.h"
@@ -238,6 +239,7 @@ void buildTileTemplate(engine::GameObject* tile) {
     box->isTrigger = true;
     box->size = {2 * HALF_WIDTH + 6.0f, 3.0f, 2.0f};
     gate->addComponent<TilesTrigger>()->rootGameObject = tile;
+    addTileTriggers(root);
 
     addRoad(root, info->world);
     switch (info->world) {

@@ -9,8 +9,9 @@
 //      then background scene loads advance (their progress climbs to 0.9; an allowed activation is
 //      queued for step 9)
 //   3. run pending start() hooks        (components enabled and active, in creation order)
-//   4. physics contacts                 (every service's contacts(): trigger enter/leave, swept over
-//                                        the frame's moves)
+//   4. physics contacts and interface events (every service's contacts(): trigger enter/leave,
+//                                        swept over the frame's moves; the interface's layout,
+//                                        pointer and focus events)
 //   5. update() of every active, enabled, started component, in creation order
 //   6. resume timed routines whose wait is over (seconds, nextFrame)
 //   7. tweens                           (every service's tweens())

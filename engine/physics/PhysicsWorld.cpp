@@ -39,7 +39,9 @@ struct FlagScope {
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld() {
+    _layerCollisions.fill(LayerMask::all);
+}
 
 PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : _colliders) {
@@ -90,12 +92,51 @@ bool PhysicsWorld::inWorld(const Pair& pair) const {
            b->_registration == pair.second;
 }
 
+// --- the layer collision matrix ---
+
+namespace {
+bool validLayer(int layer) {
+    return layer >= 0 && layer < LayerMask::layerCount;
+}
+} // namespace
+
+void PhysicsWorld::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (!validLayer(layerA) || !validLayer(layerB)) {
+        Log::warning("ignoreLayerCollision(" + std::to_string(layerA) + ", " + std::to_string(layerB) +
+                     "): layers run from 0 to 31; the call is ignored");
+        return;
+    }
+    const std::uint32_t a = LayerMask::of(layerA), b = LayerMask::of(layerB);
+    if (ignore) {
+        _layerCollisions[layerA] &= ~b;
+        _layerCollisions[layerB] &= ~a;
+    } else {
+        _layerCollisions[layerA] |= b;
+        _layerCollisions[layerB] |= a;
+    }
+}
+
+bool PhysicsWorld::getIgnoreLayerCollision(int layerA, int layerB) const {
+    return !layersMeet(layerA, layerB);
+}
+
+std::uint32_t PhysicsWorld::collisionMask(int layer) const {
+    return validLayer(layer) ? _layerCollisions[layer] : LayerMask::all;
+}
+
+bool PhysicsWorld::layersMeet(int a, int b) const {
+    if (!validLayer(a) || !validLayer(b)) return true;
+    return (_layerCollisions[a] & LayerMask::of(b)) != 0;
+}
+
 // --- contacts ---
 
 void PhysicsWorld::sample(Collider& collider, Shape& shape) const {
     shape.valid = shapeOf(collider, shape.box);
     shape.trigger = collider.isTrigger;
     shape.body = collider.attachedRigidbody();
+    const GameObject* g = collider.gameObject();
+    shape.layer = g ? g->layer() : 0;
     const Transform* t = collider.transform();
     const bool swept = collider._sampled && shape.valid && t && !t->placedSince(collider._sampledPlacements);
     shape.from = swept ? collider._sampledCenter : shape.box.center;
@@ -108,6 +149,15 @@ void PhysicsWorld::step() {
         return;
     }
 
+    // The step's lists keep room for as many colliders (and about as many pairs) as the world has
+    // held at once, which its own list's capacity remembers: colliders coming back later (a pool's
+    // objects) then allocate nothing. Never grown during a dispatch, whose events are being read.
+    if (const std::size_t room = _colliders.capacity(); _shapes.capacity() < room) {
+        _shapes.reserve(room);
+        for (auto* pairs : {&_contacts, &_found, &_passes})
+            pairs->reserve(room);
+        _events.reserve(2 * room);
+    }
     _shapes.clear();
     for (Collider* c : _colliders) {
         Shape s;
@@ -135,6 +185,7 @@ void PhysicsWorld::step() {
             if (!t.valid || !(s.trigger || t.trigger)) continue;
             if (!s.body && !t.body) continue;
             if (s.body == t.body) continue; // parts of one body
+            if (!layersMeet(s.layer, t.layer)) continue;
             const Pair pair{_colliders[i]->_registration, _colliders[j]->_registration, _colliders[i],
                             _colliders[j]};
             if (boxesOverlap(s.box, t.box)) {

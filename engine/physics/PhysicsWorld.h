@@ -37,6 +37,12 @@
 // - When a collider leaves the world (disabled, object deactivated, destroyed), its pairs are
 //   dropped silently: no onTriggerExit is sent for them. Joining again later starts afresh, so a
 //   collider re-enabled inside a trigger gets a new onTriggerEnter.
+// - Layer collision matrix: ignoreLayerCollision(a, b) keeps colliders whose objects are on layers a
+//   and b (in either order; a == b for two of one layer) out of each other's contacts, as if they
+//   never met. Every pair of layers makes contacts until told otherwise. The matrix is read at each
+//   step, with each object's layer at that moment: a pair in contact whose layers become ignored
+//   gets its onTriggerExit at the next step, as if the boxes had parted. Objects on a layer outside
+//   0..31 are not filtered. Queries do not use the matrix; they have their layer masks.
 //
 // Queries see the colliders in the world at the moment of the call, at their current transforms,
 // filtered by the layer of their object (a mask bit per layer) and, if asked, skipping triggers.
@@ -45,6 +51,7 @@
 #include "engine/physics/BoxGeometry.h"
 #include "engine/physics/LayerMask.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -105,6 +112,12 @@ class PhysicsWorld final : public Service {
                                          std::uint32_t layerMask = LayerMask::all,
                                          QueryTriggers triggers = QueryTriggers::COLLIDE) const;
 
+    // The layer collision matrix (see above). Layers outside 0..31 are refused with a warning.
+    void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool getIgnoreLayerCollision(int layerA, int layerB) const;
+    // The layers whose colliders make contacts with colliders on `layer` (a bit per layer).
+    std::uint32_t collisionMask(int layer) const;
+
     // Colliders in the world, and trigger pairs in contact since the last step.
     std::size_t colliderCount() const { return _colliders.size(); }
     std::size_t contactCount() const { return _contacts.size(); }
@@ -116,6 +129,7 @@ class PhysicsWorld final : public Service {
         OrientedBox box;
         glm::vec3 from;   // the centre at the last step, or the current one when not swept
         const void* body; // attached rigid body, only compared
+        int layer;        // the object's layer
         bool trigger;
         bool valid;
         bool moved;
@@ -134,9 +148,12 @@ class PhysicsWorld final : public Service {
     bool accepts(const Collider& collider, std::uint32_t layerMask, QueryTriggers triggers) const;
     bool shapeOf(Collider& collider, OrientedBox& box) const;
     bool inWorld(const Pair& pair) const;
+    bool layersMeet(int a, int b) const;
     void sample(Collider& collider, Shape& shape) const;
     void deliver(const Event& event, bool toFirst);
 
+    // Row i: the layers that make contacts with layer i (symmetric).
+    std::array<std::uint32_t, LayerMask::layerCount> _layerCollisions;
     std::vector<Collider*> _colliders; // in registration order
     std::uint64_t _nextRegistration = 1;
     std::vector<Pair> _contacts; // pairs in contact at the last step, sorted by (first, second)

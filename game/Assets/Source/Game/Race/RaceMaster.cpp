@@ -1,5 +1,10 @@
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 
+#include "game/Assets/Source/Game/Race/DistanceTracker.h"
+#include "game/Assets/Source/Game/Race/HighSpeedTracker.h"
+#include "game/Assets/Source/Game/Race/OppositeDirectionTracker.h"
+#include "game/Assets/Source/Game/Race/OvertakesTracker.h"
+
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCarEvents.h"
 
@@ -10,6 +15,13 @@ namespace Assets::Source::Game::Race {
 
 using Vehicles::Base::BasePlayerCar;
 using Vehicles::TrafficCars::TrafficCarEvents;
+
+RaceMaster::RaceMaster() = default;
+
+RaceMaster::RaceMaster(const RaceMaster& other)
+    : engine::Component(other), ISingleton(other), IMessaging(other) {}
+
+RaceMaster::~RaceMaster() = default;
 
 void RaceMaster::singleton() {
     Utilities::registerFirstWins(instance, this);
@@ -41,6 +53,58 @@ void RaceMaster::start() {
 
 void RaceMaster::update() {
     if (_areTrackersOn) updateTrackers();
+}
+
+void RaceMaster::createTrackers() {
+    _distanceTracker = std::make_unique<DistanceTracker>(*this);
+    _overtakesTracker = std::make_unique<OvertakesTracker>(*this);
+    _highSpeedTracker = std::make_unique<HighSpeedTracker>(*this);
+    _oppDirTracker = std::make_unique<OppositeDirectionTracker>(*this);
+}
+
+void RaceMaster::updateTrackers() {
+    if (_distanceTracker) _distanceTracker->updateTracker();
+    if (_highSpeedTracker) _highSpeedTracker->updateTracker();
+    if (_oppDirTracker) _oppDirTracker->updateTracker();
+    if (_overtakesTracker) _overtakesTracker->updateCombo();
+}
+
+// ---- scores ----
+
+int32_t RaceMaster::TotalScore() const {
+    return DistanceScore() + OvertakesScore() + HighSpeedScore() + OppositeDirScore();
+}
+
+int32_t RaceMaster::DistanceScore() const {
+    return _distanceTracker ? _distanceTracker->getDistanceScore() : 0;
+}
+
+int32_t RaceMaster::DistanceTraveled() const {
+    return _distanceTracker ? _distanceTracker->getDistanceTravelled() : 0;
+}
+
+int32_t RaceMaster::OvertakesScore() const {
+    return _overtakesTracker ? _overtakesTracker->getOvertakesScore() : 0;
+}
+
+int32_t RaceMaster::CloseOvertakes() const {
+    return _overtakesTracker ? _overtakesTracker->getOvertakesCount() : 0;
+}
+
+int32_t RaceMaster::HighSpeedScore() const {
+    return _highSpeedTracker ? _highSpeedTracker->getHighSpeedScore() : 0;
+}
+
+float RaceMaster::HighSpeedTime() const {
+    return _highSpeedTracker ? _highSpeedTracker->getHighSpeedTime() : 0.0f;
+}
+
+int32_t RaceMaster::OppositeDirScore() const {
+    return _oppDirTracker ? _oppDirTracker->getOppDirScore() : 0;
+}
+
+float RaceMaster::OppositeDirTime() const {
+    return _oppDirTracker ? _oppDirTracker->getOppDirTime() : 0.0f;
 }
 
 void RaceMaster::startGame() {

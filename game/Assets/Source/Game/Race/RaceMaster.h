@@ -7,19 +7,27 @@
 //   winding down  IsGameOn, trackers off          onAccident; IsGameOn turns false 2 s later
 //   over          IsGameOn false                  the end of that wait; SetGameOver()
 //
-// It also owns the score trackers: createTrackers() and updateTrackers() are where the scoring work
-// makes and drives them (distance, overtakes, high speed, opposite lane).
+// It also owns the four score trackers (distance, overtakes, high speed, opposite lane), made before
+// its first frame and updated every frame while the trackers are on, and offers their totals.
 #include "game/Assets/Source/Utilities/IMessaging.h"
 #include "game/Assets/Source/Utilities/ISingleton.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace Assets::Source::Vehicles::Base {
 class BasePlayerCar;
 }
 
 namespace Assets::Source::Game::Race {
+
+class DistanceTracker;
+class OvertakesTracker;
+class HighSpeedTracker;
+class OppositeDirectionTracker;
 
 class RaceMaster : public engine::Component, public Utilities::ISingleton, public Utilities::IMessaging {
     LW_COMPONENT(RaceMaster)
@@ -28,11 +36,34 @@ class RaceMaster : public engine::Component, public Utilities::ISingleton, publi
     static inline engine::Handle<RaceMaster> instance;
     static constexpr float GAME_OVER_DELAY = 2.0f;
 
+    RaceMaster();
+    // A copy takes nothing of the race: its trackers are made at its own start.
+    RaceMaster(const RaceMaster& other);
+    ~RaceMaster() override;
+
     // Empty until the car announces itself.
     engine::Handle<Vehicles::Base::BasePlayerCar> playerCarReference;
 
     bool IsGameOn() const { return _isGameOn; }
     bool AreTrackersOn() const { return _areTrackersOn; }
+
+    // ---- scores (0 before the trackers exist) ----
+    // The four scores, each rounded on its own (halves to even), added up.
+    int32_t TotalScore() const;
+    int32_t DistanceScore() const;
+    int32_t DistanceTraveled() const;
+    int32_t OvertakesScore() const;
+    int32_t CloseOvertakes() const;
+    int32_t HighSpeedScore() const;
+    float HighSpeedTime() const; // seconds, one decimal
+    int32_t OppositeDirScore() const;
+    float OppositeDirTime() const; // seconds, one decimal
+
+    // The trackers; empty before the race master's start.
+    const DistanceTracker* distanceTracker() const { return _distanceTracker.get(); }
+    const OvertakesTracker* overtakesTracker() const { return _overtakesTracker.get(); }
+    const HighSpeedTracker* highSpeedTracker() const { return _highSpeedTracker.get(); }
+    const OppositeDirectionTracker* oppDirTracker() const { return _oppDirTracker.get(); }
 
     // Ends the race at once (career missions).
     void SetGameOver() { _isGameOn = false; }
@@ -57,10 +88,15 @@ class RaceMaster : public engine::Component, public Utilities::ISingleton, publi
 
   private:
     engine::Routine gameOver();
-    // The score trackers' seams (they come with the scoring work).
-    void createTrackers() {}
-    void updateTrackers() {}
+    // In this order: distance, overtakes, high speed, opposite lane.
+    void createTrackers();
+    // Distance, high speed, opposite lane, then the overtakes' combo countdown.
+    void updateTrackers();
 
+    std::unique_ptr<DistanceTracker> _distanceTracker;
+    std::unique_ptr<OvertakesTracker> _overtakesTracker;
+    std::unique_ptr<HighSpeedTracker> _highSpeedTracker;
+    std::unique_ptr<OppositeDirectionTracker> _oppDirTracker;
     bool _isGameOn = true;
     bool _areTrackersOn = true;
 };

@@ -1,0 +1,32 @@
+#include "game/Assets/Source/Game/Components/OvertakeTrigger.h"
+
+#include "game/Assets/Source/DataControl/GamePreferences/GamePrefsContainer.h"
+#include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+
+namespace Assets::Source::Game::Components {
+
+using DataControl::GamePreferences::GamePrefsContainer;
+
+void OvertakeTrigger::start() {
+    if (engine::BoxCollider* box = cBoxCollider.get()) box->isTrigger = true;
+    if (GamePrefsContainer::instance) overtakeScore = GamePrefsContainer::instance->cutOvertakeScore;
+}
+
+void OvertakeTrigger::onTriggerEnter(engine::Collider* other) {
+    if (_wasTriggered || !other || !other->gameObject()) return;
+    if (!other->gameObject()->compareTag(Vehicles::Base::BasePlayerCar::PLAYER_TAG)) return;
+    _wasTriggered = true;
+    _delayTimer = LOCK_SECONDS;
+    sendScore();
+}
+
+void OvertakeTrigger::update() {
+    if (!_wasTriggered) return;
+    _delayTimer -= engine::Time::deltaTime();
+    if (_delayTimer <= 0.0f) _wasTriggered = false;
+}
+
+} // namespace Assets::Source::Game::Components
