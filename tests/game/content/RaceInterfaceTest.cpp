@@ -58,7 +58,14 @@ TEST_F(RaceInterfaceTest, TheDashboardShowsTheCarsSpeedAndGear) {
     ASSERT_GT(raceCar()->carDashboard.actualRealSpeed, 50);
     EXPECT_EQ(text("SpeedText"), engine::formatInt(raceCar()->carDashboard.actualRealSpeed));
     EXPECT_EQ(text("GearText"), engine::formatInt(raceCar()->CurrentRealGear()));
-    EXPECT_EQ(text("TotalScoreText"), "0");
+    const RaceMaster& master = *RaceMaster::instance;
+    ASSERT_GT(master.DistanceTraveled(), 100);
+    EXPECT_EQ(text("TotalScoreText"), engine::formatInt(master.TotalScore()));
+    EXPECT_EQ(text("DistanceText"), engine::formatInt(master.DistanceTraveled()));
+    EXPECT_EQ(text("DistanceScoreText"), engine::formatInt(master.DistanceScore()));
+    EXPECT_EQ(text("HighSpeedScoreText"), engine::formatInt(master.HighSpeedScore()));
+    EXPECT_EQ(text("CloseOvertakesText"), engine::formatInt(master.CloseOvertakes()));
+    EXPECT_EQ(text("OvertakesScoreText"), engine::formatInt(master.OvertakesScore()));
     EXPECT_FALSE(log.countContaining(engine::LogLevel::ERROR, ""));
     race.shutdown();
 }

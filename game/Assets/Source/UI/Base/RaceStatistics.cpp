@@ -7,8 +7,15 @@ namespace Assets::Source::UI::Base {
 RaceStatistics readRaceStatistics(const Game::Race::RaceMaster* master) {
     RaceStatistics s;
     if (!master) return s;
-    // The race master keeps no scores yet: its score trackers come with the traffic and scoring
-    // work, and these reads go to its score properties then.
+    s.TotalScore = master->TotalScore();
+    s.DistanceScore = master->DistanceScore();
+    s.DistanceTraveled = master->DistanceTraveled();
+    s.OvertakesScore = master->OvertakesScore();
+    s.CloseOvertakes = master->CloseOvertakes();
+    s.HighSpeedScore = master->HighSpeedScore();
+    s.HighSpeedTime = master->HighSpeedTime();
+    s.OppositeDirScore = master->OppositeDirScore();
+    s.OppositeDirTime = master->OppositeDirTime();
     return s;
 }
 
