@@ -67,18 +67,29 @@ void addTable(GameObject* panel, GameOverPanel& p) {
     score.value->setColor(palette::yellow);
     score.value->fontSize = 30;
     p.totalScoreText = score.value;
-    Row distance = statisticRow(panel, "TotalDistance", "Total Distance", "m", 1, true, true);
-    p.totalDistanceText = distance.value;
-    p.totalDistanceRewardText = distance.rewardAmount;
-    Row overtakes = statisticRow(panel, "CloseOvertakes", "Close Overtakes", nullptr, 2, true, true);
-    p.closeOvertakesCount = overtakes.value;
-    p.closeOvertakesCountRewardText = overtakes.rewardAmount;
-    Row keepAbove = statisticRow(panel, "KeepAbove", "Keep Above", "s", 3, true, true);
-    p.keepAboveText = keepAbove.value;
-    p.keepAboveRewardText = keepAbove.rewardAmount;
-    Row opposite = statisticRow(panel, "OppositeDirection", "Opposite Direction", "s", 4, true, true);
-    p.oppositeDirection = opposite.value;
-    p.oppositeDirectionRewardText = opposite.rewardAmount;
+    // The four statistics that earn cash: the panel's value and reward texts of each.
+    using TextField = engine::Handle<engine::ui::Text> GameOverPanel::*;
+    struct Earning {
+        const char* name;
+        const char* term;
+        const char* unit;
+        TextField value, reward;
+    };
+    const Earning earnings[] = {
+        {"TotalDistance", "Total Distance", "m", &GameOverPanel::totalDistanceText,
+         &GameOverPanel::totalDistanceRewardText},
+        {"CloseOvertakes", "Close Overtakes", nullptr, &GameOverPanel::closeOvertakesCount,
+         &GameOverPanel::closeOvertakesCountRewardText},
+        {"KeepAbove", "Keep Above", "s", &GameOverPanel::keepAboveText, &GameOverPanel::keepAboveRewardText},
+        {"OppositeDirection", "Opposite Direction", "s", &GameOverPanel::oppositeDirection,
+         &GameOverPanel::oppositeDirectionRewardText},
+    };
+    int index = 1;
+    for (const Earning& e : earnings) {
+        const Row row = statisticRow(panel, e.name, e.term, e.unit, index++, true, true);
+        p.*e.value = row.value;
+        p.*e.reward = row.rewardAmount;
+    }
     // Shown in career races only.
     Row mission = statisticRow(panel, "MissionReward", "Mission Reward", nullptr, 5, false, true);
     p.missionRewardText = mission.rewardAmount;

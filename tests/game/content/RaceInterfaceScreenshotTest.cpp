@@ -4,6 +4,7 @@
 // and its cash coin gold. Set LANEWEAVER_RENDER_OUT to a folder to keep the pictures.
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 #include "game/Global/GameManagerGuard.h"
+#include "support/PictureFile.h"
 
 #include "content/ContainerAssets.h"
 #include "content/RaceScene.h"
@@ -18,8 +19,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 
-#include <stb/stb_image.h>
-
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -31,24 +30,7 @@ namespace {
 using Assets::Source::DataControl::GameData::GAME_TYPE;
 using Assets::Source::DataControl::GameData::WORLD_TYPE;
 using engine::render::Rect;
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-    glm::vec3 at(glm::vec2 p) const {
-        const int x = std::clamp(int(p.x), 0, width - 1), y = std::clamp(int(p.y), 0, height - 1);
-        const unsigned char* c = &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
-        return {c[0], c[1], c[2]};
-    }
-    // Pixels of `r` for which `test` holds.
-    template <class F> int count(const Rect& r, F test) const {
-        int n = 0;
-        for (int y = int(r.y); y < int(r.y + r.height); ++y)
-            for (int x = int(r.x); x < int(r.x + r.width); ++x)
-                n += test(at({float(x), float(y)}));
-        return n;
-    }
-};
+using testing_support::Picture;
 
 using Param = std::tuple<WORLD_TYPE, glm::ivec2>;
 
@@ -72,14 +54,8 @@ class GlRaceScreen : public DataTest, public testing::WithParamInterface<Param> 
     static Picture shoot(engine::Runtime& race, const std::filesystem::path& path) {
         race.service<engine::render::Rendering>().captureScreenshot(path);
         race.step();
-        Picture p;
-        int n = 0;
-        unsigned char* data = stbi_load(path.string().c_str(), &p.width, &p.height, &n, 4);
-        EXPECT_NE(data, nullptr) << path;
-        if (data) {
-            p.pixels.assign(data, data + std::size_t(p.width) * std::size_t(p.height) * 4);
-            stbi_image_free(data);
-        }
+        Picture p = testing_support::readPicture(path);
+        EXPECT_GT(p.width, 0) << path;
         return p;
     }
     testing_support::GameManagerGuard gameState;
