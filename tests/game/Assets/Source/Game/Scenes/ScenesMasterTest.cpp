@@ -54,8 +54,11 @@ TEST_F(ScenesMasterTest, LeavingAPausedSceneSetsTheTimeScaleBackFirst) {
                           {&ScenesMaster::LoadLevelScene, nullptr, true},
                           {&ScenesMaster::loadRaceScene, "race", false}};
     for (const Case& c : cases) {
-        ScenesMaster* scenes = makeMaster();
+        // A scene that was not left keeps its first scene master (the new one is destroyed).
+        makeMaster();
         step();
+        ScenesMaster* scenes = ScenesMaster::instance.get();
+        ASSERT_NE(scenes, nullptr);
         const std::string before = engine::SceneManager::activeSceneName();
         GameManager::Instance().isForLevel = true;
         engine::Time::setTimeScale(0.0f);
