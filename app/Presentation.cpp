@@ -27,6 +27,8 @@ Result<std::unique_ptr<Presentation>> Presentation::open(engine::Runtime& runtim
     if (!cl.headless || cl.screenshot || scriptScreenshots) {
         engine::render::RenderDevice::Options options;
         options.headless = cl.headless;
+        options.width = cl.width;
+        options.height = cl.height;
         auto backend = engine::render::GlBackend::create(options);
         if (!backend) {
             const std::string why =

@@ -162,25 +162,25 @@ void addMotes(Transform* parent) {
     p->maxParticles = 120;
 }
 
-// The game's name standing behind the car, facing the camera, with a few darker layers behind the
-// face so the letters read as solid.
+// The game's name standing behind the car, facing the camera: a warm white face over a few dark
+// layers stepped down, right and back, so the letters read as solid over any sky.
 void addTitle(Transform* parent, const View& v) {
     const glm::vec3 back = glm::normalize(glm::vec3(v.forward.x, 0.0f, v.forward.z));
     const glm::vec3 at = CAR_CENTRE + back * 9.0f + glm::vec3(0, 3.4f, 0) + v.right * 0.2f;
     GameObject* title = child(parent, "Title3D", at);
     title->transform()->setRotation(engine::math::lookRotation(back));
-    constexpr int layers = 5;
+    constexpr int layers = 6;
     for (int i = layers - 1; i >= 0; --i) {
-        GameObject* layer =
-            child(title->transform(), i == 0 ? "Face" : "Depth", {0.0f, 0.0f, 0.05f * float(i)});
+        const float step = float(i);
+        GameObject* layer = child(title->transform(), i == 0 ? "Face" : "Depth",
+                                  {0.022f * step, -0.022f * step, 0.03f * step});
         auto* text = layer->addComponent<engine::render::TextMesh>();
         text->setText("LANEWEAVER");
         text->fontSize = 64;
         text->characterSize = 0.2f;
         text->bold = true;
-        const float shade = i == 0 ? 1.0f : 0.35f - 0.04f * float(i);
-        text->color = i == 0 ? glm::vec4(1.0f, 0.93f, 0.8f, 1.0f)
-                             : glm::vec4(glm::vec3(0.9f, 0.45f, 0.2f) * shade, 1.0f);
+        text->color = i == 0 ? glm::vec4(1.0f, 0.95f, 0.85f, 1.0f)
+                             : glm::vec4(glm::vec3(0.07f, 0.09f, 0.16f) * (1.0f + 0.08f * step), 1.0f);
     }
 }
 
