@@ -103,8 +103,8 @@ AdWindow* AdWindow::create() {
     close->onClick.addListener<&AdWindow::closeCard>(window);
     close->gameObject()->addComponent<windows::CancelClicks>()->button = close;
     window->closeButton = close;
-    card->addComponent<windows::ModalFocus>()->first = close->gameObject();
     card->setActive(false);
+    windows::addModalFocus(card, close->gameObject());
     window->card = card;
     return window;
 }

@@ -73,7 +73,7 @@ RatingWindowParts createRatingWindow(std::string_view name, int sortingOrder) {
         control->gameObject()->addComponent<windows::CancelClicks>()->button = parts.decline;
     for (ui::Button* control : {parts.rate, parts.decline})
         control->gameObject()->addComponent<windows::CancelClicks>()->button = parts.decline;
-    root->addComponent<windows::ModalFocus>()->first = parts.stars.back()->gameObject();
+    windows::addModalFocus(root, parts.stars.back()->gameObject());
     return parts;
 }
 

@@ -41,7 +41,7 @@ LoadingWindow* LoadingWindow::build(GameObject* screen) {
     windows::addTerm(ui::createUi(screen, "Loading", {0.5f, 0.5f}, {0, -60}, {560, 34}), "Loading...", 24,
                      pal::muted, TextAnchor::MIDDLE_CENTER);
     // No control while loading: the focus is nowhere.
-    screen->addComponent<windows::ModalFocus>();
+    windows::addModalFocus(screen, nullptr);
     window->refresh();
     return window;
 }

@@ -60,8 +60,21 @@ ui::Button* addButton(GameObject* parent, std::string_view name, glm::vec2 ancho
 
 // ---- ModalFocus ----
 
+ModalFocus* addModalFocus(GameObject* window, GameObject* first) {
+    GameObject* holder = GameObject::createUi("ModalFocus");
+    holder->transform()->setParent(window->transform(), false);
+    // Wired while switched off, so it first takes the focus with its window and `first` in place.
+    holder->setActive(false);
+    auto* focus = holder->addComponent<ModalFocus>();
+    focus->window = window;
+    focus->first = first;
+    holder->setActive(true);
+    return focus;
+}
+
 bool ModalFocus::inside(const GameObject* g) const {
-    return g && (g == gameObject() || g->transform()->isChildOf(transform()));
+    const GameObject* w = window.get();
+    return g && w && (g == w || g->transform()->isChildOf(w->transform()));
 }
 
 void ModalFocus::onEnable() {

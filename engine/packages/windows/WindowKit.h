@@ -57,16 +57,22 @@ ui::Text* addTerm(GameObject* g, std::string term, int size, glm::vec4 color, ui
 ui::Button* addButton(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
                       glm::vec2 size, glm::vec4 face, std::string term, int fontSize);
 
-// While its object is active, the keyboard and pad focus stays inside it: it selects `first` when
-// enabled (nothing when `first` is empty, for a window without controls), takes the selection back
-// whenever it lands outside (a press on the backdrop, a stray arrow), and when disabled gives it back
-// to what was selected before, if that is still there.
+// While the window it belongs to is active, the keyboard and pad focus stays inside the window: it
+// selects `first` when enabled (nothing when `first` is empty, for a window without controls), takes
+// the selection back whenever it lands outside (a press on the backdrop, a stray arrow), and when
+// disabled gives it back to what was selected before, if that is still there.
+//
+// Make it with addModalFocus(): it sits on the window's last child, because a window is switched
+// off parent first and children in order, and a selected control lets go of the focus in its own
+// onDisable; coming after every control, this one gives the focus back once they all have.
 class ModalFocus : public Component {
     LW_COMPONENT(ModalFocus)
   public:
+    Handle<GameObject> window; // what counts as inside
     Handle<GameObject> first;
 
     void visitReferences(ReferenceVisitor& v) override {
+        v(window);
         v(first);
         v(_previous);
     }
@@ -80,6 +86,9 @@ class ModalFocus : public Component {
     bool inside(const GameObject* g) const;
     Handle<GameObject> _previous;
 };
+
+// Adds the modal focus of `window` (after every control of the window has been added).
+ModalFocus* addModalFocus(GameObject* window, GameObject* first);
 
 // Esc or B while this control is selected clicks `button` (a window's way out: close, no thanks).
 class CancelClicks : public Component, public ui::ICancelHandler {
