@@ -99,8 +99,8 @@ GameObject* addTurntable(Transform* parent) {
                glm::translate(glm::mat4(1.0f), {0, TURNTABLE_HEIGHT / 2, 0}));
     MeshRenderer* disc = addMesh(child(table->transform(), "Disc"), b.build(), glm::vec4(1.0f), "Turntable");
     disc->castsBlobShadow = true;
-    disc->shadowSize = glm::vec2((TURNTABLE_RADIUS + 0.7f) * 2.0f);
-    disc->shadowOpacity = 0.5f;
+    disc->shadowSize = glm::vec2((TURNTABLE_RADIUS + 1.8f) * 2.0f);
+    disc->shadowOpacity = 0.65f;
 
     auto* ring = child(parent, "TurntableGlow", {0, 0.03f, 0})->addComponent<engine::render::LineRenderer>();
     constexpr int points = 64;

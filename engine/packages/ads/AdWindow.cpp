@@ -23,19 +23,6 @@ GameObject* node(GameObject* parent, std::string_view name, glm::vec2 anchor, gl
     return ui::createUi(parent, name, anchor, position, size);
 }
 
-// A bar: a faint track and a fill from the left.
-ui::Image* addBar(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
-                  glm::vec2 size, glm::vec4 color) {
-    GameObject* track = node(parent, name, anchor, position, size);
-    windows::addPicture(track, "ui_bar", {1, 1, 1, 0.14f}, ui::ImageType::SLICED);
-    ui::Image* fill =
-        windows::addPicture(ui::createStretched(track, "Fill"), "ui_bar", color, ui::ImageType::FILLED);
-    fill->fillMethod = ui::FillMethod::HORIZONTAL;
-    fill->fillOrigin = ui::FillOrigin::LEFT;
-    fill->raycastTarget = false;
-    return fill;
-}
-
 // A strip in the top-left corner: the tag, the game's name and a line of house ad.
 GameObject* addBanner(GameObject* root) {
     GameObject* banner = node(root, "AdBanner", {0, 1}, {8, -8}, {430, 58});
@@ -75,7 +62,7 @@ GameObject* addVideo(GameObject* cardPanel, AdWindow& window) {
     windows::addPicture(play, "ui_disc", {1, 1, 1, 0.12f})->raycastTarget = false;
     windows::addPicture(node(play, "Symbol", {0.5f, 0.5f}, {4, 0}, {46, 46}), "icon_play", pal::white)
         ->raycastTarget = false;
-    window.videoBar = addBar(video, "Progress", {0.5f, 1}, {0, -250}, {540, 12}, pal::yellow);
+    window.videoBar = windows::addBar(video, "Progress", {0.5f, 1}, {0, -250}, {540, 12}, pal::yellow);
     window.countdown = windows::addLabel(node(video, "Countdown", {0.5f, 1}, {0, -270}, {540, 30}), "", 20,
                                          pal::white, TextAnchor::MIDDLE_CENTER, true);
     return video;
@@ -97,7 +84,7 @@ AdWindow* AdWindow::create() {
                      TextAnchor::MIDDLE_LEFT);
     window->houseAd = addHouseAd(panel);
     window->video = addVideo(panel, *window);
-    window->timeBar = addBar(panel, "TimeLeft", {0.5f, 0}, {0, 100}, {560, 6}, pal::muted);
+    window->timeBar = windows::addBar(panel, "TimeLeft", {0.5f, 0}, {0, 100}, {560, 8}, pal::muted);
     ui::Button* close =
         windows::addButton(panel, "AdCloseButton", {0.5f, 0}, {0, 22}, {220, 62}, pal::slate, "Close", 24);
     close->onClick.addListener<&AdWindow::closeCard>(window);

@@ -37,17 +37,17 @@ RatingWindowParts createRatingWindow(std::string_view name, int sortingOrder) {
     parts.dialog = root->addComponent<RatingDialog>();
     windows::addBackdrop(root);
 
-    GameObject* panel = ui::createUi(root, "RatingPanel", {0.5f, 0.5f}, {0, 0}, {600, 380});
+    GameObject* panel = ui::createUi(root, "RatingPanel", {0.5f, 0.5f}, {0, 0}, {600, 330});
     windows::addPicture(panel, "ui_panel", pal::panel, ui::ImageType::SLICED);
-    windows::addTerm(ui::createUi(panel, "Question", {0.5f, 1}, {0, -30}, {560, 44}), "Enjoying Laneweaver?",
+    windows::addTerm(ui::createUi(panel, "Question", {0.5f, 1}, {0, -26}, {560, 44}), "Enjoying Laneweaver?",
                      32, pal::white, TextAnchor::MIDDLE_CENTER, true);
-    windows::addTerm(ui::createUi(panel, "Line", {0.5f, 1}, {0, -80}, {560, 30}),
+    windows::addTerm(ui::createUi(panel, "Line", {0.5f, 1}, {0, -72}, {560, 30}),
                      "Please rate it in the store.", 20, pal::muted, TextAnchor::MIDDLE_CENTER);
 
     auto* window = root->addComponent<RatingWindow>();
     window->dialog = parts.dialog;
     const float rowWidth = RatingDialog::kMaxStars * kStarSize + (RatingDialog::kMaxStars - 1) * kStarGap;
-    GameObject* row = ui::createUi(panel, "Stars", {0.5f, 1}, {0, -128}, {rowWidth, kStarSize});
+    GameObject* row = ui::createUi(panel, "Stars", {0.5f, 1}, {0, -112}, {rowWidth, kStarSize});
     for (int i = 0; i < RatingDialog::kMaxStars; ++i) {
         const std::string starName = "Star" + std::to_string(i + 1);
         GameObject* star = ui::createUi(row, starName, {0, 0.5f}, {float(i) * (kStarSize + kStarGap), 0},
@@ -61,11 +61,11 @@ RatingWindowParts createRatingWindow(std::string_view name, int sortingOrder) {
         parts.stars[std::size_t(i)] = button;
     }
 
-    parts.decline = windows::addButton(panel, "NoThanksButton", {0.5f, 0}, {-130, 32}, {230, 64}, pal::slate,
+    parts.decline = windows::addButton(panel, "NoThanksButton", {0.5f, 0}, {-130, 30}, {230, 64}, pal::slate,
                                        "No, thanks", 24);
     parts.decline->onClick.addListener<&RatingDialog::decline>(parts.dialog);
     parts.rate =
-        windows::addButton(panel, "RateButton", {0.5f, 0}, {130, 32}, {230, 64}, pal::green, "Rate", 26);
+        windows::addButton(panel, "RateButton", {0.5f, 0}, {130, 30}, {230, 64}, pal::green, "Rate", 26);
     parts.rate->onClick.addListener<&RatingDialog::rate>(parts.dialog);
     window->rateButton = parts.rate;
 

@@ -23,21 +23,14 @@ LoadingWindow* LoadingWindow::build(GameObject* screen) {
     windows::addBackdrop(screen, pal::screen);
     // Two soft lights, so the screen is not a flat fill.
     const std::array<std::pair<glm::vec2, glm::vec4>, 2> lights{
-        {{{-420, 180}, {0.3f, 0.55f, 1.0f, 0.10f}}, {{460, -200}, {1.0f, 0.6f, 0.25f, 0.08f}}}};
+        {{{-420, 180}, {0.3f, 0.55f, 1.0f, 0.07f}}, {{460, -200}, {0.3f, 0.8f, 0.6f, 0.05f}}}};
     for (const auto& [at, color] : lights)
         windows::addPicture(ui::createUi(screen, "Light", {0.5f, 0.5f}, at, {640, 640}), "ui_disc", color)
             ->raycastTarget = false;
 
     windows::addLabel(ui::createUi(screen, "Title", {0.5f, 0.5f}, {0, 70}, {800, 90}), "LANEWEAVER", 72,
                       pal::white, TextAnchor::MIDDLE_CENTER, true);
-    GameObject* track = ui::createUi(screen, "ProgressBar", {0.5f, 0.5f}, {0, -20}, {560, 16});
-    windows::addPicture(track, "ui_bar", {1, 1, 1, 0.14f}, ui::ImageType::SLICED)->raycastTarget = false;
-    ui::Image* fill =
-        windows::addPicture(ui::createStretched(track, "Fill"), "ui_bar", pal::green, ui::ImageType::FILLED);
-    fill->fillMethod = ui::FillMethod::HORIZONTAL;
-    fill->fillOrigin = ui::FillOrigin::LEFT;
-    fill->raycastTarget = false;
-    window->bar = fill;
+    window->bar = windows::addBar(screen, "ProgressBar", {0.5f, 0.5f}, {0, -20}, {560, 16}, pal::green);
     windows::addTerm(ui::createUi(screen, "Loading", {0.5f, 0.5f}, {0, -60}, {560, 34}), "Loading...", 24,
                      pal::muted, TextAnchor::MIDDLE_CENTER);
     // No control while loading: the focus is nowhere.

@@ -6,6 +6,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiObjects.h"
 
+#include <algorithm>
+
 namespace engine::windows {
 
 GameObject* createWindowCanvas(std::string_view name, int sortingOrder) {
@@ -45,6 +47,20 @@ ui::Text* addTerm(GameObject* g, std::string term, int size, glm::vec4 color, ui
     ui::Text* t = addLabel(g, term, size, color, alignment, bold);
     localization::setTerm(t, std::move(term));
     return t;
+}
+
+ui::Image* addBar(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
+                  glm::vec2 size, glm::vec4 color) {
+    GameObject* track = ui::createUi(parent, name, anchor, position, size);
+    addPicture(track, "ui_bar", {1, 1, 1, 0.14f}, ui::ImageType::SLICED)->raycastTarget = false;
+    // A plain fill: a stretched picture would squeeze its rounded ends into points.
+    const float inset = std::min(3.0f, size.y / 4.0f);
+    ui::Image* fill = addPicture(ui::createStretched(track, "Fill", {inset, inset, inset, inset}), "", color,
+                                 ui::ImageType::FILLED);
+    fill->fillMethod = ui::FillMethod::HORIZONTAL;
+    fill->fillOrigin = ui::FillOrigin::LEFT;
+    fill->raycastTarget = false;
+    return fill;
 }
 
 ui::Button* addButton(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,

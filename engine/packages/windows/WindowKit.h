@@ -52,6 +52,10 @@ ui::Text* addLabel(GameObject* g, std::string_view text, int size, glm::vec4 col
 // The same, showing the localisation term `term` in the current language.
 ui::Text* addTerm(GameObject* g, std::string term, int size, glm::vec4 color, ui::TextAnchor alignment,
                   bool bold = false);
+// A progress bar under `parent` (placed as engine::ui::createUi does): a faint rounded track and,
+// inset in it, the returned image, filled horizontally from the left by its fill amount.
+ui::Image* addBar(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
+                  glm::vec2 size, glm::vec4 color);
 // A button under `parent` (placed as engine::ui::createUi does) with a nine-slice face of `face`
 // and the text of `term` on it.
 ui::Button* addButton(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
