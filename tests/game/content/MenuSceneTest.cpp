@@ -229,6 +229,7 @@ TEST_F(MenuSceneTest, TheInterfaceHoldsAtEveryAspect) {
 }
 
 TEST_F(MenuSceneTest, ASteadyMenuFrameAllocatesNothing) {
+    engine::ClipLibrary::finishPreparing(); // the music still being made is not the frame's work
     menu.run(120);
     testing_support::AllocationScope scope;
     menu.run(60);
