@@ -2,9 +2,11 @@
 
 #include "content/ContainerAssets.h"
 #include "content/DataScene.h"
-#include "content/RaceAudio.h"
 #include "content/menu/MenuInterface.h"
+#include "content/menu/MenuMusic.h"
 #include "content/menu/Showroom.h"
+
+#include "engine/core/GameObject.h"
 
 namespace content {
 
@@ -12,7 +14,7 @@ void buildMenu() {
     addDataMaster();
     const menu::ShowroomParts showroom = menu::buildShowroom(dataContainers().gameData.worldType);
     menu::buildMenuInterface(showroom);
-    addMenuAudio();
+    engine::GameObject::create("MenuMusic")->addComponent<menu::MenuMusic>();
 }
 
 } // namespace content

@@ -2,9 +2,8 @@
 // context) and in a real window with a frame count, sampled pixel by pixel; and the clear, single
 // error of a run that cannot show anything (no font, no window).
 #include "GameProcess.h"
+#include "support/Picture.h"
 #include "support/TempDir.h"
-
-#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -36,45 +36,7 @@ class ScopedEnv {
     std::optional<std::string> _old;
 };
 
-struct Rect {
-    int x, y, width, height;
-};
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-
-    static Picture load(const std::filesystem::path& file) {
-        Picture p;
-        int channels = 0;
-        unsigned char* data = stbi_load(file.string().c_str(), &p.width, &p.height, &channels, 4);
-        if (data) {
-            p.pixels.assign(data, data + std::size_t(p.width) * std::size_t(p.height) * 4);
-            stbi_image_free(data);
-        }
-        return p;
-    }
-    // Mean colour (0..255) of the block of `radius` around a point (top-left origin).
-    glm::vec3 at(int x, int y, int radius = 2) const {
-        glm::vec3 sum(0.0f);
-        int n = 0;
-        for (int j = y - radius; j <= y + radius; ++j)
-            for (int i = x - radius; i <= x + radius; ++i) {
-                if (i < 0 || j < 0 || i >= width || j >= height) continue;
-                const unsigned char* c = &pixels[(std::size_t(j) * std::size_t(width) + std::size_t(i)) * 4];
-                sum += glm::vec3(c[0], c[1], c[2]);
-                ++n;
-            }
-        return n ? sum / float(n) : sum;
-    }
-    template <class F> int count(Rect r, F&& test) const {
-        int n = 0;
-        for (int y = r.y; y < r.y + r.height; ++y)
-            for (int x = r.x; x < r.x + r.width; ++x)
-                n += test(at(x, y, 0)) ? 1 : 0;
-        return n;
-    }
-};
+using testing_support::Picture;
 
 bool yellowish(glm::vec3 c) {
     return c.r > 200 && c.g > 150 && c.b < 120;
@@ -88,18 +50,18 @@ bool yellowish(glm::vec3 c) {
 void expectTheMenu(const Picture& shot) {
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 720);
-    const glm::vec3 sky = shot.at(1200, 260, 3);
+    const glm::vec3 sky = shot.at({1200, 260}, 3);
     EXPECT_GT(sky.r, sky.b + 60) << "an orange dusk horizon";
-    const glm::vec3 panel = shot.at(48, 400, 2);
+    const glm::vec3 panel = shot.at({48, 400});
     EXPECT_LT(panel.r + panel.g + panel.b, 200) << "the dark panel";
-    const glm::vec3 drive = shot.at(70, 228);
+    const glm::vec3 drive = shot.at({70, 228});
     EXPECT_GT(drive.g, 150);
     EXPECT_GT(drive.g, drive.r + 60) << "the green primary button";
     EXPECT_GT(shot.count({56, 150, 352, 28}, yellowish), 20) << "the best score's figure";
     EXPECT_GT(shot.count({1036, 30, 200, 50}, yellowish), 150) << "the cash";
     // The ring round the coin: centre (981, 72), radius about 36.
-    EXPECT_TRUE(yellowish(shot.at(981 + int(36 * std::sin(0.6f)), 72 - int(36 * std::cos(0.6f)))));
-    EXPECT_FALSE(yellowish(shot.at(945, 72)));
+    EXPECT_TRUE(yellowish(shot.at({981 + 36 * std::sin(0.6f), 72 - 36 * std::cos(0.6f)})));
+    EXPECT_FALSE(yellowish(shot.at({945, 72})));
     EXPECT_GT(
         shot.count({500, 160, 560, 100}, [](glm::vec3 c) { return c.r > 235 && c.g > 220 && c.b > 180; }),
         2000)
@@ -110,17 +72,18 @@ void expectTheMenu(const Picture& shot) {
         shot.count({440, 345, 250, 100}, [](glm::vec3 c) { return c.r > 130 && c.r > c.b + 40; });
     EXPECT_GT(motes, 3) << "the motes over the floor";
     // Just in front of the turntable the floor is darker than the floor beyond its shadow.
-    const glm::vec3 shadow = shot.at(840, 622, 2), floor = shot.at(840, 705, 2);
+    const glm::vec3 shadow = shot.at({840, 622}), floor = shot.at({840, 705});
     EXPECT_LT(shadow.r + shadow.g + shadow.b, floor.r + floor.g + floor.b) << "the soft shadow";
 }
 
-class Presentation : public ::testing::Test {
+// "Gl": the game opens GL, whose drivers keep a few allocations (leak checking is off for these).
+class GlPresentation : public ::testing::Test {
   protected:
     testing_support::TempDir dir;
     std::string data() const { return (dir.path() / "data").string(); }
 };
 
-TEST_F(Presentation, AHeadlessScreenshotShowsTheMenu) {
+TEST_F(GlPresentation, AHeadlessScreenshotShowsTheMenu) {
     const std::filesystem::path shot = dir.path() / "shot.png";
     Outcome r = app_test::runGame(
         {"--headless", "--frames", "30", "--screenshot", shot.string(), "--data-dir", data()}, dir.path());
@@ -130,21 +93,26 @@ TEST_F(Presentation, AHeadlessScreenshotShowsTheMenu) {
     expectTheMenu(Picture::load(shot));
 }
 
-TEST_F(Presentation, AWindowRunWithAFrameCountEndsAndWritesItsScreenshot) {
+TEST_F(GlPresentation, AWindowRunWithAFrameCountEndsAndWritesItsScreenshot) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         GTEST_SKIP() << "No display: run the tests under xvfb-run -a (scripts/test does)";
     const std::filesystem::path shot = dir.path() / "win.png";
     ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
-    Outcome r = app_test::runGame({"--frames", "60", "--screenshot", shot.string(), "--data-dir", data()},
-                                  dir.path(), std::chrono::seconds(60));
+    Outcome r = app_test::runGame(
+        {"--frames", "60", "--screenshot", shot.string(), "--summary-json", "--data-dir", data()}, dir.path(),
+        std::chrono::seconds(60));
     if (r.exitCode != 0 && r.err.find("cannot open the game window") != std::string::npos)
         GTEST_SKIP() << "The display " << display << " takes no OpenGL window: " << r.err;
     ASSERT_EQ(r.exitCode, 0) << "the run ends by itself after its frames\n" << r.err;
+    const std::size_t last = r.out.find_last_of('\n', r.out.size() - 2);
+    const auto summary = nlohmann::json::parse(r.out.substr(last == std::string::npos ? 0 : last + 1));
+    EXPECT_EQ(summary["frames"], 60);
+    EXPECT_EQ(summary["scene"], "menu");
     expectTheMenu(Picture::load(shot));
 }
 
-TEST_F(Presentation, ARunThatCannotShowAnythingSaysWhyInOneLine) {
+TEST_F(GlPresentation, ARunThatCannotShowAnythingSaysWhyInOneLine) {
     struct Case {
         const char* what;
         std::vector<std::pair<const char*, const char*>> env;

@@ -8,6 +8,7 @@
 #include "content/ContainerAssets.h"
 #include "content/Scenes.h"
 #include "content/ui/UiPictures.h"
+#include "support/Picture.h"
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Runtime.h"
@@ -23,8 +24,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Interface.h"
 
-#include <stb/stb_image.h>
-
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -33,31 +32,12 @@ namespace {
 
 using engine::render::Rect;
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-    // Mean colour (0..255) of a block around a point (top-left origin).
-    glm::vec3 at(glm::vec2 p, int radius = 2) const {
-        glm::vec3 sum(0.0f);
-        int n = 0;
-        for (int y = int(p.y) - radius; y <= int(p.y) + radius; ++y)
-            for (int x = int(p.x) - radius; x <= int(p.x) + radius; ++x) {
-                if (x < 0 || y < 0 || x >= width || y >= height) continue;
-                const unsigned char* c = &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
-                sum += glm::vec3(c[0], c[1], c[2]);
-                ++n;
-            }
-        return n ? sum / float(n) : sum;
-    }
-    // How many pixels of `r` pass `test`.
-    template <class F> int count(const Rect& r, F&& test) const {
-        int n = 0;
-        for (int y = int(r.y); y < int(r.y + r.height); ++y)
-            for (int x = int(r.x); x < int(r.x + r.width); ++x)
-                if (test(at({float(x), float(y)}, 0))) ++n;
-        return n;
-    }
-};
+using testing_support::Picture;
+using testing_support::PixelRect;
+
+PixelRect box(const Rect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
 
 bool yellowish(glm::vec3 c) {
     return c.r > 200 && c.g > 150 && c.b < 120;
@@ -101,14 +81,8 @@ class GlMenuScreens : public DataTest {
         const std::filesystem::path path = folder / name;
         menu.service<engine::render::Rendering>().captureScreenshot(path);
         menu.step();
-        Picture p;
-        int n = 0;
-        unsigned char* data = stbi_load(path.string().c_str(), &p.width, &p.height, &n, 4);
-        EXPECT_NE(data, nullptr) << path;
-        if (data) {
-            p.pixels.assign(data, data + std::size_t(p.width) * std::size_t(p.height) * 4);
-            stbi_image_free(data);
-        }
+        Picture p = Picture::load(path);
+        EXPECT_GT(p.width, 0) << path;
         return p;
     }
 
@@ -130,7 +104,7 @@ TEST_F(GlMenuScreens, TheMenuAndTheWindowsOverIt) {
     const glm::vec3 drive = shot.at({onScreen("DriveButton").x + 12, onScreen("DriveButton").center().y});
     EXPECT_GT(drive.g, 150);
     EXPECT_GT(drive.g, drive.r + 60);
-    EXPECT_GT(shot.count(onScreen("Cash"), yellowish), 150);
+    EXPECT_GT(shot.count(box(onScreen("Cash")), yellowish), 150);
     // The ring round the coin is yellow a little past twelve o'clock (20 % of the way to the next
     // car) and only a faint track at nine.
     const Rect ring = onScreen("CashRing");
@@ -138,7 +112,7 @@ TEST_F(GlMenuScreens, TheMenuAndTheWindowsOverIt) {
     EXPECT_TRUE(yellowish(shot.at(ring.center() + radius * glm::vec2(std::sin(0.6f), -std::cos(0.6f)))));
     EXPECT_FALSE(yellowish(shot.at(ring.center() - glm::vec2(radius, 0))));
     // The rich text of the best score: its figure is yellow.
-    EXPECT_GT(shot.count(onScreen("Best"), yellowish), 20);
+    EXPECT_GT(shot.count(box(onScreen("Best")), yellowish), 20);
     // The 3D title's light letters over the sky, and the glowing ring round the turntable.
     EXPECT_GT(
         shot.count({500, 160, 560, 100}, [](glm::vec3 c) { return c.r > 235 && c.g > 220 && c.b > 180; }),
@@ -155,8 +129,9 @@ TEST_F(GlMenuScreens, TheMenuAndTheWindowsOverIt) {
     const glm::vec3 dimmed = ad.at({1200, 260}, 3);
     EXPECT_LT(dimmed.r, sky.r * 0.5f);
     const Rect card = onScreen(ads.window()->card->transform()->find("Card")->gameObject());
-    EXPECT_GT(ad.count(onScreen(ads.window()->houseAd->transform()->find("Name")->gameObject()), yellowish),
-              300);
+    EXPECT_GT(
+        ad.count(box(onScreen(ads.window()->houseAd->transform()->find("Name")->gameObject())), yellowish),
+        300);
     const glm::vec3 close =
         ad.at(onScreen(ads.window()->closeButton->gameObject()).center() + glm::vec2(-80, 0));
     EXPECT_GT(close.b, close.r) << "a slate button";
@@ -170,7 +145,8 @@ TEST_F(GlMenuScreens, TheMenuAndTheWindowsOverIt) {
     menu.run(60);
     const Picture video = shoot("menu-rewarded-video.png");
     const Rect countdown = onScreen(ads.window()->countdown->gameObject());
-    EXPECT_GT(video.count(countdown, [](glm::vec3 c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 100);
+    EXPECT_GT(video.count(box(countdown), [](glm::vec3 c) { return c.r > 200 && c.g > 200 && c.b > 200; }),
+              100);
     const Rect bar = onScreen(ads.window()->videoBar->gameObject());
     EXPECT_TRUE(yellowish(video.at({bar.x + 10, bar.center().y}, 1))) << "the video's progress";
     EXPECT_FALSE(yellowish(video.at({bar.x + bar.width - 10, bar.center().y}, 1)));
@@ -188,8 +164,9 @@ TEST_F(GlMenuScreens, TheMenuAndTheWindowsOverIt) {
         rate.at({onScreen(rating.rate->gameObject()).x + 12, onScreen(rating.rate->gameObject()).center().y});
     EXPECT_GT(rateFace.g, rateFace.r + 50);
     // The banner stays over the menu and its windows (cards and the loading screen cover it).
-    EXPECT_GT(rate.count(onScreen(ads.window()->banner->transform()->find("Name")->gameObject()), yellowish),
-              100);
+    EXPECT_GT(
+        rate.count(box(onScreen(ads.window()->banner->transform()->find("Name")->gameObject())), yellowish),
+        100);
     rating.dialog->decline();
 
     // "Drive": the loading screen covers everything, its bar half full after a frame.
@@ -200,7 +177,8 @@ TEST_F(GlMenuScreens, TheMenuAndTheWindowsOverIt) {
     const Rect progress = onScreen("ProgressBar");
     const glm::vec3 filled = loading.at({progress.x + 20, progress.center().y}, 1);
     EXPECT_GT(filled.g, filled.r + 60);
-    EXPECT_GT(loading.count(onScreen("Title"), [](glm::vec3 c) { return c.r > 220 && c.g > 220; }), 1500);
+    EXPECT_GT(loading.count(box(onScreen("Title")), [](glm::vec3 c) { return c.r > 220 && c.g > 220; }),
+              1500);
 }
 
 } // namespace

@@ -102,7 +102,9 @@ TEST_F(MenuSceneTest, TheFirstSceneOpensOnDriveWithTheCashAndTheShowroom) {
     const float angle = showroom->turntableAngle();
     menu.run(60);
     EXPECT_NEAR(showroom->turntableAngle() - angle, showroom->degreesPerSecond, 0.5f);
-    // The menu's music.
+    // The menu's music, once its clips are made.
+    engine::ClipLibrary::finishPreparing();
+    menu.run(2);
     auto* music =
         engine::findObject("AudioPlayer")->getComponent<Assets::Source::Audio::Components::AudioPlayer>();
     ASSERT_NE(music, nullptr);

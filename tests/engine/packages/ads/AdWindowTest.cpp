@@ -158,10 +158,10 @@ TEST_F(AdWindowTest, TheWindowIsLaidOutForEveryAspect) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         setScreen(size.x, size.y);
         engine::ui::Interface::current().refreshCanvases();
-        auto* canvas = window()->gameObject()->getComponent<engine::ui::Canvas>();
+        auto* windowCanvas = window()->gameObject()->getComponent<engine::ui::Canvas>();
         const auto card =
             canvas->screenRectOf(*window()->card->transform()->find("Card")->gameObject()->rectTransform());
-        const auto banner = canvas->screenRectOf(*window()->banner->rectTransform());
+        const auto banner = windowCanvas->screenRectOf(*window()->banner->rectTransform());
         EXPECT_NEAR(card.center().x, size.x / 2.0f, 1.0f);
         EXPECT_NEAR(card.center().y, size.y / 2.0f, 1.0f);
         for (const auto& r : {card, banner}) {

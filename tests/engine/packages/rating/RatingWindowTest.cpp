@@ -31,9 +31,9 @@ class RatingWindowTest : public testing_support::UiTest {
     GameObject* selected() const { return engine::ui::EventSystem::current().currentSelectedGameObject(); }
     // Pointer position of a widget's centre (pixels from the bottom-left corner).
     glm::vec2 centreOf(const engine::ui::Button* b) {
-        const auto* canvas = engine::ui::Canvas::of(b->gameObject());
+        const auto* owner = engine::ui::Canvas::of(b->gameObject());
         engine::ui::Interface::current().refreshCanvases();
-        const auto r = canvas->screenRectOf(*b->gameObject()->rectTransform());
+        const auto r = owner->screenRectOf(*b->gameObject()->rectTransform());
         return {r.center().x, 720.0f - r.center().y};
     }
     glm::vec4 starColor(int star) const {
@@ -119,6 +119,35 @@ TEST_F(RatingWindowTest, KeyboardAndPad) {
     EXPECT_FALSE(parts.dialog->shown());
     EXPECT_TRUE(RatingDialog::hasDeclined());
     EXPECT_FALSE(RatingDialog::hasRated());
+}
+
+} // namespace
+
+namespace {
+
+// The window sits whole in the middle of the screen at 16:9, 4:3 and 21:9, and its backdrop covers it.
+TEST_F(RatingWindowTest, TheWindowIsLaidOutForEveryAspect) {
+    parts.dialog->start(3);
+    step();
+    const GameObject* root = parts.dialog->gameObject();
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        setScreen(size.x, size.y);
+        engine::ui::Interface::current().refreshCanvases();
+        const auto* windowCanvas = root->getComponent<engine::ui::Canvas>();
+        const auto panel = windowCanvas->screenRectOf(
+            *root->transform()->find("RatingPanel")->gameObject()->rectTransform());
+        const auto backdrop =
+            windowCanvas->screenRectOf(*root->transform()->find("Backdrop")->gameObject()->rectTransform());
+        EXPECT_NEAR(panel.center().x, size.x / 2.0f, 1.0f);
+        EXPECT_NEAR(panel.center().y, size.y / 2.0f, 1.0f);
+        EXPECT_GE(panel.x, 0.0f);
+        EXPECT_LE(panel.x + panel.width, float(size.x));
+        EXPECT_GE(panel.y, 0.0f);
+        EXPECT_LE(panel.y + panel.height, float(size.y));
+        EXPECT_NEAR(backdrop.width, float(size.x), 0.5f);
+        EXPECT_NEAR(backdrop.height, float(size.y), 0.5f);
+    }
 }
 
 } // namespace

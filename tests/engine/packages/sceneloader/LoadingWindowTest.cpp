@@ -41,9 +41,9 @@ TEST_F(LoadingWindowTest, CoversTheScreenShowsTheProgressAndGoesAway) {
     auto* window = screen->getComponent<LoadingWindow>();
     ASSERT_NE(window, nullptr);
     engine::Handle<GameObject> kept(screen);
-    auto* canvas = screen->getComponent<engine::ui::Canvas>();
-    ASSERT_NE(canvas, nullptr);
-    EXPECT_EQ(canvas->sortingOrder, LoadingWindow::kSortingOrder);
+    auto* screenCanvas = screen->getComponent<engine::ui::Canvas>();
+    ASSERT_NE(screenCanvas, nullptr);
+    EXPECT_EQ(screenCanvas->sortingOrder, LoadingWindow::kSortingOrder);
     EXPECT_EQ(window->bar->fillAmount(), 0.0f);
     EXPECT_EQ(screen->transform()->find("Loading")->gameObject()->getComponent<engine::ui::Text>()->text(),
               "Loading...");
@@ -66,6 +66,28 @@ TEST_F(LoadingWindowTest, CoversTheScreenShowsTheProgressAndGoesAway) {
     EXPECT_FLOAT_EQ(window->bar->fillAmount(), 1.0f);
     step();
     EXPECT_FALSE(kept);
+}
+
+// The screen covers the whole window and keeps its bar in the middle at 16:9, 4:3 and 21:9.
+TEST_F(LoadingWindowTest, TheScreenIsLaidOutForEveryAspect) {
+    ASSERT_TRUE(engine::sceneloader::loadScene("loading-window-target"));
+    GameObject* screen = engine::findObject(engine::sceneloader::SceneLoader::kScreenName);
+    ASSERT_NE(screen, nullptr);
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        setScreen(size.x, size.y);
+        engine::ui::Interface::current().refreshCanvases();
+        const auto* screenCanvas = screen->getComponent<engine::ui::Canvas>();
+        const auto backdrop =
+            screenCanvas->screenRectOf(*screen->transform()->find("Backdrop")->gameObject()->rectTransform());
+        const auto bar = screenCanvas->screenRectOf(
+            *screen->transform()->find("ProgressBar")->gameObject()->rectTransform());
+        EXPECT_NEAR(backdrop.width, float(size.x), 0.5f);
+        EXPECT_NEAR(backdrop.height, float(size.y), 0.5f);
+        EXPECT_NEAR(bar.center().x, size.x / 2.0f, 1.0f);
+        EXPECT_GT(bar.x, 0.0f);
+        EXPECT_LT(bar.x + bar.width, float(size.x));
+    }
 }
 
 } // namespace
