@@ -54,8 +54,4 @@ struct ShowroomParts {
 // Builds the showroom in the scene being built, with the world `world` active.
 ShowroomParts buildShowroom(WORLD_TYPE world);
 
-// A copy of the look of `source` (a template) under `parent`: the same objects, placements and
-// renderers, none of its behaviour. Objects inactive in the template are left out.
-engine::GameObject* copyLook(const engine::GameObject& source, engine::Transform* parent);
-
 } // namespace content::menu

@@ -39,8 +39,9 @@ GameObject* addBanner(GameObject* root) {
     return banner;
 }
 
-// The interstitial's house ad: the game's name, a line, and the cash it is about.
-GameObject* addHouseAd(GameObject* cardPanel) {
+// The interstitial's house ad: the game's name, a line, the cash it is about, and a bar of the time
+// before the card closes by itself.
+GameObject* addHouseAd(GameObject* cardPanel, AdWindow& window) {
     GameObject* ad = ui::createStretched(cardPanel, "HouseAd");
     windows::addPicture(node(ad, "Coin", {0.5f, 1}, {0, -70}, {96, 96}), "icon_coin", pal::white)
         ->raycastTarget = false;
@@ -49,6 +50,7 @@ GameObject* addHouseAd(GameObject* cardPanel) {
     windows::addTerm(node(ad, "Line", {0.5f, 1}, {0, -236}, {560, 30}),
                      "Earn cash on the highway, spend it in the garage.", 20, pal::white,
                      TextAnchor::MIDDLE_CENTER);
+    window.timeBar = windows::addBar(ad, "TimeLeft", {0.5f, 0}, {0, 100}, {560, 8}, pal::muted);
     return ad;
 }
 
@@ -82,9 +84,8 @@ AdWindow* AdWindow::create() {
     windows::addPicture(panel, "ui_panel", pal::panel, ui::ImageType::SLICED);
     windows::addTerm(node(panel, "Tag", {0, 1}, {22, -14}, {300, 22}), "Advertisement", 15, pal::muted,
                      TextAnchor::MIDDLE_LEFT);
-    window->houseAd = addHouseAd(panel);
+    window->houseAd = addHouseAd(panel, *window);
     window->video = addVideo(panel, *window);
-    window->timeBar = windows::addBar(panel, "TimeLeft", {0.5f, 0}, {0, 100}, {560, 8}, pal::muted);
     ui::Button* close =
         windows::addButton(panel, "AdCloseButton", {0.5f, 0}, {0, 22}, {220, 62}, pal::slate, "Close", 24);
     close->onClick.addListener<&AdWindow::closeCard>(window);
@@ -113,9 +114,6 @@ void AdWindow::show(const Card& shown, bool bannerShown) {
     const bool isVideo = shown.kind == CardKind::REWARDED_VIDEO;
     if (GameObject* v = video.get(); v && v->activeSelf() != isVideo) v->setActive(isVideo);
     if (GameObject* h = houseAd.get(); h && h->activeSelf() == isVideo) h->setActive(!isVideo);
-    if (GameObject* t = timeBar.get() ? timeBar->gameObject()->parent() : nullptr;
-        t && t->activeSelf() == isVideo)
-        t->setActive(!isVideo);
 
     const float total = shown.secondsShown + shown.secondsLeft;
     const float done = total > 0.0f ? shown.secondsShown / total : 1.0f;

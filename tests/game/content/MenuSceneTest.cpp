@@ -190,6 +190,27 @@ TEST_F(MenuSceneTest, TheKeyboardMovesThroughTheButtonsAndPressesThem) {
     EXPECT_EQ(selected()->name(), "DriveButton") << "the top stays the top";
 }
 
+TEST_F(MenuSceneTest, TheGamepadMovesThroughTheButtonsAndPressesThem) {
+    auto tapPad = [&](engine::PadButton b) {
+        auto& input = menu.service<engine::Input>();
+        input.state().pressPad(b);
+        menu.step();
+        input.state().releasePad(b);
+        menu.step();
+    };
+    tapPad(engine::PadButton::DPAD_DOWN);
+    tapPad(engine::PadButton::DPAD_RIGHT);
+    ASSERT_NE(selected(), nullptr);
+    EXPECT_EQ(selected()->name(), "TwoWaysButton");
+    tapPad(engine::PadButton::A);
+    EXPECT_EQ(containers().gameData.GameType(), GAME_TYPE::TWO_WAYS);
+    for (int i = 0; i < 2; ++i)
+        tapPad(engine::PadButton::DPAD_UP);
+    EXPECT_EQ(selected()->name(), "DriveButton");
+    tapPad(engine::PadButton::A);
+    EXPECT_TRUE(panel()->driving());
+}
+
 // The panel, the cash and the help line are whole on screen at 16:9, 4:3 and 21:9, apart from each
 // other and from the corner the ad banner takes.
 TEST_F(MenuSceneTest, TheInterfaceHoldsAtEveryAspect) {

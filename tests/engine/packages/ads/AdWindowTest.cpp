@@ -37,6 +37,12 @@ class AdWindowTest : public testing_support::UiTest {
     AdWindow* window() const { return ads.window(); }
     GameObject* selected() const { return engine::ui::EventSystem::current().currentSelectedGameObject(); }
     void stepSeconds(float s) { step(static_cast<int>(std::lround(s * 60))); }
+    void tapPad(engine::PadButton b) {
+        input.state().pressPad(b);
+        step();
+        input.state().releasePad(b);
+        step();
+    }
 
     Advertising& ads = runtime.service<Advertising>();
     engine::ui::Button* sceneButton = nullptr;
@@ -70,6 +76,8 @@ TEST_F(AdWindowTest, TheCloseButtonClosesAnInterstitialByMouseEnterOrEsc) {
          }},
         {"Enter", [&] { tapKey(Key::RETURN); }},
         {"Esc", [&] { tapKey(Key::ESCAPE); }},
+        {"pad A", [&] { tapPad(engine::PadButton::A); }},
+        {"pad B", [&] { tapPad(engine::PadButton::B); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -83,7 +91,7 @@ TEST_F(AdWindowTest, TheCloseButtonClosesAnInterstitialByMouseEnterOrEsc) {
         EXPECT_EQ(selected(), sceneButton->gameObject()) << "the focus goes back";
         EXPECT_EQ(sceneClicks, 0) << "nothing behind the card was pressed";
     }
-    EXPECT_EQ(log.count(engine::LogLevel::INFO, "Ads: interstitial 0 closed"), 3u);
+    EXPECT_EQ(log.count(engine::LogLevel::INFO, "Ads: interstitial 0 closed"), 5u);
 }
 
 TEST_F(AdWindowTest, TheCardCoversTheGameUntilItClosesByItself) {
