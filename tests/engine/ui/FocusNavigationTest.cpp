@@ -149,3 +149,21 @@ TEST_F(FocusNavigation, APointerPressEndsKeyboardFocusAndMovesTheSelection) {
 }
 
 } // namespace
+
+namespace {
+
+// A control switched off with its window while another control took the selection must not, when
+// its window comes and goes again, take that selection away.
+TEST_F(FocusNavigation, AControlHiddenWhileTheSelectionMovedOnLeavesTheNewSelectionAlone) {
+    auto& events = engine::ui::EventSystem::current();
+    events.setSelectedGameObject(buttons[0]->gameObject());
+    buttons[0]->gameObject()->setActive(false);
+    events.setSelectedGameObject(buttons[4]->gameObject());
+    buttons[0]->gameObject()->setActive(true);
+    EXPECT_FALSE(buttons[0]->isSelected());
+    buttons[0]->gameObject()->setActive(false);
+    EXPECT_EQ(selected(), "B4");
+    EXPECT_TRUE(buttons[4]->isSelected());
+}
+
+} // namespace
