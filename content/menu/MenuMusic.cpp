@@ -34,6 +34,8 @@ void MenuMusic::update() {
     if (_started || !clipsReady()) return;
     _started = true;
     addMenuAudio();
+    // While the player chooses, the race's sounds are made too, so the race starts without waiting.
+    prepareSceneSounds(true);
     setEnabled(false);
 }
 
