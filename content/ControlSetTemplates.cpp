@@ -7,6 +7,11 @@
 #include "game/Assets/Source/InputSystem/Components/UIButton.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Bindings.h"
+#include "engine/input/Input.h"
+
+#include <functional>
+#include <optional>
 
 #include <string_view>
 
@@ -16,10 +21,22 @@ namespace {
 
 using namespace Assets::Source::InputSystem::Components;
 
+// On desktop the keys and pad controls of the button's action hold it as a finger would, so the
+// button's ramps apply to them too.
+std::function<bool()> heldByBinding(const char* action) {
+    const std::optional<engine::Action> bound = engine::actionFromName(action);
+    if (!bound) {
+        engine::Log::error(std::string("The on-screen button action '") + action + "' has no key binding");
+        return {};
+    }
+    return [a = *bound] { return engine::Input::current().actionHeld(a); };
+}
+
 UIButton* addButton(engine::GameObject* controls, const char* name, const char* action, glm::vec2 position) {
     engine::GameObject* node = addNode(controls->transform(), name, {position.x, position.y, 0});
     auto* button = node->addComponent<UIButton>();
     button->action = action;
+    button->heldBy = heldByBinding(action);
     return button;
 }
 

@@ -15,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 
@@ -43,11 +44,20 @@ engine::Transform* addContainers() {
     return containers->tilesContainer.get();
 }
 
+// Tilt steering reads the engine's accelerometer: a device sensor, a pad's motion sensor, or the
+// keyboard's tilt emulation.
+class DeviceAccelerometer final : public Assets::Source::InputControl::Base::IAccelerometerSource {
+  public:
+    glm::vec3 acceleration() const override { return engine::Input::acceleration(); }
+};
+
 void addInput() {
     engine::GameObject* canvas = engine::GameObject::create("RaceCanvas");
     engine::GameObject* panel = child(canvas, "ControlsPanel");
     auto* input = engine::GameObject::create("InputMaster")->addComponent<InputMaster>();
     input->controlsPanel = panel->transform();
+    static const DeviceAccelerometer device;
+    input->accelerometerSource = &device;
     input->useAutopilot = raceSceneOptions().autopilot;
     input->autopilot.laneWidth = road::LANE_WIDTH;
     input->autopilot.laneCount = road::LANE_COUNT;

@@ -8,6 +8,7 @@
 #include "engine/render/WorldMatrix.h"
 
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace content::visuals {
 

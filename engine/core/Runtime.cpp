@@ -143,6 +143,7 @@ bool Runtime::startScene(const std::string& name) {
 void Runtime::switchScene(const std::string& name) {
     const SceneManager::Builder* builder = SceneManager::builder(name);
     if (!builder) return;
+    const std::string left = _activeScene->name();
     unload(*_activeScene);
     _graveyard.clear();
     forEachService([](Service& s) { s.sceneUnloaded(); });
@@ -153,7 +154,7 @@ void Runtime::switchScene(const std::string& name) {
         (*builder)();
         _loadingScene = nullptr;
     }
-    SceneManager::finishLoads(_sceneRequests, name);
+    SceneManager::finishLoads(_sceneRequests, name, left);
 }
 
 void Runtime::unload(Scene& scene) {

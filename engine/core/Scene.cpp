@@ -58,6 +58,7 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& 
         op->_done = true;
         return op;
     }
+    op->_startedIn = activeSceneName();
     requests().loads.push_back(op);
     return op;
 }
@@ -85,14 +86,24 @@ std::string SceneManager::takePendingSwitch(SceneRequests& requests) {
     return s;
 }
 
-void SceneManager::finishLoads(SceneRequests& requests, const std::string& loadedScene) {
+void SceneManager::finishLoads(SceneRequests& requests, const std::string& loadedScene,
+                               const std::string& leftScene) {
     auto& loads = requests.loads;
     if (!loads.empty() && loads.front()->_scene == loadedScene && loads.front()->_progress >= 0.9f &&
         loads.front()->allowSceneActivation) {
         loads.front()->_progress = 1.0f;
         loads.front()->_done = true;
         loads.erase(loads.begin());
+        return;
     }
+    // A direct load left the scene that started a held-back load: nobody can allow it any more, and
+    // as the oldest load it would hold every later one back for good.
+    std::erase_if(loads, [&](const std::shared_ptr<AsyncOperation>& op) {
+        if (op->allowSceneActivation || op->_startedIn != leftScene) return false;
+        Log::info("The background load of '" + op->_scene + "' was dropped: '" + leftScene +
+                  "', which started it, was left");
+        return true;
+    });
 }
 
 } // namespace engine

@@ -55,6 +55,7 @@ class AsyncOperation {
   private:
     friend class SceneManager;
     std::string _scene;
+    std::string _startedIn; // the active scene when the load began
     float _progress = 0;
     bool _done = false;
     int _framesLoading = 0;
@@ -86,7 +87,8 @@ class SceneManager {
     // (step 9), and completes the load that built `loadedScene`.
     static void advanceLoads(SceneRequests& requests);
     static std::string takePendingSwitch(SceneRequests& requests);
-    static void finishLoads(SceneRequests& requests, const std::string& loadedScene);
+    static void finishLoads(SceneRequests& requests, const std::string& loadedScene,
+                            const std::string& leftScene);
     static const Builder* builder(const std::string& name);
     static SceneRequests& requests();
     static std::map<std::string, Builder>& builders();

@@ -1,14 +1,12 @@
 #pragma once
-// The object-to-world matrix of a transform (position, rotation, lossy scale).
+// The object-to-world matrix of a transform, read from the transform's cache (no walk up the
+// parent chain per drawable).
 #include "engine/core/Transform.h"
-
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine::render {
 
-inline glm::mat4 worldMatrix(const Transform& t) {
-    return glm::scale(glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation()),
-                      t.lossyScale());
+inline const glm::mat4& worldMatrix(const Transform& t) {
+    return t.localToWorldMatrix();
 }
 
 } // namespace engine::render

@@ -5,7 +5,7 @@
 
 namespace engine::web {
 
-WebRequests::WebRequests() : _results(std::make_shared<MainThreadQueue>()) {}
+WebRequests::WebRequests() : _runtime(&Runtime::current()) {}
 
 WebRequests::~WebRequests() {
     shutdown();
@@ -17,23 +17,19 @@ std::shared_ptr<WebRequest> WebRequests::get(const std::string& url, RequestOpti
         Response r;
         r.result = RequestResult::CONNECTION_ERROR;
         r.error = "Cannot request '" + url + "': " + refusal;
-        _results->post([request, r = std::move(r)]() mutable { request->complete(std::move(r)); });
+        _runtime->postToMainThread([request, r = std::move(r)]() mutable { request->complete(std::move(r)); });
         return request;
     }
     if (!_worker) {
-        // The worker posts into the queue it shares with this service; the queue outlives the
-        // worker, which stops before the service goes.
-        _worker = std::make_unique<HttpWorker>([queue = _results](std::shared_ptr<WebRequest> req,
-                                                                  Response r) {
-            queue->post([req = std::move(req), r = std::move(r)]() mutable { req->complete(std::move(r)); });
+        // The worker hands each result to the runtime's main-thread queue; it stops (at the
+        // service's shutdown) before the runtime goes.
+        _worker = std::make_unique<HttpWorker>([runtime = _runtime](std::shared_ptr<WebRequest> req, Response r) {
+            runtime->postToMainThread(
+                [req = std::move(req), r = std::move(r)]() mutable { req->complete(std::move(r)); });
         });
     }
     _worker->submit(request, options);
     return request;
-}
-
-void WebRequests::pollInput() {
-    _results->drain();
 }
 
 void WebRequests::shutdown() {

@@ -1,7 +1,8 @@
 #pragma once
 // The web request service: HTTP(S) GETs run by libcurl on a worker thread (engine/packages/web/
-// HttpWorker.h has the rules every transfer follows); their results reach the main thread at
-// step 1 of the frame (pollInput), where the waiting routines are released to resume at step 6.
+// HttpWorker.h has the rules every transfer follows); their results reach the main thread through
+// the runtime's main-thread queue at step 1 of the frame, where the waiting routines are released
+// to resume at step 6.
 //
 //     auto request = engine::web::get("https://example.org/version.json");
 //     co_await *request;
@@ -10,11 +11,14 @@
 // At shutdown transfers under way are abandoned: their routines are gone with their objects.
 #include "engine/core/Service.h"
 #include "engine/packages/web/HttpWorker.h"
-#include "engine/packages/web/MainThreadQueue.h"
 #include "engine/packages/web/WebRequest.h"
 
 #include <memory>
 #include <string>
+
+namespace engine {
+class Runtime;
+}
 
 namespace engine::web {
 
@@ -27,13 +31,10 @@ class WebRequests : public Service {
     // still arrives at the next frame, like any other).
     std::shared_ptr<WebRequest> get(const std::string& url, RequestOptions options = {});
 
-    void pollInput() override;
     void shutdown() override;
 
   private:
-    // Until the runtime has a queue of its own for work handed to the main thread, this service
-    // drains its own in pollInput().
-    std::shared_ptr<MainThreadQueue> _results;
+    Runtime* _runtime; // the runtime this service belongs to, whose queue takes the results
     std::unique_ptr<HttpWorker> _worker;
 };
 

@@ -71,6 +71,23 @@ TEST_F(Scenes, BackgroundLoadWaitsForActivation) {
     EXPECT_EQ(SceneManager::activeSceneName(), "test-b");
 }
 
+TEST_F(Scenes, AHeldBackLoadOfALeftSceneNoLongerHoldsLaterLoadsBack) {
+    runtime.startScene("test-a");
+    auto held = SceneManager::loadSceneAsync("test-b");
+    held->allowSceneActivation = false;
+    step(3);
+    ASSERT_TRUE(SceneManager::loadScene("test-b")); // the scene is left by a direct load
+    step();
+    EXPECT_EQ(SceneManager::activeSceneName(), "test-b");
+    EXPECT_TRUE(log.countContaining(engine::LogLevel::INFO, "background load of 'test-b' was dropped") > 0);
+
+    auto next = SceneManager::loadSceneAsync("test-a");
+    step(4);
+    EXPECT_TRUE(next->isDone());
+    EXPECT_EQ(SceneManager::activeSceneName(), "test-a");
+    EXPECT_FALSE(held->isDone());
+}
+
 TEST_F(Scenes, UnknownSceneIsAnErrorAndChangesNothing) {
     runtime.startScene("test-a");
     EXPECT_FALSE(SceneManager::loadScene("no-such-scene"));
