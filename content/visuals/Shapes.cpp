@@ -117,9 +117,15 @@ std::shared_ptr<Mesh> makeUnitMesh(PART_SHAPE shape, int segments) {
     case PART_SHAPE::CYLINDER:
         b.cylinder(0.5f, 1.0f, segments);
         break;
-    case PART_SHAPE::SPHERE:
+    case PART_SHAPE::SPHERE: {
         sphere(b, segments, std::max(3, segments / 2));
-        break;
+        // A coarse ball falls short of its box; stretched to fill it, a part's size is its extent.
+        std::shared_ptr<Mesh> ball = b.build();
+        const glm::vec3 reach = glm::max(ball->bounds().max, glm::vec3(1e-4f));
+        MeshBuilder filled(name);
+        filled.append(*ball, glm::scale(glm::mat4(1.0f), 0.5f / reach));
+        return filled.build();
+    }
     case PART_SHAPE::DISC:
         break;
     }

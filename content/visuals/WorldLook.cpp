@@ -14,8 +14,8 @@ engine::render::Environment worldEnvironment(WORLD_LOOK world, glm::vec3 sunTrav
         // A low orange sun under a deep blue sky; the haze glows orange over the skyline.
         e.sunColor = {1.00f, 0.66f, 0.42f};
         e.ambient = {0.24f, 0.24f, 0.36f};
-        e.skyHorizon = {0.98f, 0.56f, 0.30f};
-        e.skyZenith = {0.07f, 0.11f, 0.33f};
+        e.skyHorizon = {1.00f, 0.55f, 0.26f};
+        e.skyZenith = {0.02f, 0.06f, 0.42f};
         e.fogStart = 30.0f;
         break;
     case WORLD_LOOK::DESERT_DAY:
