@@ -29,8 +29,9 @@ using testing_support::meanColor;
 constexpr int W = 320, H = 180;
 
 void keep(const Image& img, const std::string& name) {
-    if (const char* out = std::getenv("LANEWEAVER_RENDER_OUT"))
+    if (const char* out = std::getenv("LANEWEAVER_RENDER_OUT")) {
         ASSERT_TRUE(engine::render::writePng(std::filesystem::path(out) / name, img));
+    }
 }
 
 // Distinct colours in steps of 16 per channel: a blank or one-colour picture has a handful.

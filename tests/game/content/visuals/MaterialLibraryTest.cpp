@@ -50,9 +50,11 @@ TEST_F(MaterialLibraryTest, EveryMaterialTheTemplatesUseIsInTheLibrary) {
     EXPECT_TRUE(library().unknownNames().empty()) << library().unknownNames().front();
     EXPECT_EQ(log.countContaining(engine::LogLevel::WARNING, "not in the material library"), 0u);
     // And the other way round: nothing in the table is left over but the fallback.
-    for (const auto& spec : content::visuals::materialSpecs())
-        if (std::string(spec.name) != content::visuals::FALLBACK_MATERIAL)
+    for (const auto& spec : content::visuals::materialSpecs()) {
+        if (std::string(spec.name) != content::visuals::FALLBACK_MATERIAL) {
             EXPECT_TRUE(used.count(spec.name)) << spec.name << " is in the table but no template uses it";
+        }
+    }
 }
 
 TEST_F(MaterialLibraryTest, TheTableNamesEachMaterialOnceAndTexturedOnesHaveAScale) {
@@ -87,8 +89,9 @@ TEST_F(MaterialLibraryTest, ANameIsOneSharedMaterialForEveryUser) {
     lane->setColor({1, 0, 0, 1});
     for (MeshRenderer* r :
          content::findTemplate("Tile_Bridge_Span")->getComponentsInChildren<MeshRenderer>(true))
-        if (r->sharedMaterial->name() == "lanePaint")
+        if (r->sharedMaterial->name() == "lanePaint") {
             EXPECT_EQ(r->sharedMaterial->color(), glm::vec4(1, 0, 0, 1));
+        }
 }
 
 TEST_F(MaterialLibraryTest, AnUnknownNameShowsTheFallbackWithOneWarning) {
