@@ -127,11 +127,13 @@ void buildCarTemplate(engine::GameObject* car) {
     garage->wheelsAnchors = WheelsAnchors(
         addAnchor(root, "WheelAnchorFL", c, true, true), addAnchor(root, "WheelAnchorFR", c, false, true),
         addAnchor(root, "WheelAnchorRL", c, true, false), addAnchor(root, "WheelAnchorRR", c, false, false));
+    // A contact shadow rather than the sun's: centred and long enough to show behind the car from
+    // the chase view, where the car hides the rest of it.
     addPart(root, {"Shadow",
                    S::DISC,
                    visuals::SHADOW_MATERIAL,
                    {0, GROUND + 0.01f, 0},
-                   {c.width * 1.3f, 1, c.length * 1.12f}});
+                   {c.width * 1.45f, 1, c.length * 1.4f}});
     // Where the skid marks and the speed trails go (the effects work puts its components there).
     const float track = visuals::trackOf(c);
     addNode(root, "SkidMarkLeft", {-0.5f * track, GROUND + 0.02f, -0.5f * c.wheelbase});

@@ -12,13 +12,18 @@ using S = PART_SHAPE;
 constexpr float L = 60.0f;
 constexpr float WATER_Y = -12.0f;
 
+// From the deck the near water lies hidden below its edges (within some 30 m of the road even
+// with the car at the side): the water starts beyond that, so nothing is drawn that never shows.
+constexpr float WATER_FROM = 28.0f;
+constexpr float SHALLOW_TO = 150.0f;
+
 void sides(SceneryKit& k) {
     // Turquoise near the bridge, deep blue further out.
-    k.named("Water", S::BOX, "water", {0, WATER_Y, 0}, {240, 0.2f, L});
-    k.named("DeepWaterLeft", S::BOX, "deepWater", {-240, WATER_Y - 0.02f, 0}, {240, 0.2f, L});
-    k.named("DeepWaterRight", S::BOX, "deepWater", {240, WATER_Y - 0.02f, 0}, {240, 0.2f, L});
-    k.named("DeckUnder", S::BOX, "bridgeDeck", {0, -0.9f, 0}, {21, 1.0f, L});
-    k.named("Girder", S::BOX, "bridgeGirder", {0, -2.6f, 0}, {13, 2.4f, L});
+    const float shallow = SHALLOW_TO - WATER_FROM;
+    k.named("WaterLeft", S::BOX, "water", {-(WATER_FROM + shallow / 2), WATER_Y, 0}, {shallow, 0.2f, L});
+    k.named("WaterRight", S::BOX, "water", {WATER_FROM + shallow / 2, WATER_Y, 0}, {shallow, 0.2f, L});
+    k.named("DeepWaterLeft", S::BOX, "deepWater", {-(SHALLOW_TO + 120), WATER_Y - 0.02f, 0}, {240, 0.2f, L});
+    k.named("DeepWaterRight", S::BOX, "deepWater", {SHALLOW_TO + 120, WATER_Y - 0.02f, 0}, {240, 0.2f, L});
     k.named("DeckEdgeLeft", S::BOX, "bridgeDeck", {-8.75f, -0.05f, 0}, {3.5f, 0.3f, L});
     k.named("DeckEdgeRight", S::BOX, "bridgeDeck", {8.75f, -0.05f, 0}, {3.5f, 0.3f, L});
     k.named("RailingLeft", S::BOX, "railing", {-10.3f, 1.1f, 0}, {0.12f, 0.12f, L});
@@ -32,13 +37,27 @@ void sides(SceneryKit& k) {
     }
     k.streetLamp(-1, 0, 9.9f, "railing", "lampOff", false);
     k.streetLamp(1, -30, 9.9f, "railing", "lampOff", false);
+    // The old stone viaduct alongside, far enough out to be seen whole: its piers stand in the water.
+    const float viaductX = -64.0f, top = -5.6f;
+    k.named("ViaductDeck", S::BOX, "stone", {viaductX, top - 0.7f, 0}, {8, 1.4f, L});
+    k.named("ViaductParapet", S::BOX, "stone", {viaductX + 3.8f, top + 0.4f, 0}, {0.4f, 0.8f, L});
+    for (int p = 0; p < 3; ++p) {
+        const float z = -20.0f + 20.0f * static_cast<float>(p);
+        const float height = top - 1.4f - WATER_Y;
+        k.numbered("ViaductPier", S::BOX, "stone", {viaductX, WATER_Y + height / 2, z}, {5, height, 2.4f});
+        // Haunches under the deck either side of the pier: wedges turned upside down, thick at the pier.
+        k.numbered("ViaductArch", S::WEDGE, "stone", {viaductX, top - 2.2f, z + 3.2f}, {5, 1.6f, 4.0f},
+                   {0, 0, 180});
+        k.numbered("ViaductArch", S::WEDGE, "stone", {viaductX, top - 2.2f, z - 3.2f}, {5, 1.6f, 4.0f},
+                   {0, 180, 180});
+    }
 }
 
+// The deck's own piers, under its edges, down to the water's depth.
 void piers(SceneryKit& k, float z, const char* left, const char* right) {
-    const float top = -3.8f, height = top - WATER_Y;
-    k.named(left, S::CYLINDER, "bridgeDeck", {-4.5f, WATER_Y + height / 2, z}, {3, height, 3});
-    k.named(right, S::CYLINDER, "bridgeDeck", {4.5f, WATER_Y + height / 2, z}, {3, height, 3});
-    k.numbered("PierCap", S::BOX, "bridgeDeck", {0, top + 0.3f, z}, {14, 0.9f, 3.6f});
+    const float top = -0.2f, height = top - WATER_Y;
+    k.named(left, S::CYLINDER, "bridgeDeck", {-8.5f, WATER_Y + height / 2, z}, {3, height, 3});
+    k.named(right, S::CYLINDER, "bridgeDeck", {8.5f, WATER_Y + height / 2, z}, {3, height, 3});
 }
 
 void buoy(SceneryKit& k, const char* name, glm::vec3 at, const char* colour) {
@@ -95,7 +114,9 @@ void pylon(SceneryKit& k) {
 
 void suspension(SceneryKit& k) {
     const float top = 26.0f;
-    for (float z : {-28.0f, 28.0f}) {
+    // The towers stand on the tile's ends: two suspension tiles in a row share the one between them
+    // (their copies coincide).
+    for (float z : {-30.0f, 30.0f}) {
         for (float side : {-1.0f, 1.0f})
             k.numbered("SuspensionTower", S::BOX, "bridgeDeck", {side * 11.2f, (top + WATER_Y) / 2, z},
                        {1.6f, top - WATER_Y, 2.2f});
@@ -106,10 +127,10 @@ void suspension(SceneryKit& k) {
     for (float side : {-1.0f, 1.0f}) {
         const float x = side * 10.6f;
         const char* name = side < 0 ? "MainCableLeft" : "MainCableRight";
-        k.wire(name, "cable", {x, top - 1.0f, -28}, {x, top - 1.0f, 28}, sag, 10, 0.4f);
+        k.wire(name, "cable", {x, top - 1.0f, -30}, {x, top - 1.0f, 30}, sag, 10, 0.4f);
         for (int h = 1; h < 11; ++h) {
-            const float z = -28.0f + 56.0f * static_cast<float>(h) / 11.0f;
-            const float t = (z + 28.0f) / 56.0f;
+            const float z = -30.0f + 60.0f * static_cast<float>(h) / 11.0f;
+            const float t = (z + 30.0f) / 60.0f;
             const float y = top - 1.0f - 4.0f * sag * t * (1.0f - t);
             k.beam(side < 0 ? "HangerLeft" : "HangerRight", "cable", {x, y, z}, {x, 1.1f, z}, 0.09f,
                    S::CYLINDER);
@@ -125,21 +146,21 @@ void addBridgeScenery(engine::Transform* tile, std::string_view tileName, TILE_S
     switch (kind) {
     case TILE_SCENERY::BRIDGE_SPAN:
         piers(k, 0, "PierLeft", "PierRight");
-        buoy(k, "Buoy_0", {28, WATER_Y + 0.3f, 10}, "buoyRed");
-        buoy(k, "Buoy_1", {-34, WATER_Y + 0.3f, -20}, "buoyRed");
+        buoy(k, "Buoy_0", {42, WATER_Y + 0.3f, 10}, "buoyRed");
+        buoy(k, "Buoy_1", {-46, WATER_Y + 0.3f, -20}, "buoyRed");
         island(k, {72, 0, -4}, 34, 3, 1);
         coast(k, -135, 1);
         break;
     case TILE_SCENERY::BRIDGE_PYLON:
         pylon(k);
-        buoy(k, "Buoy_0", {-26, WATER_Y + 0.3f, 18}, "buoyRed");
-        island(k, {-78, 0, 6}, 40, 4, 2);
+        buoy(k, "Buoy_0", {48, WATER_Y + 0.3f, 18}, "buoyRed");
+        island(k, {-112, 0, 6}, 40, 4, 2);
         coast(k, 150, 2);
         break;
     case TILE_SCENERY::BRIDGE_SUSPENSION:
         suspension(k);
         piers(k, 0, "PierLeft", "PierRight");
-        buoy(k, "Buoy_0", {30, WATER_Y + 0.3f, -12}, "buoyWhite");
+        buoy(k, "Buoy_0", {45, WATER_Y + 0.3f, -12}, "buoyWhite");
         coast(k, -135, 3);
         island(k, {95, 0, 10}, 30, 2, 3);
         break;

@@ -172,8 +172,8 @@ void addNoseAndTail(std::vector<PartPlan>& p, const CarShape& c, const Frame& f)
                      {w, c.noseDrop, length}});
     }
     const float bumperY = f.bottom + 0.09f;
-    p.push_back({"BumperFront", S::BOX, "trim", {0, bumperY, f.front - 0.04f}, {w + 0.04f, 0.22f, 0.16f}});
-    p.push_back({"BumperRear", S::BOX, "trim", {0, bumperY, f.rear + 0.04f}, {w + 0.04f, 0.22f, 0.16f}});
+    p.push_back({"BumperFront", S::BOX, "trim", {0, bumperY, f.front - 0.04f}, {w - 0.02f, 0.22f, 0.16f}});
+    p.push_back({"BumperRear", S::BOX, "trim", {0, bumperY, f.rear + 0.04f}, {w - 0.02f, 0.22f, 0.16f}});
     const float faceH = f.top - f.bottom;
     p.push_back({"Grille",
                  S::BOX,
@@ -310,7 +310,7 @@ const CarShape* findCarShape(std::string_view name) {
 }
 
 float trackOf(const CarShape& c) {
-    return c.width - TYRE_WIDTH * c.wheelRadius + 0.04f;
+    return c.width - TYRE_WIDTH * c.wheelRadius + 0.08f;
 }
 
 float tailLightY(const CarShape& c) {

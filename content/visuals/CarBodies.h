@@ -34,8 +34,8 @@ const CarShape* findCarShape(std::string_view name);
 
 // Width of the tyres (the wheel packs are one unit of radius; their tyre is this wide per unit).
 inline constexpr float TYRE_WIDTH = 0.72f;
-// Distance between the left and right wheels' centres: the tyres' outer faces stand just proud of
-// the body's sides.
+// Distance between the left and right wheels' centres: the tyres stand 4 cm proud of the body's
+// sides.
 float trackOf(const CarShape& c);
 // Height of the tail light band and of the stop lights over it.
 float tailLightY(const CarShape& c);

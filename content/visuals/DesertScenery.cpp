@@ -84,13 +84,23 @@ void addDesertScenery(engine::Transform* tile, std::string_view tileName, TILE_S
         k.mesa({120, 0, 10}, {20, 38, 18});
         break;
     case TILE_SCENERY::DESERT_CANYON:
-        // Walls of layered rock close by the road.
-        k.named("CanyonWallLeft", S::BOX, "redRock", {-27, 9, 0}, {16, 18, L});
-        k.named("CanyonBandLeft", S::BOX, "darkRock", {-28, 20, 0}, {14, 4, L});
-        k.named("CanyonTopLeft", S::BOX, "redRock", {-30, 24.5f, 0}, {12, 5, L});
-        k.named("CanyonWallRight", S::BOX, "redRock", {30, 11, 0}, {16, 22, L});
-        k.named("CanyonBandRight", S::BOX, "darkRock", {31, 24, 0}, {14, 4, L});
-        k.named("CanyonTopRight", S::BOX, "redRock", {33, 28, 0}, {10, 4, L});
+        // Walls of layered rock close by the road, in buttresses of uneven depth and height.
+        for (float side : {-1.0f, 1.0f})
+            for (int b = 0; b < 4; ++b) {
+                const std::uint32_t kk = (side < 0 ? 40u : 80u) + static_cast<std::uint32_t>(b) * 3;
+                const float z = -22.5f + 15.0f * static_cast<float>(b);
+                const float face = k.between(kk, 17, 24);
+                const float height = k.between(kk + 1, 16, 26);
+                const float x = side * (face + 8.0f);
+                k.numbered(side < 0 ? "CanyonWallLeft" : "CanyonWallRight", S::BOX, "redRock",
+                           {x, height / 2, z}, {16, height, 15.2f});
+                k.numbered("CanyonBand", S::BOX, "darkRock", {x + side * 0.6f, height + 1.6f, z},
+                           {14.8f, 3.2f, 14.6f});
+                k.numbered("CanyonTop", S::BOX, "redRock", {x + side * 1.8f, height + 4.4f, z},
+                           {12.4f, k.between(kk + 2, 1.5f, 4.5f), 14.0f});
+                k.numbered("CanyonScree", S::WEDGE, "redRock", {x - side * 9.5f, 1.4f, z},
+                           {15.0f, 2.8f, 3.2f}, {0, side * -90.0f, 0});
+            }
         k.rock({-16, 0, -12}, 5.0f, 3);
         k.rock({18, 0, 18}, 6.0f, 4);
         k.rock({-17, 0, 20}, 3.0f, 5);

@@ -28,7 +28,7 @@ constexpr MaterialSpec SPECS[] = {
     {"tailLight", {0.42f, 0.03f, 0.03f, 1}, UNLIT},
     {"stopLight", {1.00f, 0.13f, 0.09f, 1}, UNLIT},
     {"turnLight", {0.95f, 0.52f, 0.06f, 1}, UNLIT},
-    {SHADOW_MATERIAL, {0.0f, 0.0f, 0.0f, 0.55f}, UNLIT},
+    {SHADOW_MATERIAL, {0.0f, 0.0f, 0.0f, 0.85f}, UNLIT},
     {"tyre", {0.07f, 0.07f, 0.075f, 1}},
     {"rim", {0.68f, 0.70f, 0.73f, 1}},
     {"rimDark", {0.20f, 0.21f, 0.23f, 1}},
@@ -67,7 +67,7 @@ constexpr MaterialSpec SPECS[] = {
     {"scrub", {0.52f, 0.50f, 0.28f, 1}},
     // ---- world C: the island bridge ----
     {"bridgeDeck", {0.92f, 0.92f, 0.90f, 1}},
-    {"bridgeGirder", {0.74f, 0.76f, 0.78f, 1}},
+    {"stone", {0.80f, 0.74f, 0.62f, 1}},
     {"lampOff", {0.90f, 0.92f, 0.92f, 1}, UNLIT},
     {"shallowWater", {0.36f, 0.88f, 0.82f, 0.85f}, UNLIT},
     {"water", {0.08f, 0.62f, 0.68f, 1}},
