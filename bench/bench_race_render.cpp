@@ -1,7 +1,7 @@
 // One race frame drawn offscreen at 1280x720 through the GL renderer (software GL on machines
 // without a GPU), per world: the autopilot drives the player's car down the road of the city (a),
 // the desert (b) and the bridge (c) at the default quality (5: 4x multisampling) and at quality 3
-// (no multisampling). Each iteration is a whole frame of the game: its logic, filling the frame
+// (no multisampling), on the same road every run (a fixed seed). Each iteration is a whole frame of the game: its logic, filling the frame
 // list and drawing it, waited for until the picture is done. Counters: "fps", the triangles and
 // draw calls the renderer submitted, and the items it drew and culled.
 // The machine's other load matters: software GL spreads each frame over every core.
@@ -10,6 +10,7 @@
 #include "content/Scenes.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
@@ -54,6 +55,7 @@ void raceFrame(benchmark::State& state, WORLD_TYPE world) {
             return;
         }
         content::dataContainers().gameData.worldType = world;
+        engine::Random::setSeed(1); // the same road every run
         if (!runtime.startScene("race")) {
             state.SkipWithError("the race scene cannot start");
             return;
