@@ -76,7 +76,10 @@ void addDesertScenery(engine::Transform* tile, std::string_view tileName, TILE_S
     switch (kind) {
     case TILE_SCENERY::DESERT_STRAIGHT:
         dunes(k, 1);
-        cacti(k, 1, 5);
+        // Low drifts near the road.
+        k.numbered("Dune", S::SPHERE, "duneSand", {-19, -1.2f, 6}, {14, 4, 10}, {0, 20, 0});
+        k.numbered("Dune", S::SPHERE, "duneSand", {21, -1.0f, -14}, {12, 3.5f, 9}, {0, -30, 0});
+        cacti(k, 1, 7);
         k.rock({-18, 0, 24}, 4.0f, 1);
         k.rock({24, 0, -6}, 5.0f, 2);
         // Table mountains in the haze.
@@ -98,8 +101,9 @@ void addDesertScenery(engine::Transform* tile, std::string_view tileName, TILE_S
                            {14.8f, 3.2f, 14.6f});
                 k.numbered("CanyonTop", S::BOX, "redRock", {x + side * 1.8f, height + 4.4f, z},
                            {12.4f, k.between(kk + 2, 1.5f, 4.5f), 14.0f});
-                k.numbered("CanyonScree", S::WEDGE, "redRock", {x - side * 9.5f, 1.4f, z},
-                           {15.0f, 2.8f, 3.2f}, {0, side * -90.0f, 0});
+                // Sand drifted against the foot of the wall.
+                k.numbered("CanyonScree", S::WEDGE, "duneSand", {x - side * 9.2f, 0.8f, z},
+                           {15.0f, 1.6f, 2.6f}, {0, side * -90.0f, 0});
             }
         k.rock({-16, 0, -12}, 5.0f, 3);
         k.rock({18, 0, 18}, 6.0f, 4);

@@ -21,7 +21,7 @@ engine::render::Environment worldEnvironment(WORLD_LOOK world, glm::vec3 sunTrav
     case WORLD_LOOK::DESERT_DAY:
         // A white midday sun, pale blue sky, a warm pale haze over the sand.
         e.sunColor = {1.00f, 0.96f, 0.88f};
-        e.ambient = {0.34f, 0.34f, 0.37f};
+        e.ambient = {0.40f, 0.38f, 0.38f}; // the sand throws light back up
         e.skyHorizon = {0.90f, 0.88f, 0.80f};
         e.skyZenith = {0.36f, 0.60f, 0.90f};
         e.fogStart = 45.0f;
