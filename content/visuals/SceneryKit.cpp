@@ -1,5 +1,7 @@
 #include "content/visuals/SceneryKit.h"
 
+#include "content/visuals/Hash.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
@@ -9,22 +11,6 @@ namespace content::visuals {
 namespace {
 
 using S = PART_SHAPE;
-
-std::uint32_t hash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
-std::uint32_t hashName(std::string_view name) {
-    std::uint32_t h = 2166136261U;
-    for (char c : name)
-        h = (h ^ static_cast<std::uint8_t>(c)) * 16777619U;
-    return h;
-}
 
 // Euler angles (degrees) that turn a part's own axis onto `direction`: its +z for a box, its +y for
 // a cylinder (turns apply about z, then x, then y; +x tips +z down, +y turns +z toward +x).
@@ -57,8 +43,7 @@ void SceneryKit::named(const char* name, PART_SHAPE shape, const char* material,
 }
 
 float SceneryKit::random(std::uint32_t key) const {
-    return static_cast<float>(hash(_seed ^ hash(key + 0x9e3779b9U)) & 0xffffff) /
-           static_cast<float>(0xffffff);
+    return unitOf(hash(_seed ^ hash(key + 0x9e3779b9U)));
 }
 
 void SceneryKit::beam(std::string_view base, const char* material, glm::vec3 a, glm::vec3 b, float thickness,

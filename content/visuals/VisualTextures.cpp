@@ -1,5 +1,7 @@
 #include "content/visuals/VisualTextures.h"
 
+#include "content/visuals/Hash.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -9,19 +11,6 @@ namespace {
 
 using engine::render::Image;
 using engine::render::Texture;
-
-std::uint32_t hash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
-float unit(std::uint32_t h) {
-    return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
-}
 
 std::uint8_t byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -34,7 +23,7 @@ std::shared_ptr<Texture> grain(const char* name, int size, int cell, float sprea
         for (int x = 0; x < size; ++x) {
             const auto c = static_cast<std::uint32_t>((y / cell) * size + x / cell);
             const std::uint32_t h = hash(seed * 0x9e3779b9U + c);
-            const float v = 0.5f + spread * (unit(h) - 0.5f) + (unit(hash(h)) > 0.97f ? 0.12f : 0.0f);
+            const float v = 0.5f + spread * (unitOf(h) - 0.5f) + (unitOf(hash(h)) > 0.97f ? 0.12f : 0.0f);
             const std::uint8_t g = byte(v);
             img.set(x, y, {g, g, g, 255});
         }
@@ -61,8 +50,8 @@ std::shared_ptr<Texture> facade(const char* name, const Facade& f) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             const std::uint32_t h = hash(f.seed * 7919U + static_cast<std::uint32_t>(r * columns + c));
-            const bool lit = unit(h) < f.litFraction;
-            const float bright = 0.8f + 0.2f * unit(hash(h));
+            const bool lit = unitOf(h) < f.litFraction;
+            const float bright = 0.8f + 0.2f * unitOf(hash(h));
             const glm::vec3 glass = lit ? f.lit * bright : f.dark;
             const glm::u8vec4 px{byte(glass.r), byte(glass.g), byte(glass.b), 255};
             for (int y = 2; y < cell - 1; ++y)

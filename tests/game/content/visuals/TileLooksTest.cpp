@@ -88,6 +88,9 @@ TEST_F(TileLooksTest, TheMiddleLineIsDashedOnAOneWayRoadAndDoubleYellowOnATwoWay
         GAME_TYPE type;
         bool dashes;
     };
+    // The race's data master registers the game data; here the test does.
+    auto* const registered = Assets::Source::DataControl::GameData::GameDataContainer::instance;
+    containers().gameData.initializeContainer();
     for (const Case& c : {Case{GAME_TYPE::ONE_WAY, true}, Case{GAME_TYPE::TWO_WAYS, false}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         containers().gameData.GameType(c.type);
@@ -104,6 +107,7 @@ TEST_F(TileLooksTest, TheMiddleLineIsDashedOnAOneWayRoadAndDoubleYellowOnATwoWay
         EXPECT_NE(oneWay->find("Combined/fadedPaint"), nullptr);
         engine::destroyImmediate(tile);
     }
+    Assets::Source::DataControl::GameData::GameDataContainer::instance = registered;
 }
 
 } // namespace
