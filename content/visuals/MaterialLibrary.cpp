@@ -35,6 +35,9 @@ constexpr MaterialSpec SPECS[] = {
     {"chrome", {0.88f, 0.89f, 0.92f, 1}},
     {"carbon", {0.13f, 0.13f, 0.15f, 1}},
     {"plate", {0.92f, 0.92f, 0.86f, 1}},
+    // Traffic: a lorry's box, a taxi's roof sign.
+    {"cargo", {0.86f, 0.86f, 0.83f, 1}},
+    {"taxiSign", {1.00f, 0.86f, 0.30f, 1}, UNLIT},
     // ---- the road ----
     {"asphalt", {0.80f, 0.80f, 0.84f, 1}, LIT, TEXTURE::ASPHALT, {6, 6}},
     {"fadedAsphalt", {1.30f, 1.20f, 1.06f, 1}, LIT, TEXTURE::ASPHALT, {6, 6}},

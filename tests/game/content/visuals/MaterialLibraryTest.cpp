@@ -49,9 +49,11 @@ TEST_F(MaterialLibraryTest, EveryMaterialTheTemplatesUseIsInTheLibrary) {
     EXPECT_GT(renderers, 300);
     EXPECT_TRUE(library().unknownNames().empty()) << library().unknownNames().front();
     EXPECT_EQ(log.countContaining(engine::LogLevel::WARNING, "not in the material library"), 0u);
-    // And the other way round: nothing in the table is left over but the fallback.
+    // And the other way round: nothing in the table is left over but the fallback (and what the
+    // traffic models use, whose parts come with the traffic work).
+    const std::set<std::string> spare{content::visuals::FALLBACK_MATERIAL, "cargo", "taxiSign"};
     for (const auto& spec : content::visuals::materialSpecs()) {
-        if (std::string(spec.name) != content::visuals::FALLBACK_MATERIAL) {
+        if (!spare.count(spec.name)) {
             EXPECT_TRUE(used.count(spec.name)) << spec.name << " is in the table but no template uses it";
         }
     }
