@@ -10,10 +10,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -125,13 +127,17 @@ int main(int argc, char** argv) {
                 },
             });
         } else if (info.kind == content::TEMPLATE_KIND::TRAFFIC_CAR && !model->children().empty()) {
+            // Framed by its size: a bus stands further off than a hatchback.
+            const auto* box = model->getComponent<engine::BoxCollider>();
+            const float far = box ? std::max(1.0f, std::max(box->size.z / 4.5f, box->size.y / 1.6f)) : 1.0f;
+            const float mid = box ? box->center.y : 1.0f;
             traffic.push_back({
                 [=](auto& s) {
-                    s.begin({6.5f, 2.6f, 8.0f}, {0, 1.0f, 0}, aspect);
+                    s.begin(glm::vec3(5.2f, 1.6f, 6.2f) * far + glm::vec3(0, mid, 0), {0, mid, 0}, aspect);
                     s.addTemplate(*model, glm::mat4(1.0f));
                 },
                 [=](auto& s) {
-                    s.begin({-6.0f, 2.6f, -8.5f}, {0, 1.0f, 0}, aspect);
+                    s.begin(glm::vec3(-5.0f, 1.6f, -6.6f) * far + glm::vec3(0, mid, 0), {0, mid, 0}, aspect);
                     s.addTemplate(*model, glm::mat4(1.0f), true);
                 },
             });
