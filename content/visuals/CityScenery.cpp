@@ -32,11 +32,11 @@ const char* facade(SceneryKit& k, std::uint32_t key) {
 
 // Blocks in rows beside the road: a near row, a taller row behind it and a far skyline.
 // `nearFrom` is how far from the road's centre the near row starts.
-void skyline(SceneryKit& k, float side, std::uint32_t key, float nearFrom = 24.0f, bool nearRow = true) {
+void skyline(SceneryKit& k, float side, std::uint32_t key, float nearFrom = 26.0f, bool nearRow = true) {
     if (nearRow)
         for (int i = 0; i < 3; ++i) {
             const std::uint32_t kk = key * 31 + static_cast<std::uint32_t>(i);
-            const glm::vec3 size{k.between(kk, 11, 17), k.between(kk + 1, 14, 48), k.between(kk + 2, 11, 17)};
+            const glm::vec3 size{k.between(kk, 11, 17), k.between(kk + 1, 9, 46), k.between(kk + 2, 11, 17)};
             const float x = side * (nearFrom + size.x / 2 + k.between(kk + 3, 0, 6));
             k.tower({x, 0, -20.0f + 20.0f * static_cast<float>(i)}, size, facade(k, kk + 4));
         }
