@@ -1,10 +1,10 @@
 // One race frame drawn offscreen at 1280x720 through the GL renderer (software GL on machines
 // without a GPU), per world: the autopilot drives the player's car down the road of the city (a),
-// the desert (b) and the bridge (c) at the default quality (5: 4x multisampling) and at quality 3
-// (no multisampling), on the same road every run (a fixed seed). Each iteration is a whole frame of the game: its logic, filling the frame
-// list and drawing it, waited for until the picture is done. Counters: "fps", the triangles and
-// draw calls the renderer submitted, and the items it drew and culled.
-// The machine's other load matters: software GL spreads each frame over every core.
+// the desert (b) and the bridge (c), at the default quality (5: 4x multisampling), at 4 (2x) and
+// at 3 (none), on the same road every run (a fixed seed). Each iteration is a whole frame of the
+// game: its logic, filling the frame list and drawing it, waited for until the picture is done.
+// Counters: "fps", the triangles and draw calls the renderer submitted, and the items it drew and
+// culled. The machine's other load matters: software GL spreads each frame over every core.
 #include "content/ContainerAssets.h"
 #include "content/RaceScene.h"
 #include "content/Scenes.h"
@@ -89,9 +89,9 @@ void BM_RaceRenderDesert(benchmark::State& state) {
 void BM_RaceRenderBridge(benchmark::State& state) {
     raceFrame(state, WORLD_TYPE::WORLD_C);
 }
-// The argument is the quality level: 5 (the default) and 3.
-BENCHMARK(BM_RaceRenderCity)->Arg(5)->Arg(3)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_RaceRenderDesert)->Arg(5)->Arg(3)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_RaceRenderBridge)->Arg(5)->Arg(3)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The argument is the quality level: 5 (the default, 4x multisampling), 4 (2x) and 3 (none).
+BENCHMARK(BM_RaceRenderCity)->Arg(5)->Arg(4)->Arg(3)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RaceRenderDesert)->Arg(5)->Arg(4)->Arg(3)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RaceRenderBridge)->Arg(5)->Arg(4)->Arg(3)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
