@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +33,12 @@ TEST_F(ChaseCameraTest, ItSitsBehindAndAboveLookingDownTheRoadAhead) {
     EXPECT_EQ(at, glm::vec3(0, 2.5f, 4));
     const glm::vec3 ahead = glm::normalize(glm::vec3(0, 0, 22) - at);
     EXPECT_NEAR(glm::length(camera->transform()->forward() - ahead), 0.0f, 1e-5f);
+    // Pitched down so that, with the race's 60 degrees of view, the horizon lies about a third of
+    // the way down the picture: the road fills the lower two thirds.
+    const float pitch = std::asin(-camera->transform()->forward().y);
+    const float horizonFromTop = 0.5f - std::tan(pitch) / (2.0f * std::tan(glm::radians(30.0f)));
+    EXPECT_GT(horizonFromTop, 0.30f);
+    EXPECT_LT(horizonFromTop, 0.40f);
 }
 
 TEST_F(ChaseCameraTest, ALaneChangeSwingsTheViewLateAndWithoutOvershoot) {
