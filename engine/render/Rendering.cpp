@@ -61,15 +61,21 @@ const Environment& Rendering::environment() const {
     return last ? last->environment : _defaultEnvironment;
 }
 
-const FontSet* Rendering::fonts() {
+Status Rendering::loadFonts() {
     if (!_fontsTried) {
         _fontsTried = true;
-        auto loaded = loadDejaVuSans();
+        auto loaded = loadDejaVuSans(_fontFolder);
         if (loaded)
             _fonts = std::move(loaded.value());
         else
-            Log::error(loaded.error());
+            _fontError = loaded.error();
     }
+    return _fonts.regular ? Status::success() : Status::failure(_fontError);
+}
+
+const FontSet* Rendering::fonts() {
+    if (!_fontsTried)
+        if (Status s = loadFonts(); !s) Log::error(s.message());
     return _fonts.regular ? &_fonts : nullptr;
 }
 

@@ -3,6 +3,7 @@
 // backdrop, the timer's ring is green where it is filled and not past 65 %, the pressed button is
 // darker than the normal one, the coin is gold and the texts are drawn. Set LANEWEAVER_RENDER_OUT
 // to a folder to keep the pictures.
+#include "support/Picture.h"
 #include "support/TestRuntime.h"
 
 #include "content/ui/UiPictures.h"
@@ -12,8 +13,6 @@
 #include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
-
-#include "support/PictureFile.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -49,7 +48,7 @@ class UiPanelScreenshot : public testing_support::RuntimeTest,
     Picture shoot(const std::filesystem::path& path) {
         runtime.service<engine::render::Rendering>().captureScreenshot(path);
         step();
-        Picture p = testing_support::readPicture(path);
+        Picture p = Picture::load(path);
         EXPECT_GT(p.width, 0) << path;
         return p;
     }
