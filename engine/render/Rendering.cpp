@@ -108,6 +108,10 @@ void Rendering::fillFrame() {
                 : perspective(cam->fieldOfView, cam->aspect(), cam->nearClipPlane, f.camera.farPlane);
     }
 
+    // Room for every member at once, so a frame with more drawables than any before (cars coming
+    // out of a pool) does not grow the lists.
+    f.items.reserve(_meshes.slots());
+    f.shadows.reserve(_meshes.slots());
     _meshes.forEach([&](MeshRenderer& r) {
         if (!r.mesh || !r.sharedMaterial) return;
         glm::mat4 world = worldMatrix(*r.transform());
