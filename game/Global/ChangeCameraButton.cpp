@@ -15,6 +15,9 @@ void ChangeCameraButton::visitReferences(engine::ReferenceVisitor& v) {
 }
 
 void ChangeCameraButton::start() {
+    // Every race starts in the chase view: the run-wide flag may still say first-person from the
+    // race before, which would hold the chase camera and move the first-person node.
+    GameManager::Instance().CameraChanged = false;
     if (!Cam || !defaultCamerPosition) return;
     defaultCamerPosition->setPosition(Cam->position());
     defaultCamerPosition->setRotation(Cam->rotation());

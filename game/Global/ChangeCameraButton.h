@@ -5,7 +5,8 @@
 // first-person flag is shared with the wheelie button through GameManager::CameraChanged.
 //
 // If the car crashes in the first-person view, the car lets go of the camera, which stays where it
-// was; the next press brings it back to the starting view.
+// was; the next press brings it back to the starting view. Each race starts in the chase view: the
+// button clears the shared flag before its first frame.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"

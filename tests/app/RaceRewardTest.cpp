@@ -25,7 +25,7 @@ class RaceReward : public ::testing::Test {
                                             "--fixed-dt",
                                             "0.0133",
                                             "--frames",
-                                            "2600",
+                                            "4000",
                                             "--seed",
                                             "7",
                                             "--game-type",

@@ -96,6 +96,14 @@ TEST_F(CameraButtonsTest, TwoPressesRideOnTheCarAndComeBackToTheStartingViewDeta
     EXPECT_NEAR(glm::abs(glm::dot(camera->transform()->rotation(), startRotation)), 1.0f, 1e-5f);
 }
 
+TEST_F(CameraButtonsTest, ARaceStartsInTheChaseViewWhateverTheRaceBeforeLeft) {
+    GameManager::Instance().CameraChanged = true; // the last race ended in the first-person view
+    build();
+    step();
+    EXPECT_FALSE(GameManager::Instance().CameraChanged);
+    EXPECT_FALSE(cameraButton->isFirstPerson);
+}
+
 TEST_F(CameraButtonsTest, WithoutACarThePressChangesNothing) {
     build(false);
     step();

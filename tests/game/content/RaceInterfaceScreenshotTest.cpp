@@ -4,7 +4,7 @@
 // and its cash coin gold. Set LANEWEAVER_RENDER_OUT to a folder to keep the pictures.
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 #include "game/Global/GameManagerGuard.h"
-#include "support/PictureFile.h"
+#include "support/Picture.h"
 
 #include "content/ContainerAssets.h"
 #include "content/RaceScene.h"
@@ -54,12 +54,16 @@ class GlRaceScreen : public DataTest, public testing::WithParamInterface<Param> 
     static Picture shoot(engine::Runtime& race, const std::filesystem::path& path) {
         race.service<engine::render::Rendering>().captureScreenshot(path);
         race.step();
-        Picture p = testing_support::readPicture(path);
+        Picture p = Picture::load(path);
         EXPECT_GT(p.width, 0) << path;
         return p;
     }
     testing_support::GameManagerGuard gameState;
 };
+
+testing_support::PixelRect area(const Rect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
 
 bool light(glm::vec3 c) {
     return c.r > 200 && c.g > 200 && c.b > 200;
@@ -96,8 +100,8 @@ TEST_P(GlRaceScreen, MidRaceAndGameOver) {
     ASSERT_EQ(hud.width, size.x);
     const Rect score = onScreen("ScorePanel");
     EXPECT_LT(hud.at({score.x + 12, score.y + score.height * 0.5f}).b, 90);
-    EXPECT_GT(hud.count(onScreen("SpeedText"), light), 200);
-    EXPECT_GT(hud.count(onScreen("GasButton"), green), 100);
+    EXPECT_GT(hud.count(area(onScreen("SpeedText")), light), 200);
+    EXPECT_GT(hud.count(area(onScreen("GasButton")), green), 100);
     EXPECT_NE(engine::findObject("OppositeLanePanel"), nullptr);
 
     Assets::Source::Game::Race::RaceMaster::instance->SetGameOver();
@@ -105,13 +109,13 @@ TEST_P(GlRaceScreen, MidRaceAndGameOver) {
     const Picture over = shoot(race, folder / ("race-gameover-" + suffix));
     const Rect panel = onScreen("GameOverPanel");
     EXPECT_LT(over.at({panel.x + 24, panel.y + panel.height * 0.5f}).b, 80);
-    EXPECT_GT(over.count(onScreen("GameOverRestartButton"), green), 2000);
+    EXPECT_GT(over.count(area(onScreen("GameOverRestartButton")), green), 2000);
     // The coin's gold, left of its star.
     const Rect coinRect = onScreen(engine::findObject("TotalCash")->transform()->find("Coin")->gameObject());
     const glm::vec3 coin = over.at({coinRect.x + coinRect.width * 0.25f, coinRect.center().y});
     EXPECT_GT(coin.r, 170);
     EXPECT_LT(coin.b, 120);
-    EXPECT_GT(over.count(onScreen("EndLable"), light), 300);
+    EXPECT_GT(over.count(area(onScreen("EndLable")), light), 300);
     race.shutdown();
 }
 

@@ -129,6 +129,7 @@ TEST_F(RaceInterfaceTest, TheCameraKeyRidesOnTheCarsFirstPersonNodeAndBack) {
     race.run(10);
     engine::GameObject* camera = find("MainCamera");
     const glm::vec3 start = camera->transform()->position();
+    const glm::quat startRotation = camera->transform()->rotation();
     tap(race, Key::C);
     ASSERT_NE(raceCar(), nullptr);
     const engine::Transform* eyes = raceCar()->gameObject()->children().front()->transform();
@@ -137,7 +138,11 @@ TEST_F(RaceInterfaceTest, TheCameraKeyRidesOnTheCarsFirstPersonNodeAndBack) {
     EXPECT_TRUE(GameManager::Instance().CameraChanged);
     tap(race, Key::C);
     EXPECT_EQ(camera->transform()->parent(), nullptr);
-    EXPECT_NEAR(glm::length(camera->transform()->position() - start), 0.0f, 1e-4f);
+    // Back in the chase view: behind and above the car again (the chase view follows the car's
+    // sideways moves, so only the height and the distance behind are fixed).
+    EXPECT_NEAR(camera->transform()->position().y, start.y, 1e-4f);
+    EXPECT_NEAR(camera->transform()->position().z, start.z, 1e-4f);
+    EXPECT_NEAR(glm::abs(glm::dot(camera->transform()->rotation(), startRotation)), 1.0f, 1e-5f);
     race.shutdown();
 }
 
