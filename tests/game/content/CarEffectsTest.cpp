@@ -49,7 +49,7 @@ TEST_F(CarEffectsTest, EveryCarModelCarriesItsSkidMarksTrailsSpeedEffectAndFiveS
         ASSERT_NE(trailsNode, nullptr);
         const auto* trails = trailsNode->gameObject()->getComponent<SpeedTrailObejct>();
         ASSERT_NE(trails, nullptr);
-        EXPECT_EQ(trails->trails.size(), 3u);
+        EXPECT_EQ(trails->trails.size(), 2u); // one at each rear corner
         EXPECT_GT(trails->extensionLength, 0.0f);
         for (const auto& line : trails->trails) {
             ASSERT_TRUE(line);
