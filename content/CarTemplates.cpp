@@ -1,5 +1,6 @@
 #include "content/CarTemplates.h"
 
+#include "content/CarAnimation.h"
 #include "content/CarEffects.h"
 #include "content/Parts.h"
 #include "content/visuals/CarBodies.h"
@@ -147,6 +148,7 @@ void buildCarTemplate(engine::GameObject* car) {
     box->size = {c.width, c.height, c.length};
     car->addComponent<engine::RigidBody>();
     addCarEffects(car);
+    addRideAnimation(car);
 }
 
 void buildWheelTemplate(engine::GameObject* wheel) {

@@ -3,6 +3,7 @@
 #include "content/ContainerAssets.h"
 #include "content/DataScene.h"
 #include "content/RaceAudio.h"
+#include "content/RaceInterface.h"
 #include "content/RaceReport.h"
 #include "content/RoadLayout.h"
 #include "content/TrafficScene.h"
@@ -13,6 +14,7 @@
 #include "game/Assets/Source/Game/Race/PlayerCreator.h"
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/TileControl/Master/TilesMaster.h"
+#include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Global/InputMaster.h"
 
 #include "engine/core/GameObject.h"
@@ -53,11 +55,9 @@ class DeviceAccelerometer final : public Assets::Source::InputControl::Base::IAc
     glm::vec3 acceleration() const override { return engine::Input::acceleration(); }
 };
 
-void addInput() {
-    engine::GameObject* canvas = engine::GameObject::create("RaceCanvas");
-    engine::GameObject* panel = child(canvas, "ControlsPanel");
+void addInput(engine::Transform* controlsPanel) {
     auto* input = engine::GameObject::create("InputMaster")->addComponent<InputMaster>();
-    input->controlsPanel = panel->transform();
+    input->controlsPanel = controlsPanel;
     static const DeviceAccelerometer device;
     input->accelerometerSource = &device;
     input->useAutopilot = raceSceneOptions().autopilot;
@@ -72,7 +72,7 @@ void addRoad(engine::Transform* tilesParent) {
 
 // The chase view: behind and above the car, looking down the road ahead of it, the road filling
 // the lower two thirds of the picture; it follows the car's sideways moves with a little lag.
-void addCamera() {
+engine::Transform* addCamera() {
     engine::GameObject* camera = engine::GameObject::create("MainCamera");
     camera->setTag("MainCamera");
     auto* lens = camera->addComponent<engine::render::Camera>();
@@ -85,6 +85,7 @@ void addCamera() {
     chase->lookAhead = road::CAMERA_LOOK_AHEAD;
     chase->carZ = road::CAR_Z;
     chase->placeBehind(0.0f);
+    return camera->transform();
 }
 
 // One sun, sky and fog per world; only the race's world is active. The sun shines from behind-left
@@ -125,15 +126,16 @@ void buildRace() {
     addDataMaster();
     engine::Transform* tiles = addContainers();
     engine::GameObject::create("RaceMaster")->addComponent<Assets::Source::Game::Race::RaceMaster>();
-    addInput();
+    const RaceScreen screen = buildRaceInterface(addCamera());
+    addInput(screen.controlsPanel);
     // The car's builder comes before the road: the car announces itself before the tiles' triggers
     // read it at their start.
     engine::GameObject::create("PlayerCreator")->addComponent<Assets::Source::Game::Race::PlayerCreator>();
     addRoad(tiles);
-    addCamera();
     addEnvironment();
     buildTraffic(*tiles->gameObject()->scene());
-    engine::GameObject::create("RaceReporter")->addComponent<RaceReporter>();
+    auto* reporter = engine::GameObject::create("RaceReporter")->addComponent<RaceReporter>();
+    reporter->gameOverPanel = screen.gameOverPanel;
     addRaceAudio();
 }
 

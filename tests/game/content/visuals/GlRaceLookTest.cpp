@@ -88,6 +88,11 @@ TEST_F(GlRaceLook, EachWorldShowsItsSkyAboveAndItsRoadBelow) {
             *tiles = {tiles->front(), tiles->front()};
         ASSERT_TRUE(race.startScene("race"));
         race.run(200);
+        // The 3D view alone: the race screen's panels cover the top centre and the bottom corners.
+        engine::GameObject* canvas = engine::findObject("RaceCanvas");
+        ASSERT_NE(canvas, nullptr);
+        canvas->setActive(false);
+        race.step();
         auto picture = rendering.backend().capture(rendering.frame(), 1);
         ASSERT_TRUE(picture) << picture.error();
         const Image& img = *picture;
