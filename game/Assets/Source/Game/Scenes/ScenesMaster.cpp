@@ -48,6 +48,17 @@ constexpr std::array<MissionRow, 20> FOLLOW_UP_MISSIONS{{
     {"OvertakeMission", 6000, 25, 6, 15, "Overtake 25 Cars in 6:55"},
 }};
 
+// The title menu stands in for the garage while the garage is not part of the game: the road kind
+// and the world are chosen there.
+void loadGarage() {
+    if (!engine::SceneManager::hasScene("loadingGarage") && !engine::SceneManager::hasScene("garage")) {
+        engine::Log::info("The garage is not part of the game yet; loading 'menu' instead");
+        loadThroughLoadingScene("loadingMenu", "menu");
+        return;
+    }
+    loadThroughLoadingScene("loadingGarage", "garage");
+}
+
 } // namespace
 
 bool loadThroughLoadingScene(const std::string& loadingScene, const std::string& targetScene) {
@@ -83,13 +94,13 @@ void ScenesMaster::loadRaceScene() {
 void ScenesMaster::loadGarageScene() {
     engine::Time::setTimeScale(1.0f);
     GameManager::Instance().isForLevel = false;
-    loadThroughLoadingScene("loadingGarage", "garage");
+    loadGarage();
 }
 
 void ScenesMaster::LoadLevelScene() {
     engine::Time::setTimeScale(1.0f);
     GameManager::Instance().isForLevel = true;
-    loadThroughLoadingScene("loadingGarage", "garage");
+    loadGarage();
 }
 
 void ScenesMaster::loadMenuScene() {

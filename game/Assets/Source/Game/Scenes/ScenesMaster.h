@@ -7,7 +7,7 @@
 //
 // Scenes are reached through their loading scenes ("loadingRace", "loadingGarage",
 // "loadingMenu"); while a loading scene is not part of the game the target scene ("race",
-// "garage", "menu") is loaded directly.
+// "garage", "menu") is loaded directly; while the garage is not, the title menu stands in for it.
 #include "game/Assets/Source/Utilities/ISingleton.h"
 
 #include "engine/core/Component.h"

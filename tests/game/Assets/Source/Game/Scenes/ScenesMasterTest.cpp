@@ -47,11 +47,10 @@ TEST_F(ScenesMasterTest, LeavingAPausedSceneSetsTheTimeScaleBackFirst) {
         const char* scene;
         bool forLevel;
     };
-    // The garage is not part of the game yet: asking for it is refused with an error, after the time
-    // scale and the level flag are set.
+    // The garage is not part of the game yet: the title menu stands in for it.
     const Case cases[] = {{&ScenesMaster::loadMenuScene, "menu", true},
-                          {&ScenesMaster::loadGarageScene, nullptr, false},
-                          {&ScenesMaster::LoadLevelScene, nullptr, true},
+                          {&ScenesMaster::loadGarageScene, "menu", false},
+                          {&ScenesMaster::LoadLevelScene, "menu", true},
                           {&ScenesMaster::loadRaceScene, "race", false}};
     for (const Case& c : cases) {
         // A scene that was not left keeps its first scene master (the new one is destroyed).
@@ -68,7 +67,10 @@ TEST_F(ScenesMasterTest, LeavingAPausedSceneSetsTheTimeScaleBackFirst) {
         EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene ? c.scene : before);
         EXPECT_EQ(GameManager::Instance().isForLevel, c.forLevel);
     }
-    EXPECT_EQ(log.countContaining(engine::LogLevel::ERROR, "Scene 'garage' cannot be loaded"), 2u);
+    EXPECT_EQ(log.countContaining(engine::LogLevel::INFO,
+                                  "The garage is not part of the game yet; loading 'menu' instead"),
+              2u);
+    EXPECT_FALSE(log.countContaining(engine::LogLevel::ERROR, ""));
 }
 
 TEST_F(ScenesMasterTest, AMissingLoadingSceneLoadsItsTargetDirectly) {
