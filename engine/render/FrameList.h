@@ -113,9 +113,11 @@ struct UiDraw {
 };
 
 struct FrameList {
-    // Room for a full interface from the start, so the first frame that shows more of it (a panel,
-    // a pop-up over the race screen) does not allocate.
+    // Room for a full interface and the race's lines from the start, so the first frame that shows
+    // more of them (a panel, a pop-up over the race screen, skid marks) does not allocate.
     FrameList() {
+        lines.reserve(64);
+        linePoints.reserve(1024);
         uiImages.reserve(256);
         uiTexts.reserve(128);
         ui.reserve(384);
