@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/GlBackend.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Rendering.h"
 
 #include <SDL.h>
@@ -35,6 +36,14 @@ Result<std::unique_ptr<Presentation>> Presentation::open(engine::Runtime& runtim
             const std::string why =
                 cl.headless ? "cannot render the screenshot: " : "cannot open the game window: ";
             return Result<std::unique_ptr<Presentation>>::failure(why + backend.error());
+        }
+        const std::string gl = (*backend)->device().glDescription();
+        if (!cl.headless && engine::render::isSoftwareRenderer(gl) &&
+            engine::Application::qualityLevel() > engine::render::SOFTWARE_RENDERER_QUALITY) {
+            engine::Log::info("Software OpenGL (" + gl + "): the window starts at quality level " +
+                              std::to_string(engine::render::SOFTWARE_RENDERER_QUALITY) +
+                              " to keep the frame rate");
+            engine::Application::setQualityLevel(engine::render::SOFTWARE_RENDERER_QUALITY, true);
         }
         rendering.setBackend(std::move(*backend));
         // Without its font the interface has no words: a run that draws stops here, saying which

@@ -19,4 +19,10 @@ QualitySettings qualitySettings(int index) {
     return table[std::size_t(std::clamp(index, 0, int(table.size()) - 1))];
 }
 
+bool isSoftwareRenderer(std::string_view glDescription) {
+    for (std::string_view name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (glDescription.find(name) != std::string_view::npos) return true;
+    return false;
+}
+
 } // namespace engine::render

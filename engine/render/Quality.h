@@ -1,5 +1,7 @@
 #pragma once
 // What the engine's quality indices 0..5 mean to the renderer.
+#include <string_view>
+
 namespace engine::render {
 
 enum class ShadowDetail {
@@ -17,5 +19,13 @@ struct QualitySettings {
 
 // Index 0 (lowest) to 5 (highest); indices outside are clamped.
 QualitySettings qualitySettings(int index);
+
+// A software OpenGL (Mesa's llvmpipe, softpipe or swrast) pays for every pixel on the processor:
+// a window on one starts at this level (full size, no multisampling) instead of the highest, which
+// would hold the race under its frame rate.
+inline constexpr int SOFTWARE_RENDERER_QUALITY = 3;
+
+// True when the context's "vendor / renderer / version" text names a software rasteriser.
+bool isSoftwareRenderer(std::string_view glDescription);
 
 } // namespace engine::render
