@@ -4,6 +4,7 @@
 // round symbol buttons, menu buttons (the one primary action of a panel in green) and cash amounts
 // in yellow with a coin.
 #include "engine/core/GameObject.h"
+#include "engine/packages/windows/WindowKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,13 +14,14 @@
 
 namespace content::race_ui {
 
+// The game's colour meanings, as the menu and the windows use them, and the race screen's own.
 namespace palette {
-inline constexpr glm::vec4 yellow{1.0f, 0.84f, 0.25f, 1.0f};
-inline constexpr glm::vec4 green{0.2f, 0.78f, 0.35f, 1.0f};
-inline constexpr glm::vec4 red{0.95f, 0.3f, 0.28f, 1.0f};
-inline constexpr glm::vec4 slate{0.25f, 0.31f, 0.42f, 1.0f};
-inline constexpr glm::vec4 muted{0.66f, 0.74f, 0.84f, 1.0f};
-inline constexpr glm::vec4 white{1.0f, 1.0f, 1.0f, 1.0f};
+using engine::windows::palette::green;
+using engine::windows::palette::muted;
+using engine::windows::palette::red;
+using engine::windows::palette::slate;
+using engine::windows::palette::white;
+using engine::windows::palette::yellow;
 inline constexpr glm::vec4 dim{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr glm::vec4 buttonFace{0.05f, 0.07f, 0.1f, 0.72f};
 } // namespace palette
