@@ -159,4 +159,39 @@ TEST_F(FrameAllocation, PoolToggleDestroyAndCopyAllocateNothing) {
     EXPECT_GT(witness->contacts, 20); // the new copies drove through the player's box
 }
 
+// Counts the starts of its kind.
+class StartCounter : public engine::Component {
+    LW_COMPONENT(StartCounter)
+  public:
+    explicit StartCounter(int* starts = nullptr) : _starts(starts) {}
+
+  protected:
+    void start() override { ++*_starts; }
+
+  private:
+    int* _starts;
+};
+
+// A pool made and parked before its first frame, whose objects all come out for the first time at
+// once: their starts all run in one frame, more of them than the lists have room for at first.
+TEST_F(FrameAllocation, AWholePoolStartingInOneFrameAllocatesNothing) {
+    int starts = 0;
+    std::vector<GameObject*> pool;
+    for (int i = 0; i < 400; ++i) {
+        GameObject* g = GameObject::create("parked");
+        g->addComponent<StartCounter>(&starts);
+        g->setActive(false);
+        pool.push_back(g);
+    }
+    step(10);
+    ASSERT_EQ(starts, 0);
+    for (GameObject* g : pool)
+        g->setActive(true);
+
+    testing_support::AllocationScope scope; // the starts, not the objects' own coming back
+    step(10);
+    EXPECT_EQ(scope.allocations(), 0u);
+    EXPECT_EQ(starts, 400);
+}
+
 } // namespace
