@@ -26,13 +26,14 @@ BoxBounds BoxBounds::around(const OrientedBox& box) {
     return BoxBounds{box.center - reach, box.center + reach};
 }
 
-bool rayMayHit(const BoxBounds& bounds, glm::vec3 origin, glm::vec3 unitDirection, float maxDistance) {
-    // The exact test also rounds at the scale of the ray's origin.
-    const float slack = relativePad * (largest(origin) + 1.0f);
+RayProbe::RayProbe(glm::vec3 o, glm::vec3 unitDirection)
+    : origin(o), direction(unitDirection), slack(relativePad * (largest(o) + 1.0f)) {}
+
+bool rayMayHit(const BoxBounds& bounds, const RayProbe& ray, float maxDistance) {
     float from = 0.0f, to = maxDistance;
     for (int k = 0; k < 3; ++k) {
-        const float lo = bounds.min[k] - slack, hi = bounds.max[k] + slack;
-        const float o = origin[k], v = unitDirection[k];
+        const float lo = bounds.min[k] - ray.slack, hi = bounds.max[k] + ray.slack;
+        const float o = ray.origin[k], v = ray.direction[k];
         if (v == 0.0f) {
             if (o < lo || o > hi) return false;
             continue;

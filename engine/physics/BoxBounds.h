@@ -17,9 +17,17 @@ struct BoxBounds {
     static BoxBounds around(const OrientedBox& box);
 };
 
-// Whether a ray from `origin` along `unitDirection` may hit a box within these bounds within
-// `maxDistance` (which may be infinite). The origin and direction must be finite.
-bool rayMayHit(const BoxBounds& bounds, glm::vec3 origin, glm::vec3 unitDirection, float maxDistance);
+// A ray's values for the tests below, worked out once per query. The origin and direction must be
+// finite.
+struct RayProbe {
+    RayProbe(glm::vec3 origin, glm::vec3 unitDirection);
+    glm::vec3 origin;
+    glm::vec3 direction;
+    float slack; // the exact test also rounds at the scale of the ray's origin
+};
+
+// Whether the ray may hit a box within these bounds within `maxDistance` (which may be infinite).
+bool rayMayHit(const BoxBounds& bounds, const RayProbe& ray, float maxDistance);
 // Whether a sphere (finite centre, radius 0 or more) may touch a box within these bounds.
 bool sphereMayTouch(const BoxBounds& bounds, glm::vec3 center, float radius);
 

@@ -37,6 +37,20 @@ bool PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hi
     if (!(length > 0.0f) || !std::isfinite(length)) return false;
     const glm::vec3 dir = direction / length;
 
+    const RayProbe ray(origin, dir);
+    if (!hit) {
+        // Only whether anything is hit: the first hit answers.
+        for (Collider* c : _colliders) {
+            if (!accepts(*c, layerMask, triggers)) continue;
+            OrientedBox fresh;
+            const OrientedBox* box =
+                queryBox(*c, fresh, [&](const BoxBounds& b) { return rayMayHit(b, ray, maxDistance); });
+            RayBoxHit h;
+            if (box && rayHitsBox(*box, origin, dir, maxDistance, h)) return true;
+        }
+        return false;
+    }
+
     bool found = false;
     RayBoxHit best;
     Collider* bestCollider = nullptr;
@@ -46,7 +60,7 @@ bool PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hi
         const float reach = found ? best.distance : maxDistance;
         OrientedBox fresh;
         const OrientedBox* box =
-            queryBox(*c, fresh, [&](const BoxBounds& b) { return rayMayHit(b, origin, dir, reach); });
+            queryBox(*c, fresh, [&](const BoxBounds& b) { return rayMayHit(b, ray, reach); });
         if (!box) continue;
         RayBoxHit h;
         if (!rayHitsBox(*box, origin, dir, maxDistance, h)) continue;
@@ -56,8 +70,7 @@ bool PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hi
             bestCollider = c;
         }
     }
-    if (found && hit)
-        *hit = RaycastHit{origin + dir * best.distance, best.normal, best.distance, bestCollider};
+    if (found) *hit = RaycastHit{origin + dir * best.distance, best.normal, best.distance, bestCollider};
     return found;
 }
 
@@ -69,12 +82,13 @@ std::size_t PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, std:
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !std::isfinite(length)) return 0;
     const glm::vec3 dir = direction / length;
+    const RayProbe ray(origin, dir);
 
     for (Collider* c : _colliders) {
         if (!accepts(*c, layerMask, triggers)) continue;
         OrientedBox fresh;
         const OrientedBox* box =
-            queryBox(*c, fresh, [&](const BoxBounds& b) { return rayMayHit(b, origin, dir, maxDistance); });
+            queryBox(*c, fresh, [&](const BoxBounds& b) { return rayMayHit(b, ray, maxDistance); });
         RayBoxHit h;
         if (box && rayHitsBox(*box, origin, dir, maxDistance, h))
             out.push_back(RaycastHit{origin + dir * h.distance, h.normal, h.distance, c});

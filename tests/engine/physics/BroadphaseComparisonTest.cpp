@@ -165,6 +165,7 @@ class ScenePlayer {
                         exact(hit.normal) + " " + exact(hit.point);
             else
                 line += "-";
+            line += " any " + std::to_string(_world->raycast(origin, direction, nullptr, reach, m, tr));
             _world->raycastAll(origin, direction, _hits, reach, m, tr);
             for (const engine::RaycastHit& h : _hits)
                 line += " | " + h.collider->gameObject()->name() + " " + exact(h.distance);
