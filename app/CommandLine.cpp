@@ -58,6 +58,10 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     auto* audioOpt =
         app.add_option("--audio-out", audioOut, "also write the game's mixed sound to FILE (WAV)");
 
+    std::string windowSize;
+    auto* sizeOpt = app.add_option("--window-size", windowSize,
+                                   "WIDTHxHEIGHT of the window or the headless picture (default 1280x720)");
+
     ParseOutcome out;
     try {
         app.parse(argc, argv);
@@ -98,6 +102,15 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
         if (!parseWhole(seed, n))
             return refuse("--seed", "a whole number from 0 to 18446744073709551615", seed);
         cl.seed = n;
+    }
+    if (*sizeOpt) {
+        const std::size_t x = windowSize.find('x');
+        int w = 0, h = 0;
+        if (x == std::string::npos || !parseWhole(windowSize.substr(0, x), w) ||
+            !parseWhole(windowSize.substr(x + 1), h) || w < 320 || h < 240 || w > 7680 || h > 4320)
+            return refuse("--window-size", "WIDTHxHEIGHT from 320x240 to 7680x4320", windowSize);
+        cl.width = w;
+        cl.height = h;
     }
     if (*dirOpt) cl.dataDir = dataDir;
     if (*dumpOpt) cl.dumpSave = dumpSave;

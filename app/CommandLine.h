@@ -27,6 +27,9 @@ struct CommandLine {
     // A PNG of what the last frame showed, and a WAV of the run's mixed sound.
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> audioOut;
+    // Pixels of the window, or of the offscreen picture of a headless run (1280 x 720 by default).
+    int width = 1280;
+    int height = 720;
 };
 
 struct ParseOutcome {

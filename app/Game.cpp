@@ -15,9 +15,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
-#include "engine/ui/Interface.h"
+#include "engine/packages/localization/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Interface.h"
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
 #include "game/KestrowUtility/SaveDump.h"
 
@@ -171,13 +172,16 @@ int runGame(int argc, char** argv) {
     {
         engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};
         content::createTemplates();
-        if (auto pictures = content::ui::installPictures(engine::ui::Interface::current().sprites()); !pictures)
+        if (auto pictures = content::ui::installPictures(engine::ui::Interface::current().sprites());
+            !pictures)
             engine::Log::error(pictures.message());
         if (auto status = content::loadContainerAssets(content::contentDataDir()); !status) {
             std::cerr << "laneweaver: the game's data is broken and the game cannot start:\n  "
                       << status.message() << "\n";
             return 1;
         }
+        // The interface's texts, read on first use.
+        engine::localization::service().setSource(content::contentDataDir() / "localization.json");
         applyRaceChoice(cl);
         content::raceSceneOptions().autopilot = cl.autopilot;
         const bool scriptScreenshots =

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Rendering.h"
 
@@ -27,6 +28,8 @@ Result<std::unique_ptr<Presentation>> Presentation::open(engine::Runtime& runtim
     if (!cl.headless || cl.screenshot || scriptScreenshots) {
         engine::render::RenderDevice::Options options;
         options.headless = cl.headless;
+        options.width = cl.width;
+        options.height = cl.height;
         auto backend = engine::render::GlBackend::create(options);
         if (!backend) {
             const std::string why =
@@ -34,6 +37,13 @@ Result<std::unique_ptr<Presentation>> Presentation::open(engine::Runtime& runtim
             return Result<std::unique_ptr<Presentation>>::failure(why + backend.error());
         }
         rendering.setBackend(std::move(*backend));
+        // Without its font the interface has no words: a run that draws stops here, saying which
+        // file is missing and which package provides it.
+        if (auto folder = engine::Application::getEnvironmentVariable(kFontFolderVariable))
+            rendering.setFontFolder(*folder);
+        if (Status fonts = rendering.loadFonts(); !fonts)
+            return Result<std::unique_ptr<Presentation>>::failure("cannot show the interface's texts: " +
+                                                                  fonts.message());
     }
     const auto& backend = rendering.backend();
     input.state().setScreenSize({float(backend.width()), float(backend.height())});

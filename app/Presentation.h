@@ -17,8 +17,12 @@ namespace laneweaver {
 
 class Presentation {
   public:
+    // The folder the interface font (DejaVu Sans) is read from instead of its Debian place.
+    static constexpr const char* kFontFolderVariable = "LANEWEAVER_FONT_DIR";
+
     // Sets up the runtime's rendering, audio and input for the run `cl` describes. Fails with a
-    // message for the player when the window or the offscreen context the run needs cannot be made.
+    // message for the player when the window or the offscreen context the run needs cannot be made
+    // (a shader that does not compile is one such case), or when a run that draws finds no font.
     // `scriptScreenshots`: the input script takes screenshots, so a headless run needs a picture too.
     static engine::Result<std::unique_ptr<Presentation>> open(engine::Runtime& runtime, const CommandLine& cl,
                                                               bool scriptScreenshots);

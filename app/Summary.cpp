@@ -43,6 +43,7 @@ RunSummary RunSummary::capture() {
         r["OppositeDirTime"] = asShown(race.oppositeDirTime);
         r["crashed"] = race.crashed;
         r["gameOver"] = race.gameOver;
+        r["cashPaid"] = race.cashPaid;
         s.json["race"] = r;
     }
     return s;

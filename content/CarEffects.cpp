@@ -58,10 +58,9 @@ void addSpeedTrails(engine::Transform* car, const Outline& o) {
     const struct {
         const char* name;
         glm::vec3 at; // in the car's space
-    } lines[] = {
+    } lines[] = { // none in the middle: from the chase view it would be a line through the car
         {"TrailLeft", {-0.46f * o.size.x, local.y, o.rear()}},
         {"TrailRight", {0.46f * o.size.x, local.y, o.rear()}},
-        {"TrailTop", {0.0f, o.top() - 0.1f, o.rear() + 0.1f}},
     };
     for (const auto& l : lines) {
         engine::GameObject* g = addNode(root, l.name, l.at - local);

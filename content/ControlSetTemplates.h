@@ -1,9 +1,10 @@
 #pragma once
 // The two on-screen control sets of the race: tilt steering's (gas, brake, horn) and button
-// steering's (steering left and right too). Each button carries the name of its desktop action.
-// The positions are the layout on a 1280 × 720 screen, in pixels from its bottom-left corner, until
-// the interface gives the buttons rectangle transforms: steering at the bottom left, gas and brake
-// at the bottom right, the horn above them.
+// steering's (steering left and right too). Each set is an interface object stretched over the race
+// screen's controls panel; its buttons are round or pedal-shaped pictures at 70% opacity in the
+// bottom corners (steering at the bottom left, gas and brake at the bottom right, the horn above
+// the gas pedal), laid out on the 1280 x 720 reference screen. Each button carries the name of its
+// desktop action, whose keys and pad controls hold it as a finger would.
 #include "engine/core/GameObject.h"
 
 namespace content {

@@ -4,8 +4,10 @@
 // its scale (parts have no children), so a unit mesh of its shape drawn with the part's transform
 // is the part.
 //
-// addPart() is where the meshes are attached: the visual pass gives each part a mesh of its
-// shape and a material of its name there.
+// addPart() gives each part a MeshRenderer: the runtime's shared unit mesh of its shape (so repeats
+// draw instanced; textured parts get one laid out for their size) and the shared material of its
+// name from the material library (content/visuals/MaterialLibrary.h). A part of material "shadow"
+// draws nothing itself and casts the soft ground shadow, `size` x and z across.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 

@@ -1,8 +1,11 @@
 #include "content/RaceReport.h"
 
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
+#include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCarEvents.h"
+
+#include "engine/core/References.h"
 
 namespace content {
 namespace {
@@ -37,9 +40,15 @@ void RaceReporter::onAccident() {
     report().crashed = true;
 }
 
+void RaceReporter::visitReferences(engine::ReferenceVisitor& v) {
+    v(gameOverPanel);
+}
+
 void RaceReporter::update() {
     using Assets::Source::Game::Race::RaceMaster;
     RaceReport& r = report();
+    if (const auto* panel = gameOverPanel.get(); panel && panel->isRaceFinished())
+        r.cashPaid = panel->totalCashReward();
     RaceMaster* master = RaceMaster::instance.get();
     if (!master) return;
     r.gameOver = !master->IsGameOn();

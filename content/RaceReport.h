@@ -3,8 +3,13 @@
 // race scene copies the race's figures here every frame, so they are still there after the race
 // scene has been left.
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 #include <cstdint>
+
+namespace Assets::Source::UI::Components {
+class GameOverPanel;
+}
 
 namespace content {
 
@@ -26,12 +31,19 @@ struct RaceReport {
     float oppositeDirTime = 0.0f; // seconds, one decimal
     bool crashed = false;         // a traffic car reported a fatal contact
     bool gameOver = false;        // the race master says the race is over
+    int cashPaid = 0;             // what the game-over panel paid into the profile (0 before it)
 };
 
 const RaceReport& lastRaceReport();
 
 class RaceReporter final : public engine::Component {
     LW_COMPONENT(RaceReporter)
+
+  public:
+    // The race screen's game-over panel, whose payment the report takes.
+    engine::Handle<Assets::Source::UI::Components::GameOverPanel> gameOverPanel;
+
+    void visitReferences(engine::ReferenceVisitor& v) override;
 
   protected:
     void awake() override;

@@ -3,19 +3,25 @@
 #include "content/ContainerAssets.h"
 #include "content/DataScene.h"
 #include "content/RaceAudio.h"
+#include "content/RaceInterface.h"
 #include "content/RaceReport.h"
 #include "content/RoadLayout.h"
 #include "content/TrafficScene.h"
+#include "content/visuals/ChaseCamera.h"
+#include "content/visuals/WorldLook.h"
 
 #include "game/Assets/Source/Containers/ContainerMaster.h"
 #include "game/Assets/Source/Game/Race/PlayerCreator.h"
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/TileControl/Master/TilesMaster.h"
+#include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Global/InputMaster.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 
 #include <array>
 
@@ -49,11 +55,9 @@ class DeviceAccelerometer final : public Assets::Source::InputControl::Base::IAc
     glm::vec3 acceleration() const override { return engine::Input::acceleration(); }
 };
 
-void addInput() {
-    engine::GameObject* canvas = engine::GameObject::create("RaceCanvas");
-    engine::GameObject* panel = child(canvas, "ControlsPanel");
+void addInput(engine::Transform* controlsPanel) {
     auto* input = engine::GameObject::create("InputMaster")->addComponent<InputMaster>();
-    input->controlsPanel = panel->transform();
+    input->controlsPanel = controlsPanel;
     static const DeviceAccelerometer device;
     input->accelerometerSource = &device;
     input->useAutopilot = raceSceneOptions().autopilot;
@@ -66,30 +70,47 @@ void addRoad(engine::Transform* tilesParent) {
     engine::GameObject::create("TilesMaster")->addComponent<TilesMaster>()->tilesParent = tilesParent;
 }
 
-void addCamera() {
+// The chase view: behind and above the car, looking down the road ahead of it, the road filling
+// the lower two thirds of the picture; it follows the car's sideways moves with a little lag.
+engine::Transform* addCamera() {
     engine::GameObject* camera = engine::GameObject::create("MainCamera");
     camera->setTag("MainCamera");
-    camera->transform()->setPosition({0, road::CAMERA_HEIGHT, road::CAR_Z - road::CAMERA_BEHIND});
-    camera->transform()->lookAt({0, 0, road::CAR_Z + road::CAMERA_LOOK_AHEAD});
+    auto* lens = camera->addComponent<engine::render::Camera>();
+    lens->fieldOfView = 60.0f;
+    lens->nearClipPlane = 0.3f;
+    lens->farClipPlane = visuals::CAMERA_FAR;
+    auto* chase = camera->addComponent<visuals::ChaseCamera>();
+    chase->behind = road::CAMERA_BEHIND;
+    chase->height = road::CAMERA_HEIGHT;
+    chase->lookAhead = road::CAMERA_LOOK_AHEAD;
+    chase->carZ = road::CAR_Z;
+    chase->placeBehind(0.0f);
+    return camera->transform();
 }
 
 // One sun, sky and fog per world; only the race's world is active. The sun shines from behind-left
-// of the driving direction at 40° of elevation (the renderer reads the objects' placement).
+// of the driving direction at 40° of elevation: the world's settings take its direction from the
+// "Sun" object's placement.
 void addEnvironment() {
     struct World {
         WORLD_TYPE type;
         const char* name;
+        visuals::WORLD_LOOK look;
     };
-    constexpr std::array<World, 3> worlds{{{WORLD_TYPE::WORLD_A, "Environment_CityDusk"},
-                                           {WORLD_TYPE::WORLD_B, "Environment_DesertDay"},
-                                           {WORLD_TYPE::WORLD_C, "Environment_IslandBridge"}}};
+    constexpr std::array<World, 3> worlds{
+        {{WORLD_TYPE::WORLD_A, "Environment_CityDusk", visuals::WORLD_LOOK::CITY_DUSK},
+         {WORLD_TYPE::WORLD_B, "Environment_DesertDay", visuals::WORLD_LOOK::DESERT_DAY},
+         {WORLD_TYPE::WORLD_C, "Environment_IslandBridge", visuals::WORLD_LOOK::ISLAND_BRIDGE}}};
     const WORLD_TYPE current = dataContainers().gameData.worldType;
     engine::GameObject* root = engine::GameObject::create("Environment");
     for (const World& world : worlds) {
         engine::GameObject* g = child(root, world.name);
-        child(g, "Sun")->transform()->setLocalEulerAngles({40, 45, 0});
+        engine::Transform* sun = child(g, "Sun")->transform();
+        sun->setLocalEulerAngles({40, 45, 0});
         child(g, "Sky");
         child(g, "Fog");
+        g->addComponent<engine::render::RenderSettings>()->environment =
+            visuals::worldEnvironment(world.look, sun->forward());
         g->setActive(world.type == current);
     }
 }
@@ -105,15 +126,16 @@ void buildRace() {
     addDataMaster();
     engine::Transform* tiles = addContainers();
     engine::GameObject::create("RaceMaster")->addComponent<Assets::Source::Game::Race::RaceMaster>();
-    addInput();
+    const RaceScreen screen = buildRaceInterface(addCamera());
+    addInput(screen.controlsPanel);
     // The car's builder comes before the road: the car announces itself before the tiles' triggers
     // read it at their start.
     engine::GameObject::create("PlayerCreator")->addComponent<Assets::Source::Game::Race::PlayerCreator>();
     addRoad(tiles);
-    addCamera();
     addEnvironment();
     buildTraffic(*tiles->gameObject()->scene());
-    engine::GameObject::create("RaceReporter")->addComponent<RaceReporter>();
+    auto* reporter = engine::GameObject::create("RaceReporter")->addComponent<RaceReporter>();
+    reporter->gameOverPanel = screen.gameOverPanel;
     addRaceAudio();
 }
 

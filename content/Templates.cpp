@@ -86,7 +86,10 @@ std::array<engine::Handle<engine::GameObject>, TEMPLATE_COUNT>& liveTemplates() 
 }
 
 engine::GameObject* makeTemplate(const TemplateInfo& info) {
-    engine::GameObject* object = engine::GameObject::createTemplate(info.name);
+    // The on-screen control sets are interface objects, laid out in the race screen's controls panel.
+    const engine::TransformKind kind =
+        info.kind == TEMPLATE_KIND::CONTROL_SET ? engine::TransformKind::RECT : engine::TransformKind::PLAIN;
+    engine::GameObject* object = engine::GameObject::createTemplate(info.name, kind);
     switch (info.kind) {
     case TEMPLATE_KIND::ROAD_TILE:
         buildTileTemplate(object);

@@ -193,6 +193,13 @@ void Runtime::mergePendingUpdates() {
     }
     // Copies of old templates or late-activated objects: keep creation order by merging.
     std::erase(_updateList, nullptr);
+    // The two buffers take turns as the list: both get the same room, with plenty to spare, so the
+    // list's small ups and downs around its peak never grow either of them again.
+    const std::size_t need = _updateList.size() + adds->size();
+    if (_mergeBuffer.capacity() < need || _updateList.capacity() < need) {
+        _updateList.reserve(2 * need);
+        _mergeBuffer.reserve(2 * need);
+    }
     _mergeBuffer.clear();
     std::merge(_updateList.begin(), _updateList.end(), adds->begin(), adds->end(),
                std::back_inserter(_mergeBuffer), earlier);

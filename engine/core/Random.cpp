@@ -17,6 +17,13 @@ Generator& generator() {
     return g;
 }
 
+// The ambience stream: seeded with the game's seed, so it repeats too, but drawn from apart.
+Generator& ambience() {
+    static Generator g;
+    return g;
+}
+constexpr std::uint64_t ambienceSalt = 0xa5a5f00dcafe1234ull;
+
 // SplitMix64 spreads one 64-bit seed over the four state words (and never leaves them all zero,
 // which xoshiro could not leave).
 std::uint64_t splitMix64(std::uint64_t& x) {
@@ -48,23 +55,15 @@ Generator& ready() {
     return g;
 }
 
-std::uint32_t next32() {
-    return static_cast<std::uint32_t>(Random::nextBits() >> 32);
+Generator& readyAmbience() {
+    Generator& g = ambience();
+    if (!g.seeded) seedGenerator(g, ready().seed ^ ambienceSalt);
+    return g;
 }
 
-} // namespace
-
-void Random::setSeed(std::uint64_t seed) {
-    seedGenerator(generator(), seed);
-}
-
-std::uint64_t Random::seed() {
-    return ready().seed;
-}
-
-std::uint64_t Random::nextBits() {
+std::uint64_t nextBitsOf(Generator& g) {
     // xoshiro256** by Blackman and Vigna.
-    auto& s = ready().s;
+    auto& s = g.s;
     const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
     const std::uint64_t t = s[1] << 17;
     s[2] ^= s[0];
@@ -76,8 +75,9 @@ std::uint64_t Random::nextBits() {
     return result;
 }
 
-std::int32_t Random::range(std::int32_t minInclusive, std::int32_t maxExclusive) {
+std::int32_t rangeOf(Generator& g, std::int32_t minInclusive, std::int32_t maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
+    const auto next32 = [&g] { return static_cast<std::uint32_t>(nextBitsOf(g) >> 32); };
     // Lemire's multiply-and-reject: unbiased, and rarely draws more than once.
     const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     std::uint64_t m = static_cast<std::uint64_t>(next32()) * span;
@@ -91,6 +91,29 @@ std::int32_t Random::range(std::int32_t minInclusive, std::int32_t maxExclusive)
     }
     return static_cast<std::int32_t>(static_cast<std::int64_t>(minInclusive) +
                                      static_cast<std::int64_t>(m >> 32));
+}
+
+} // namespace
+
+void Random::setSeed(std::uint64_t seed) {
+    seedGenerator(generator(), seed);
+    seedGenerator(ambience(), seed ^ ambienceSalt);
+}
+
+std::uint64_t Random::seed() {
+    return ready().seed;
+}
+
+std::uint64_t Random::nextBits() {
+    return nextBitsOf(ready());
+}
+
+std::int32_t Random::range(std::int32_t minInclusive, std::int32_t maxExclusive) {
+    return rangeOf(ready(), minInclusive, maxExclusive);
+}
+
+std::int32_t Random::ambienceRange(std::int32_t minInclusive, std::int32_t maxExclusive) {
+    return rangeOf(readyAmbience(), minInclusive, maxExclusive);
 }
 
 float Random::value() {

@@ -25,6 +25,11 @@ class Random {
 
     // The next raw 64 bits from the generator.
     static std::uint64_t nextBits();
+
+    // Draws for what only sounds or looks different (the music's shuffle) come from a stream of
+    // their own, seeded with the same seed: they repeat with the seed too, and may happen at any
+    // moment (when a track has been made, when it ends) without changing the game's draws.
+    static std::int32_t ambienceRange(std::int32_t minInclusive, std::int32_t maxExclusive);
 };
 
 } // namespace engine

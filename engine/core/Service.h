@@ -67,6 +67,8 @@ template <class T> class Members {
         return n;
     }
     bool empty() const { return size() == 0; }
+    // Members and the holes left by removals: at least size(), known without a walk.
+    std::size_t slots() const { return _list.size(); }
     void compact() {
         if (!_holes) return;
         std::erase(_list, nullptr);

@@ -113,6 +113,14 @@ struct UiDraw {
 };
 
 struct FrameList {
+    // Room for a full interface from the start, so the first frame that shows more of it (a panel,
+    // a pop-up over the race screen) does not allocate.
+    FrameList() {
+        uiImages.reserve(256);
+        uiTexts.reserve(128);
+        ui.reserve(384);
+    }
+
     CameraView camera;
     bool hasCamera = false; // without a camera only the sky colour and the interface are drawn
     Environment environment;

@@ -61,15 +61,21 @@ const Environment& Rendering::environment() const {
     return last ? last->environment : _defaultEnvironment;
 }
 
-const FontSet* Rendering::fonts() {
+Status Rendering::loadFonts() {
     if (!_fontsTried) {
         _fontsTried = true;
-        auto loaded = loadDejaVuSans();
+        auto loaded = loadDejaVuSans(_fontFolder);
         if (loaded)
             _fonts = std::move(loaded.value());
         else
-            Log::error(loaded.error());
+            _fontError = loaded.error();
     }
+    return _fonts.regular ? Status::success() : Status::failure(_fontError);
+}
+
+const FontSet* Rendering::fonts() {
+    if (!_fontsTried)
+        if (Status s = loadFonts(); !s) Log::error(s.message());
     return _fonts.regular ? &_fonts : nullptr;
 }
 
@@ -102,6 +108,10 @@ void Rendering::fillFrame() {
                 : perspective(cam->fieldOfView, cam->aspect(), cam->nearClipPlane, f.camera.farPlane);
     }
 
+    // Room for every member at once, so a frame with more drawables than any before (cars coming
+    // out of a pool) does not grow the lists.
+    f.items.reserve(_meshes.slots());
+    f.shadows.reserve(_meshes.slots());
     _meshes.forEach([&](MeshRenderer& r) {
         if (!r.mesh || !r.sharedMaterial) return;
         glm::mat4 world = worldMatrix(*r.transform());

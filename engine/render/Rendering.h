@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine::render {
@@ -60,6 +61,12 @@ class Rendering final : public Service {
     const Environment& environment() const;
     // DejaVu Sans, loaded on first use; nullptr (error logged once) when the files are missing.
     const FontSet* fonts();
+    // The folder DejaVu Sans is read from (kDejaVuFolder unless set); set it before the first text.
+    void setFontFolder(std::filesystem::path folder) { _fontFolder = std::move(folder); }
+    const std::filesystem::path& fontFolder() const { return _fontFolder; }
+    // Loads the fonts now, if not tried yet; fails with the message naming the missing file and the
+    // package that provides it (then fonts() is nullptr and nothing more is logged).
+    Status loadFonts();
     // The frame filled at the last render step.
     const FrameList& frame() const { return _frame; }
 
@@ -100,6 +107,8 @@ class Rendering final : public Service {
     Environment _defaultEnvironment;
     FontSet _fonts;
     bool _fontsTried = false;
+    std::string _fontError;
+    std::filesystem::path _fontFolder = kDejaVuFolder;
     int _seenQualityChanges = -1;
     int _seenVSync = -1;
 

@@ -123,11 +123,18 @@ void Selectable::clearState() {
 
 void Selectable::onEnable() {
     clearState();
-    Interface::current().add(*this);
+    Interface& ui = Interface::current();
+    // While it was off, the selection may have moved on without telling it.
+    _selected = ui.events().currentSelectedGameObject() == gameObject();
+    ui.add(*this);
 }
 
 void Selectable::onDisable() {
-    if (_selected) Interface::current().events().setSelectedGameObject(nullptr);
+    // Only a control that still holds the selection gives it up; a stale flag must not clear
+    // another control's selection.
+    EventSystem& events = Interface::current().events();
+    if (_selected && events.currentSelectedGameObject() == gameObject())
+        events.setSelectedGameObject(nullptr);
     _selected = false;
     clearState();
     if (Graphic* g = graphic()) g->setTint(glm::vec4(1.0f));

@@ -70,7 +70,8 @@ TEST_F(ExecutableSafety, CtrlCAndSigtermEndTheRunAfterSaving) {
                     HasSubstr(signal == SIGINT ? "Ended by Ctrl+C; saving." : "Ended by SIGTERM; saving."));
         EXPECT_THAT(game.out(), HasSubstr("[Save report] saved profile data"));
         EXPECT_THAT(game.out(), HasSubstr("[Save report] saved cars resources"));
-        EXPECT_GT(nlohmann::json::parse(lastLine(game.out()))["frames"].get<long>(), 0);
+        // The signal may land while the first scene is still being built, before its first frame.
+        EXPECT_GE(nlohmann::json::parse(lastLine(game.out()))["frames"].get<long>(), 0);
         EXPECT_TRUE(fs::is_regular_file(data() / "ProfileData.dat"));
         EXPECT_TRUE(namesStartingWith(data(), ".").empty()) << "no temporary file is left";
     }

@@ -1,5 +1,7 @@
 #include "engine/packages/ads/Advertising.h"
 
+#include "engine/packages/ads/AdWindow.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -118,6 +120,7 @@ void Advertising::showBanner(int placement, const BannerView& view) {
     _bannerPlacement = placement;
     _bannerView = view;
     info("banner " + n(placement) + " shown");
+    syncWindow();
 }
 
 std::uint64_t Advertising::subscribeRewardedVideoCompleted(std::function<void()> handler,
@@ -134,6 +137,21 @@ void Advertising::unsubscribeRewardedVideoCompleted(std::uint64_t id) {
 
 void Advertising::openCard(CardKind kind, int placement, float seconds) {
     _card = Card{kind, placement, seconds, 0.0f};
+    syncWindow();
+}
+
+AdWindow* Advertising::window() const {
+    return _window.get();
+}
+
+void Advertising::syncWindow() {
+    AdWindow* w = _window.get();
+    if (!w) {
+        if (_card.kind == CardKind::NONE && !_bannerShown) return;
+        w = AdWindow::create();
+        _window = w;
+    }
+    w->show(_card, _bannerShown);
 }
 
 void Advertising::closeCard() {
@@ -143,6 +161,7 @@ void Advertising::closeCard() {
     else
         info("interstitial " + n(_card.placement) + " closed");
     _card = Card{};
+    syncWindow();
 }
 
 void Advertising::raiseCompleted(int placement) {
@@ -172,10 +191,13 @@ void Advertising::tweens() {
         if (_card.secondsLeft <= 1e-5f) {
             const Card done = _card;
             _card = Card{};
+            syncWindow();
             if (done.kind == CardKind::REWARDED_VIDEO)
                 raiseCompleted(done.placement);
             else
                 info("interstitial " + n(done.placement) + " closed by itself");
+        } else {
+            syncWindow();
         }
     }
     if (!_pendingRewards.empty()) {

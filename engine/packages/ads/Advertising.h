@@ -17,6 +17,9 @@
 // as "Ads: <call>(<arguments>)", and each outcome on a line of its own, so tests can count them.
 // Timers run in unscaled time (a paused game does not freeze an ad), at the tweens step of the
 // frame, where the completed event is raised: on the main thread.
+//
+// The window (engine/packages/ads/AdWindow.h) is made the first time there is something to show
+// and is brought up to date at every change of the card or the banner.
 #include "engine/core/Object.h"
 #include "engine/core/Service.h"
 
@@ -26,6 +29,8 @@
 #include <vector>
 
 namespace engine::ads {
+
+class AdWindow;
 
 // The banner view record a banner request carries: an identifier and the SDK's banner type.
 struct BannerView {
@@ -81,6 +86,8 @@ class Advertising : public Service {
     bool bannerShown() const { return _bannerShown; }
     int bannerPlacement() const { return _bannerPlacement; }
     const BannerView& bannerView() const { return _bannerView; }
+    // The window, once it was made.
+    AdWindow* window() const;
 
     // The card timers advance with the interface's animations (step 7), after this frame's time.
     void tweens() override;
@@ -100,6 +107,8 @@ class Advertising : public Service {
     bool refusedBeforeInitialize(const char* what, int placement);
     void openCard(CardKind kind, int placement, float seconds);
     void raiseCompleted(int placement);
+    // Makes the window when there is something to show, and shows the state as it is.
+    void syncWindow();
 
     bool _initialized = false;
     bool _consent = false;
@@ -111,6 +120,7 @@ class Advertising : public Service {
     std::vector<int> _pendingRewards; // placements whose video counts as watched (ads off)
     std::vector<Listener> _listeners;
     std::uint64_t _nextListener = 1;
+    Handle<AdWindow> _window;
 };
 
 // The runtime's advertising service.

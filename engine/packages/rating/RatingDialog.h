@@ -4,9 +4,9 @@
 // threshold, unless the player has rated or declined before; otherwise it hides the window. The
 // player's answer is kept in the preference store, so it holds for the life of the installation.
 //
-// The window itself (second step of the interface work): a plain panel on this object with five
-// star buttons calling setStars(1..5) and two buttons, "Rate" calling rate() and "No, thanks"
-// calling decline(). The game binds its own rate handler to the "Rate" button as well.
+// The window itself (engine/packages/rating/RatingWindow.h): a panel on this object with five star
+// buttons calling setStars(1..5) and two buttons, "Rate" calling rate() and "No, thanks" calling
+// decline(). The game binds its own rate handler to the "Rate" button as well.
 #include "engine/core/Component.h"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "engine/packages/sceneloader/SceneLoader.h"
 
+#include "engine/packages/sceneloader/LoadingWindow.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -51,10 +53,11 @@ bool SceneLoader::loadScene(const std::string& name) {
         return false;
     }
     Log::info("Scene loader: loading '" + name + "'");
-    GameObject* object = GameObject::create(kScreenName);
+    GameObject* object = GameObject::createUi(kScreenName);
     dontDestroyOnLoad(object);
     auto* screen = object->addComponent<LoadingScreen>();
     screen->begin(name);
+    LoadingWindow::build(object);
     _screen = Handle<LoadingScreen>(screen);
     return true;
 }

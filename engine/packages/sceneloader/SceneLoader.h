@@ -9,8 +9,8 @@
 // and the screen has been up for `minimumSeconds` of real time (so it never just flickers), and
 // removes itself in the first frame of the new scene.
 //
-// The window (second step of the interface work) goes on the screen's object: a full-screen panel,
-// a bar image whose horizontal fill is progress(), and the text of the term "Loading...".
+// The window on the screen's object (engine/packages/sceneloader/LoadingWindow.h): a full-screen
+// panel, a bar image whose horizontal fill is progress(), and the text of the term "Loading...".
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"

@@ -157,3 +157,26 @@ TEST(RandomTest, FloatRangeIsRoughlyUniform) {
 
 } // namespace
 } // namespace engine
+
+TEST(RandomTest, AmbienceDrawsRepeatWithTheSeedAndLeaveTheGamesDrawsAlone) {
+    auto gameDraws = [](bool withAmbience) {
+        engine::Random::setSeed(42);
+        std::vector<std::int32_t> out;
+        for (int i = 0; i < 20; ++i) {
+            if (withAmbience && i % 3 == 0) engine::Random::ambienceRange(0, 5);
+            out.push_back(engine::Random::range(0, 1000));
+        }
+        return out;
+    };
+    EXPECT_EQ(gameDraws(false), gameDraws(true));
+
+    auto ambienceDraws = [](std::uint64_t seed) {
+        engine::Random::setSeed(seed);
+        std::vector<std::int32_t> out;
+        for (int i = 0; i < 20; ++i)
+            out.push_back(engine::Random::ambienceRange(0, 1000));
+        return out;
+    };
+    EXPECT_EQ(ambienceDraws(7), ambienceDraws(7));
+    EXPECT_NE(ambienceDraws(7), ambienceDraws(8));
+}

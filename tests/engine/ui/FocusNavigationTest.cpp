@@ -149,3 +149,26 @@ TEST_F(FocusNavigation, APointerPressEndsKeyboardFocusAndMovesTheSelection) {
 }
 
 } // namespace
+
+namespace {
+
+// The selection handed to a control before its window opens (a pop-up giving its first button the
+// focus) shows on that control once it is on, and a control that was off while the selection moved
+// on leaves the new selection alone.
+TEST_F(FocusNavigation, ASelectionGivenOrTakenWhileAControlIsOffIsRightWhenItComesBack) {
+    auto& events = engine::ui::EventSystem::current();
+    buttons[0]->gameObject()->setActive(false);
+    events.setSelectedGameObject(buttons[0]->gameObject());
+    buttons[0]->gameObject()->setActive(true);
+    EXPECT_TRUE(buttons[0]->isSelected());
+
+    buttons[0]->gameObject()->setActive(false);
+    events.setSelectedGameObject(buttons[4]->gameObject());
+    buttons[0]->gameObject()->setActive(true);
+    EXPECT_FALSE(buttons[0]->isSelected());
+    buttons[0]->gameObject()->setActive(false);
+    EXPECT_EQ(selected(), "B4");
+    EXPECT_TRUE(buttons[4]->isSelected());
+}
+
+} // namespace

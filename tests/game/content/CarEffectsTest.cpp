@@ -49,7 +49,7 @@ TEST_F(CarEffectsTest, EveryCarModelCarriesItsSkidMarksTrailsSpeedEffectAndFiveS
         ASSERT_NE(trailsNode, nullptr);
         const auto* trails = trailsNode->gameObject()->getComponent<SpeedTrailObejct>();
         ASSERT_NE(trails, nullptr);
-        EXPECT_EQ(trails->trails.size(), 3u);
+        EXPECT_EQ(trails->trails.size(), 2u); // one at each rear corner
         EXPECT_GT(trails->extensionLength, 0.0f);
         for (const auto& line : trails->trails) {
             ASSERT_TRUE(line);
@@ -99,7 +99,8 @@ TEST_F(CarEffectsRaceTest, TheRaceCarTakesTheModelsSourcesAndItsTrailsFollowItAt
     EXPECT_LT(trails->trails[0]->getPosition(2).z, -1.0f);
     const auto* effect = content::speedEffectOf(car->gameObject());
     ASSERT_NE(effect, nullptr);
-    EXPECT_FALSE(effect->isPlaying());
+    // The race screen starts the streaks above 50 km/h.
+    EXPECT_TRUE(effect->isPlaying());
     EXPECT_FALSE(log.countContaining(engine::LogLevel::ERROR, ""));
     race.shutdown();
 }

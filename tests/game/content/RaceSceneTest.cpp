@@ -97,9 +97,17 @@ TEST_F(RaceSceneTest, TheSceneHoldsTheRoadTheCarTheCameraAndTheWorldsSky) {
     engine::GameObject* camera = engine::findObject("MainCamera");
     ASSERT_NE(camera, nullptr);
     EXPECT_TRUE(camera->compareTag("MainCamera"));
-    EXPECT_EQ(camera->transform()->position(), glm::vec3(0, 2.5f, 4));
+    ASSERT_NE(car(), nullptr);
+    // Behind and above the car; it follows the car's sideways moves with a lag, so it is still
+    // between the road's middle, where both started, and the car.
+    const glm::vec3 at = camera->transform()->position();
+    const float carX = car()->transform()->position().x;
+    EXPECT_GE(at.x * carX, 0.0f);
+    EXPECT_LE(std::abs(at.x), std::abs(carX));
+    EXPECT_EQ(at.y, 2.5f);
+    EXPECT_EQ(at.z, 4.0f);
     // Looking at the road 12 m ahead of the car.
-    const glm::vec3 toTarget = glm::normalize(glm::vec3(0, 0, 22) - camera->transform()->position());
+    const glm::vec3 toTarget = glm::normalize(glm::vec3(at.x, 0, 22) - at);
     EXPECT_NEAR(glm::length(camera->transform()->forward() - toTarget), 0.0f, 1e-4f);
     EXPECT_NE(engine::findObject("Environment_DesertDay"), nullptr);
     EXPECT_EQ(engine::findObject("Environment_CityDusk"), nullptr); // inactive

@@ -1,6 +1,7 @@
 // The race scene with its traffic and scoring, as the game builds it, run headless: what it holds,
 // the autopilot's run on a two-way road (scores, the same run twice, no allocation once warm), and
 // the opposite-lane state, which only the player switches and which holds across the tiles.
+#include "engine/audio/ClipLibrary.h"
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 
 #include "content/ContainerAssets.h"
@@ -214,6 +215,8 @@ TEST_F(TrafficSceneTest, OnceWarmARaceWithTrafficAllocatesNothing) {
     // Four seconds: the pool is made and parked in the first frame; the first cars come onto the road
     // about two seconds in (the engine's lists for bringing objects back grow once then).
     race.run(300);
+    // The counter sees every thread: the clips still being made on their worker are not the race's.
+    engine::ClipLibrary::finishPreparing();
     const int32_t passesBefore = RaceMaster::instance->CloseOvertakes();
     int activations = 0, returns = 0;
     std::vector<bool> wasActive(traffic().trafficCarsPool.size());

@@ -94,13 +94,16 @@ TEST_F(TrafficTemplatesTest, TheTrafficPaletteStaysClearOfThePlayersPaints) {
 }
 
 TEST_F(TrafficTemplatesTest, EachCopyIsPaintedInOneColourOfThePaletteAndOnlyItsPaintedPartsAre) {
-    // Parts drawn as the visual pass draws them: a renderer with a material named as in the plan.
+    // The parts are drawn with the materials named in their plans.
     engine::GameObject* model = content::findTemplate("Traffic_Sedan");
-    auto paint = std::make_shared<engine::render::Material>("paint");
-    auto glass = std::make_shared<engine::render::Material>("glass", glm::vec4(0.1f, 0.1f, 0.2f, 1.0f));
-    for (const char* part : {"Body/BodyMesh", "Body/Roof", "Body/Cabin"})
-        model->transform()->find(part)->gameObject()->addComponent<engine::render::MeshRenderer>(
-            nullptr, std::string(part) == "Body/Cabin" ? glass : paint);
+    auto rendererOf = [](engine::GameObject* root, const char* part) {
+        return root->transform()->find(part)->gameObject()->getComponent<engine::render::MeshRenderer>();
+    };
+    const auto paint = rendererOf(model, "Body/BodyMesh")->sharedMaterial;
+    const auto glass = rendererOf(model, "Body/Cabin")->sharedMaterial;
+    ASSERT_TRUE(paint && glass);
+    ASSERT_EQ(paint->name(), "paint");
+    const glm::vec4 paintBefore = paint->color();
     std::set<std::tuple<float, float, float>> colours;
     for (int i = 0; i < 30; ++i) {
         engine::GameObject* copy = engine::instantiate(*model);
@@ -123,7 +126,7 @@ TEST_F(TrafficTemplatesTest, EachCopyIsPaintedInOneColourOfThePaletteAndOnlyItsP
         engine::destroyImmediate(copy);
     }
     EXPECT_GT(colours.size(), 3u);
-    EXPECT_EQ(paint->color(), glm::vec4(1.0f)); // the shared material itself is left alone
+    EXPECT_EQ(paint->color(), paintBefore); // the shared material itself is left alone
 }
 
 TEST_F(TrafficTemplatesTest, EveryTileHasItsOppositeLanesTriggerShorterThanTheTileByTheGap) {

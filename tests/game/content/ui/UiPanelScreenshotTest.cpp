@@ -3,6 +3,7 @@
 // backdrop, the timer's ring is green where it is filled and not past 65 %, the pressed button is
 // darker than the normal one, the coin is gold and the texts are drawn. Set LANEWEAVER_RENDER_OUT
 // to a folder to keep the pictures.
+#include "support/Picture.h"
 #include "support/TestRuntime.h"
 
 #include "content/ui/UiPictures.h"
@@ -13,8 +14,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 
-#include <stb/stb_image.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -22,22 +21,7 @@ namespace {
 
 using engine::render::Rect;
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-    // Mean colour (0..255) of a small block around a point (top-left origin).
-    glm::vec3 at(glm::vec2 p, int radius = 2) const {
-        glm::vec3 sum(0.0f);
-        int n = 0;
-        for (int y = int(p.y) - radius; y <= int(p.y) + radius; ++y)
-            for (int x = int(p.x) - radius; x <= int(p.x) + radius; ++x) {
-                const unsigned char* c = &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
-                sum += glm::vec3(c[0], c[1], c[2]);
-                ++n;
-            }
-        return sum / float(n);
-    }
-};
+using testing_support::Picture;
 
 class UiPanelScreenshot : public testing_support::RuntimeTest,
                           public testing::WithParamInterface<glm::ivec2> {
@@ -64,14 +48,8 @@ class UiPanelScreenshot : public testing_support::RuntimeTest,
     Picture shoot(const std::filesystem::path& path) {
         runtime.service<engine::render::Rendering>().captureScreenshot(path);
         step();
-        Picture p;
-        int n = 0;
-        unsigned char* data = stbi_load(path.string().c_str(), &p.width, &p.height, &n, 4);
-        EXPECT_NE(data, nullptr) << path;
-        if (data) {
-            p.pixels.assign(data, data + std::size_t(p.width) * std::size_t(p.height) * 4);
-            stbi_image_free(data);
-        }
+        Picture p = Picture::load(path);
+        EXPECT_GT(p.width, 0) << path;
         return p;
     }
     std::string skipReason;

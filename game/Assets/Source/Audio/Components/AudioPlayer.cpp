@@ -25,7 +25,7 @@ const engine::AudioClip& AudioPlayer::getRandomClip(const std::vector<engine::Au
     if (clips.empty()) return none;
     // The upper bound is excluded: the last clip is never drawn (a list of one gives index 0).
     const auto count = static_cast<int32_t>(clips.size());
-    return clips[static_cast<std::size_t>(engine::Random::range(0, count - 1))];
+    return clips[static_cast<std::size_t>(engine::Random::ambienceRange(0, count - 1))];
 }
 
 void AudioPlayer::start() {

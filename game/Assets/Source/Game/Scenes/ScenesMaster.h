@@ -1,0 +1,60 @@
+#pragma once
+// The scene operations every interface control uses to leave a scene: restart the race, go to the
+// garage (its garage panel or its level selection), go to the main menu, or play the next career
+// mission; plus quitting and the rating page. Each sets the time scale back to 1 first, so leaving
+// a paused race needs no resume. In the race scene it also switches the screen to career mode
+// before the first frame when a career mission is being played. One per scene, first wins.
+//
+// Scenes are reached through their loading scenes ("loadingRace", "loadingGarage",
+// "loadingMenu"); while a loading scene is not part of the game the target scene ("race",
+// "garage", "menu") is loaded directly; while the garage is not, the title menu stands in for it.
+#include "game/Assets/Source/Utilities/ISingleton.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Assets::Source::Game::Scenes {
+
+// The store page the rate controls open (the game-over panel's and the menus').
+inline constexpr const char* RATING_URL =
+    "https://play.google.com/store/apps/details?id=com.kestrow.laneweaver";
+
+// Loads `loadingScene` at the end of the frame, or `targetScene` when the loading scene does not
+// exist. False (and an error line) when neither does.
+bool loadThroughLoadingScene(const std::string& loadingScene, const std::string& targetScene);
+
+class ScenesMaster : public engine::Component, public Utilities::ISingleton {
+    LW_COMPONENT(ScenesMaster)
+
+  public:
+    static inline engine::Handle<ScenesMaster> instance;
+
+    // The race scene's career mission component, career panel and endless-race dashboard.
+    engine::Handle<engine::Component> carrerMode;
+    engine::Handle<engine::GameObject> carrerStats;
+    engine::Handle<engine::GameObject> dashBoardPanel;
+
+    void loadRaceScene();
+    void loadGarageScene();
+    void LoadLevelScene();
+    void loadMenuScene();
+    void LoadNewLevel();
+    void quitGame();
+    void RateUs();
+    // Applies the row `missionNumber` of the follow-up mission table to the game state; a number
+    // without a row changes nothing.
+    void SetLevelData(int32_t missionNumber);
+
+    void singleton() override;
+    void visitReferences(engine::ReferenceVisitor& v) override;
+
+  protected:
+    void awake() override { singleton(); }
+    void start() override;
+};
+
+} // namespace Assets::Source::Game::Scenes

@@ -1,0 +1,264 @@
+// The title menu as the game builds it, run headless: what it opens with, what its buttons write and
+// start, the keyboard, the layout at three aspects, and a steady frame that allocates nothing.
+#include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
+
+#include "content/ContainerAssets.h"
+#include "content/Scenes.h"
+#include "content/menu/MenuPanel.h"
+#include "content/menu/Showroom.h"
+#include "content/ui/UiPictures.h"
+#include "support/AllocationCounter.h"
+
+#include "game/Assets/Source/Audio/Components/AudioPlayer.h"
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/packages/localization/Localization.h"
+#include "engine/packages/sceneloader/SceneLoader.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Interface.h"
+
+#include <gtest/gtest.h>
+
+namespace data_test {
+namespace {
+
+using Assets::Source::DataControl::GameData::GAME_TYPE;
+using Assets::Source::DataControl::GameData::WORLD_TYPE;
+using content::menu::MenuPanel;
+using engine::GameObject;
+
+class MenuSceneTest : public DataTest {
+  protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        content::registerScenes();
+        const engine::Status loaded = content::loadContainerAssets(content::contentDataDir());
+        ASSERT_TRUE(loaded.ok()) << loaded.message();
+        menu.service<engine::localization::Localization>().setSource(content::contentDataDir() /
+                                                                     "localization.json");
+        menu.service<engine::Input>().setDeviceInput(false);
+        const engine::Status pictures =
+            content::ui::installPictures(engine::ui::Interface::current().sprites());
+        ASSERT_TRUE(pictures.ok()) << pictures.message();
+        ASSERT_TRUE(menu.startScene("menu"));
+        menu.run(2);
+    }
+    void TearDown() override {
+        menu.shutdown();
+        engine::Application::resetForTests();
+        engine::ClipLibrary::finishPreparing();
+        DataTest::TearDown();
+    }
+
+    static MenuPanel* panel() { return engine::findObject("MenuCanvas")->getComponent<MenuPanel>(); }
+    static GameObject* selected() { return engine::ui::EventSystem::current().currentSelectedGameObject(); }
+    static std::string text(const engine::Handle<engine::ui::Text>& t) { return t ? t->text() : "(none)"; }
+    void tap(engine::Key key) {
+        auto& input = menu.service<engine::Input>();
+        input.state().pressKey(key);
+        menu.step();
+        input.state().releaseKey(key);
+        menu.step();
+    }
+
+    engine::Runtime menu{engine::Runtime::Options{1.0 / 60.0}};
+};
+
+TEST_F(MenuSceneTest, TheFirstSceneOpensOnDriveWithTheCashAndTheShowroom) {
+    EXPECT_EQ(content::firstScene(), "menu");
+    ASSERT_NE(panel(), nullptr);
+    ASSERT_NE(selected(), nullptr);
+    EXPECT_EQ(selected()->name(), "DriveButton");
+    menu.run(5);
+    EXPECT_EQ(text(panel()->cashText), "500");
+    EXPECT_NEAR(panel()->nextCarRing->fillAmount(), 500.0f / 2500.0f, 1e-6f) << "the cheapest locked car";
+    EXPECT_EQ(text(panel()->nextCarText), "Next car  <b><color=#ffd640>2500</color></b>");
+    EXPECT_EQ(text(panel()->bestText), "<color=#9fb4cc>Best Score</color>  <b><color=#ffd640>0</color></b>");
+
+    auto* camera = menu.service<engine::render::Rendering>().mainCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->compareTag("MainCamera"));
+    EXPECT_NE(engine::findObject("World_CityDusk"), nullptr);
+    EXPECT_EQ(engine::findObject("World_DesertDay"), nullptr) << "only the chosen world's sky";
+    EXPECT_EQ(menu.service<engine::render::Rendering>().environment().skyZenith,
+              engine::findObject("World_CityDusk")
+                  ->getComponent<engine::render::RenderSettings>()
+                  ->environment.skyZenith);
+    // The catalogue's first car on the turntable, with a wheel on each of its four anchors.
+    GameObject* car = engine::findObject("ShowroomCar");
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->transform()->parent()->gameObject()->name(), "Turntable");
+    for (const char* anchor : {"WheelAnchorFL", "WheelAnchorFR", "WheelAnchorRL", "WheelAnchorRR"})
+        EXPECT_NE(car->transform()->find(std::string(anchor) + "/Wheel"), nullptr) << anchor;
+    // The turntable turns.
+    auto* showroom = engine::findObject("Showroom")->getComponent<content::menu::Showroom>();
+    const float angle = showroom->turntableAngle();
+    menu.run(60);
+    EXPECT_NEAR(showroom->turntableAngle() - angle, showroom->degreesPerSecond, 0.5f);
+    // The menu's music, once its clips are made.
+    engine::ClipLibrary::finishPreparing();
+    menu.run(2);
+    auto* music =
+        engine::findObject("AudioPlayer")->getComponent<Assets::Source::Audio::Components::AudioPlayer>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->playerType, Assets::Source::Audio::Components::AudioPlayer::PLAYER_TYPE::MENU_GARAGE);
+    EXPECT_FALSE(log.countContaining(engine::LogLevel::ERROR, ""));
+}
+
+TEST_F(MenuSceneTest, TheChoicesWriteTheRaceConfigurationAndShowTheWorld) {
+    struct Case {
+        const char* button;
+        GAME_TYPE road;
+        WORLD_TYPE world;
+        const char* sky;
+    };
+    const Case cases[] = {
+        {"TwoWaysButton", GAME_TYPE::TWO_WAYS, WORLD_TYPE::WORLD_A, "World_CityDusk"},
+        {"DesertButton", GAME_TYPE::TWO_WAYS, WORLD_TYPE::WORLD_B, "World_DesertDay"},
+        {"BridgeButton", GAME_TYPE::TWO_WAYS, WORLD_TYPE::WORLD_C, "World_IslandBridge"},
+        {"OneWayButton", GAME_TYPE::ONE_WAY, WORLD_TYPE::WORLD_C, "World_IslandBridge"},
+        {"CityButton", GAME_TYPE::ONE_WAY, WORLD_TYPE::WORLD_A, "World_CityDusk"},
+    };
+    containers().profile.highestScoreTwoWays = 4321;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(engine::ui::EventSystem::current().click(c.button));
+        menu.run(6);
+        EXPECT_EQ(containers().gameData.GameType(), c.road);
+        EXPECT_EQ(containers().gameData.worldType, c.world);
+        for (const char* sky : {"World_CityDusk", "World_DesertDay", "World_IslandBridge"})
+            EXPECT_EQ(engine::findObject(sky) != nullptr, std::string(sky) == c.sky) << sky;
+        const GameObject* chosen = engine::findObject(c.button);
+        EXPECT_TRUE(chosen->transform()->find("Chosen")->gameObject()->activeSelf());
+        EXPECT_NE(text(panel()->bestText).find(c.road == GAME_TYPE::TWO_WAYS ? ">4321<" : ">0<"),
+                  std::string::npos)
+            << text(panel()->bestText);
+    }
+    EXPECT_FALSE(
+        engine::findObject("TwoWaysButton")->transform()->find("Chosen")->gameObject()->activeSelf());
+}
+
+TEST_F(MenuSceneTest, DriveLoadsTheRaceBehindTheLoadingScreenOnce) {
+    ASSERT_TRUE(engine::ui::EventSystem::current().click("DriveButton"));
+    EXPECT_TRUE(panel()->driving());
+    engine::Handle<GameObject> screen(engine::findObject(engine::sceneloader::SceneLoader::kScreenName));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(engine::ui::EventSystem::current().click("DriveButton")) << "pressed again while loading";
+    for (int i = 0; i < 180 && engine::SceneManager::activeSceneName() != "race"; ++i)
+        menu.step();
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "race");
+    menu.run(2);
+    EXPECT_FALSE(screen) << "the loading screen is gone in the race";
+    EXPECT_FALSE(log.countContaining(engine::LogLevel::ERROR, "Scene loader")) << "one load only";
+}
+
+TEST_F(MenuSceneTest, QuitAsksTheApplicationToEnd) {
+    EXPECT_FALSE(engine::Application::quitRequested());
+    ASSERT_TRUE(engine::ui::EventSystem::current().click("QuitButton"));
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(MenuSceneTest, TheKeyboardMovesThroughTheButtonsAndPressesThem) {
+    ASSERT_EQ(selected()->name(), "DriveButton");
+    tap(engine::Key::DOWN);
+    ASSERT_NE(selected(), nullptr);
+    EXPECT_TRUE(selected()->name() == "OneWayButton" || selected()->name() == "TwoWaysButton")
+        << selected()->name();
+    tap(engine::Key::LEFT);
+    EXPECT_EQ(selected()->name(), "OneWayButton");
+    tap(engine::Key::RIGHT);
+    EXPECT_EQ(selected()->name(), "TwoWaysButton");
+    tap(engine::Key::RETURN);
+    EXPECT_EQ(containers().gameData.GameType(), GAME_TYPE::TWO_WAYS);
+    tap(engine::Key::DOWN);
+    tap(engine::Key::DOWN);
+    EXPECT_EQ(selected()->name(), "DesertButton");
+    tap(engine::Key::RETURN);
+    EXPECT_EQ(containers().gameData.worldType, WORLD_TYPE::WORLD_B);
+    for (int i = 0; i < 3; ++i)
+        tap(engine::Key::DOWN);
+    EXPECT_EQ(selected()->name(), "QuitButton");
+    for (int i = 0; i < 8; ++i)
+        tap(engine::Key::UP);
+    EXPECT_EQ(selected()->name(), "DriveButton") << "the top stays the top";
+}
+
+TEST_F(MenuSceneTest, TheGamepadMovesThroughTheButtonsAndPressesThem) {
+    auto tapPad = [&](engine::PadButton b) {
+        auto& input = menu.service<engine::Input>();
+        input.state().pressPad(b);
+        menu.step();
+        input.state().releasePad(b);
+        menu.step();
+    };
+    tapPad(engine::PadButton::DPAD_DOWN);
+    tapPad(engine::PadButton::DPAD_RIGHT);
+    ASSERT_NE(selected(), nullptr);
+    EXPECT_EQ(selected()->name(), "TwoWaysButton");
+    tapPad(engine::PadButton::A);
+    EXPECT_EQ(containers().gameData.GameType(), GAME_TYPE::TWO_WAYS);
+    for (int i = 0; i < 2; ++i)
+        tapPad(engine::PadButton::DPAD_UP);
+    EXPECT_EQ(selected()->name(), "DriveButton");
+    tapPad(engine::PadButton::A);
+    EXPECT_TRUE(panel()->driving());
+}
+
+// The panel, the cash and the help line are whole on screen at 16:9, 4:3 and 21:9, apart from each
+// other and from the corner the ad banner takes.
+TEST_F(MenuSceneTest, TheInterfaceHoldsAtEveryAspect) {
+    auto& rendering = menu.service<engine::render::Rendering>();
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        rendering.setBackend(std::make_unique<engine::render::NullBackend>(size.x, size.y));
+        engine::ui::Interface::current().refreshCanvases();
+        auto rect = [](const char* name) {
+            const GameObject* g = engine::findObject(name);
+            return engine::ui::Canvas::of(g)->screenRectOf(*g->rectTransform());
+        };
+        const auto panelRect = rect("MenuPanel"), cash = rect("CashPanel"), help = rect("Help");
+        const float scale = engine::ui::Canvas::of(engine::findObject("MenuPanel"))->scaleFactor();
+        const engine::render::Rect banner{0, 0, 446 * scale, 74 * scale};
+        for (const auto& r : {panelRect, cash, help}) {
+            EXPECT_GE(r.x, 0.0f);
+            EXPECT_GE(r.y, 0.0f);
+            EXPECT_LE(r.x + r.width, float(size.x) + 0.5f);
+            EXPECT_LE(r.y + r.height, float(size.y) + 0.5f);
+        }
+        auto apart = [](const engine::render::Rect& a, const engine::render::Rect& b) {
+            return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                   b.y + b.height <= a.y;
+        };
+        EXPECT_TRUE(apart(panelRect, cash));
+        EXPECT_TRUE(apart(panelRect, help));
+        EXPECT_TRUE(apart(panelRect, banner));
+        EXPECT_TRUE(apart(cash, banner));
+        for (const char* button : {"DriveButton", "OneWayButton", "TwoWaysButton", "CityButton",
+                                   "DesertButton", "BridgeButton", "QuitButton"}) {
+            const auto b = rect(button);
+            EXPECT_GE(b.x, panelRect.x) << button;
+            EXPECT_GE(b.y, panelRect.y) << button;
+            EXPECT_LE(b.x + b.width, panelRect.x + panelRect.width) << button;
+            EXPECT_LE(b.y + b.height, panelRect.y + panelRect.height) << button;
+        }
+    }
+}
+
+TEST_F(MenuSceneTest, ASteadyMenuFrameAllocatesNothing) {
+    engine::ClipLibrary::finishPreparing(); // the music still being made is not the frame's work
+    menu.run(120);
+    engine::ClipLibrary::finishPreparing(); // nor the race's sounds, made while the menu shows
+    testing_support::AllocationScope scope;
+    menu.run(60);
+    EXPECT_EQ(scope.allocations(), 0u);
+}
+
+} // namespace
+} // namespace data_test
