@@ -20,6 +20,11 @@ bool earlier(const Component* a, const Component* b) {
 
 void Runtime::componentAttached(Component& c) {
     CurrentScope scope(*this);
+    // Every component made may wait in the start queue at once (a pool made now whose objects first
+    // come out together later), so the queue's room follows the objects made: it grows here, while
+    // they are made, and not in the frame they start.
+    if (const std::size_t live = ObjectRegistry::liveCount(); _startQueue.capacity() < live)
+        _startQueue.reserve(2 * live);
     GameObject& g = *c._gameObject;
     if (g.isTemplate() || !g._activeInHierarchy) return;
     if (_batchDepth > 0) {

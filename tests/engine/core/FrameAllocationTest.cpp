@@ -194,4 +194,42 @@ TEST_F(FrameAllocation, AWholePoolStartingInOneFrameAllocatesNothing) {
     EXPECT_EQ(starts, 400);
 }
 
+// Brings a parked pool out, all of it in one frame.
+class PoolOpener : public engine::Component {
+    LW_COMPONENT(PoolOpener)
+  public:
+    std::vector<GameObject*> pool;
+    bool open = false;
+
+  protected:
+    void update() override {
+        if (!open) return;
+        open = false;
+        for (GameObject* g : pool)
+            g->setActive(true);
+    }
+};
+
+// The same pool brought out by a component in the middle of a frame: the starts it queues, more
+// than the queue had room for at first, were made room for when the pool was made.
+TEST_F(FrameAllocation, APoolFirstComingOutWithinAFrameAllocatesNothing) {
+    int starts = 0;
+    auto* opener = GameObject::create("opener")->addComponent<PoolOpener>();
+    for (int i = 0; i < 150; ++i) {
+        GameObject* g = GameObject::create("parked");
+        for (int k = 0; k < 3; ++k)
+            g->addComponent<StartCounter>(&starts);
+        g->setActive(false);
+        opener->pool.push_back(g);
+    }
+    step(10);
+    ASSERT_EQ(starts, 0);
+
+    testing_support::AllocationScope scope;
+    opener->open = true;
+    step(10);
+    EXPECT_EQ(scope.allocations(), 0u);
+    EXPECT_EQ(starts, 450);
+}
+
 } // namespace
