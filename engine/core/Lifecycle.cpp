@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace engine {
 
@@ -19,6 +20,11 @@ bool earlier(const Component* a, const Component* b) {
 
 void Runtime::componentAttached(Component& c) {
     CurrentScope scope(*this);
+    // Every component made may wait in the start queue at once (a pool made now whose objects first
+    // come out together later), so the queue's room follows the objects made: it grows here, while
+    // they are made, and not in the frame they start.
+    if (const std::size_t live = ObjectRegistry::liveCount(); _startQueue.capacity() < live)
+        _startQueue.reserve(2 * live);
     GameObject& g = *c._gameObject;
     if (g.isTemplate() || !g._activeInHierarchy) return;
     if (_batchDepth > 0) {
@@ -137,16 +143,20 @@ void Runtime::queueStart(Component& c) {
 }
 
 void Runtime::runStarts() {
-    auto queue = _componentHandleLists.take();
-    queue->swap(_startQueue);
-    for (auto& h : *queue) {
-        Component* c = h.get();
+    // The components queued before this pass start now; those queued by their starts wait for the
+    // next frame. The queue is walked in place (by index, as starts may add to it) and the walked
+    // part dropped afterwards, so it keeps its room: a pool's cars coming out for the first time
+    // all at once grow it once, and no list lent for the walk has to grow as well.
+    const std::size_t n = _startQueue.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = _startQueue[i].get();
         if (!c) continue;
         c->_startQueued = false;
         if (c->_started || !c->_running) continue; // a disabled one is queued again when enabled
         c->_started = true;
         c->start();
     }
+    _startQueue.erase(_startQueue.begin(), _startQueue.begin() + std::ptrdiff_t(n));
 }
 
 void Runtime::runUpdates() {

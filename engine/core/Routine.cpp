@@ -73,6 +73,10 @@ void EndOfFrameAwaiter::await_suspend(Routine::Handle h) const noexcept {
 
 // --- scheduler ---
 
+RoutineScheduler::RoutineScheduler() {
+    _entries.reserve(initialRoom);
+}
+
 RoutineScheduler::~RoutineScheduler() {
     stopEverything();
 }

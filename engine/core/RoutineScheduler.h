@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,7 +15,15 @@ class Component;
 
 class RoutineScheduler {
   public:
+    // Room for this many routines at once is made when the runtime starts, so that a burst of them
+    // in a running scene (every traffic car on the road crashing in one frame starts three each)
+    // does not grow the list; beyond it the list grows and keeps its new size.
+    static constexpr std::size_t initialRoom = 256;
+
+    RoutineScheduler();
     ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     std::uint64_t start(Component& owner, std::string name, Routine routine);
     void stop(const Component& owner, std::string_view name);
     void stop(const Component& owner, std::uint64_t id);

@@ -45,6 +45,11 @@ Runtime::Runtime(Options options)
     _previous = currentRuntime;
     makeCurrent(this);
     _lastFrame = std::chrono::steady_clock::now();
+    // The queues swap their entries with lent lists, which start with this room too.
+    for (auto* queue : {&_lifecycleQueue, &_startQueue})
+        queue->reserve(detail::ScratchPool<std::vector<Handle<Component>>>::initialRoom);
+    _pendingUpdates.reserve(detail::ScratchPool<std::vector<Component*>>::initialRoom);
+    _destroyQueue.reserve(detail::ScratchPool<std::vector<Handle<Object>>>::initialRoom);
 }
 
 Runtime::~Runtime() {

@@ -37,6 +37,7 @@ void Transform::refreshWorld() const {
         _world._scale = _localScale;
     }
     _worldStale = false;
+    ++_worldVersion;
 }
 
 const glm::mat4& Transform::worldToLocalMatrix() const {

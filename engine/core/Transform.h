@@ -86,6 +86,15 @@ class Transform : public Component {
     // A rectangle transform (interface objects) or a plain one; chosen when the object is made.
     bool isRect() const { return _isRect; }
 
+    // A number that changes whenever the world placement may have changed: it counts the refreshes
+    // of the cached world values, so it moves with any change to this transform, a parent, the
+    // parent link or a scale. Caches of values made from the world placement (the physics world's
+    // boxes) keep it to know whether they still hold. Reading it refreshes a stale cache.
+    std::uint64_t worldVersion() const {
+        world();
+        return _worldVersion;
+    }
+
     // Placements, for the physics sweep: a counter that grows with every placement anywhere, and
     // whether this transform or a parent was placed after the counter read `since`.
     static std::uint64_t placementCount() { return _placements; }
@@ -127,6 +136,7 @@ class Transform : public Component {
     mutable glm::mat4 _worldToLocal{1.0f};
     // Stale implies stale below: a child's cache is never fresher than its parent's.
     mutable bool _worldStale = true;
+    mutable std::uint64_t _worldVersion = 0; // refreshes of _world so far
     mutable bool _inverseStale = true;
     bool _isRect = false;
     std::uint64_t _placedAt = 0;

@@ -81,12 +81,11 @@ bool forEachAxis(const OrientedBox& a, const OrientedBox& b, glm::vec3 motion, T
     return true;
 }
 
-// The radius of the sphere around a box.
+} // namespace
+
 float outerRadius(const OrientedBox& box) {
     return glm::length(box.halfExtents);
 }
-
-} // namespace
 
 bool boxesOverlap(const OrientedBox& a, const OrientedBox& b) {
     // Boxes whose outer spheres are apart cannot overlap (the slack keeps touching boxes in).

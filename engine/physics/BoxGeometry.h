@@ -22,6 +22,10 @@ struct OrientedBox {
     bool isFinite() const;
 };
 
+// The radius of the sphere around the box, centred on it. The overlap tests below first rule out
+// boxes whose spheres are apart.
+float outerRadius(const OrientedBox& box);
+
 // Separating axis test over the 15 candidate axes (3 + 3 face normals, 9 edge cross products).
 bool boxesOverlap(const OrientedBox& a, const OrientedBox& b);
 // Whether the boxes overlap at some moment while `b` moves in a straight line by `motion` relative

@@ -5,6 +5,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 
+#include <typeinfo>
+
 namespace engine {
 
 Collider::Collider() = default;
@@ -16,8 +18,12 @@ Collider::~Collider() {
 }
 
 RigidBody* Collider::attachedRigidbody() const {
+    // RigidBody is final, so comparing the dynamic type finds exactly what getComponent<RigidBody>()
+    // would, without a cast through every component of every object up the chain (the physics
+    // world asks this of every collider at every step).
     for (const GameObject* g = gameObject(); g; g = g->parent())
-        if (RigidBody* body = g->getComponent<RigidBody>()) return body;
+        for (const auto& c : g->components())
+            if (typeid(*c) == typeid(RigidBody)) return static_cast<RigidBody*>(c.get());
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 // world in onEnable and leaves it in onDisable (disabling, deactivating the object or a parent,
 // destroying). PhysicsWorld.h describes the contacts and queries.
 #include "engine/core/Component.h"
+#include "engine/physics/BoxBounds.h"
 #include "engine/physics/BoxGeometry.h"
 
 #include <cstdint>
@@ -31,11 +32,32 @@ class Collider : public Component {
     bool inWorld() const { return _world != nullptr; }
 
   protected:
+    // The collider's own settings its world box is made from, besides the transform: the physics
+    // world keeps the box it made and makes it again only when these or the transform changed.
+    struct LocalShape {
+        glm::vec3 center{0.0f};
+        glm::vec3 size{0.0f};
+        bool operator==(const LocalShape&) const = default;
+    };
+    virtual LocalShape localShape() const = 0;
+
     void onEnable() final;
     void onDisable() final;
 
   private:
     friend class PhysicsWorld;
+    // The world box as the physics world last made it, with its bounds and what it was made from.
+    struct CachedBox {
+        OrientedBox box;
+        BoxBounds bounds;
+        float radius = 0.0f; // of the sphere around the box
+        LocalShape shape;
+        const Transform* transform = nullptr;
+        std::uint64_t version = 0; // the transform's worldVersion() then
+        bool made = false;
+        bool finite = false;
+    };
+    CachedBox _cached;
     PhysicsWorld* _world = nullptr;
     std::uint64_t _registration = 0; // 0 while out of the world; new on every registration
     bool _reportedBadShape = false;
@@ -55,6 +77,9 @@ class BoxCollider final : public Collider {
     glm::vec3 size{1.0f};
 
     OrientedBox worldBox() const override;
+
+  protected:
+    LocalShape localShape() const override { return {center, size}; }
 };
 
 } // namespace engine

@@ -13,10 +13,6 @@
 namespace engine {
 namespace {
 
-bool finite(glm::vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 bool before(std::uint64_t a1, std::uint64_t a2, std::uint64_t b1, std::uint64_t b2) {
     return a1 != b1 ? a1 < b1 : a2 < b2;
 }
@@ -85,6 +81,25 @@ bool PhysicsWorld::shapeOf(Collider& collider, OrientedBox& box) const {
     return false;
 }
 
+const Collider::CachedBox& PhysicsWorld::boxOf(Collider& collider) const {
+    Collider::CachedBox& cached = collider._cached;
+    const Transform* t = collider.transform();
+    const Collider::LocalShape shape = collider.localShape();
+    const std::uint64_t version = t ? t->worldVersion() : 0;
+    if (cached.made && cached.transform == t && cached.version == version && cached.shape == shape)
+        return cached;
+    cached.transform = t;
+    cached.version = version;
+    cached.shape = shape;
+    cached.made = t != nullptr; // without a transform there is nothing to tell a change by
+    cached.finite = shapeOf(collider, cached.box);
+    if (cached.finite) {
+        cached.bounds = BoxBounds::around(cached.box);
+        cached.radius = outerRadius(cached.box);
+    }
+    return cached;
+}
+
 bool PhysicsWorld::inWorld(const Pair& pair) const {
     const Collider* a = pair.a.get();
     const Collider* b = pair.b.get();
@@ -132,7 +147,15 @@ bool PhysicsWorld::layersMeet(int a, int b) const {
 // --- contacts ---
 
 void PhysicsWorld::sample(Collider& collider, Shape& shape) const {
-    shape.valid = shapeOf(collider, shape.box);
+    if (_bruteForce) {
+        shape.valid = shapeOf(collider, shape.box);
+        shape.radius = outerRadius(shape.box);
+    } else {
+        const Collider::CachedBox& cached = boxOf(collider);
+        shape.box = cached.box;
+        shape.valid = cached.finite;
+        shape.radius = cached.radius;
+    }
     shape.trigger = collider.isTrigger;
     shape.body = collider.attachedRigidbody();
     const GameObject* g = collider.gameObject();
@@ -154,6 +177,7 @@ void PhysicsWorld::step() {
     // objects) then allocate nothing. Never grown during a dispatch, whose events are being read.
     if (const std::size_t room = _colliders.capacity(); _shapes.capacity() < room) {
         _shapes.reserve(room);
+        _spans.reserve(room);
         for (auto* pairs : {&_contacts, &_found, &_passes})
             pairs->reserve(room);
         _events.reserve(2 * room);
@@ -173,31 +197,23 @@ void PhysicsWorld::step() {
         c._sampledPlacements = placements;
     }
 
-    // _colliders is in registration order, so pairs come out sorted by (first, second).
     _found.clear();
     _passes.clear();
-    const std::size_t n = _shapes.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Shape& s = _shapes[i];
-        if (!s.valid) continue;
-        for (std::size_t j = i + 1; j < n; ++j) {
-            const Shape& t = _shapes[j];
-            if (!t.valid || !(s.trigger || t.trigger)) continue;
-            if (!s.body && !t.body) continue;
-            if (s.body == t.body) continue; // parts of one body
-            if (!layersMeet(s.layer, t.layer)) continue;
-            const Pair pair{_colliders[i]->_registration, _colliders[j]->_registration, _colliders[i],
-                            _colliders[j]};
-            if (boxesOverlap(s.box, t.box)) {
-                _found.push_back(pair);
-            } else if (s.moved || t.moved) {
-                OrientedBox a = s.box, b = t.box;
-                a.center = s.from;
-                b.center = t.from;
-                const glm::vec3 motion = (t.box.center - t.from) - (s.box.center - s.from);
-                if (boxesMeetAlong(a, b, motion)) _passes.push_back(pair);
-            }
-        }
+    if (_bruteForce) {
+        for (std::size_t i = 0; i < _shapes.size(); ++i)
+            for (std::size_t j = i + 1; j < _shapes.size(); ++j)
+                testPair(i, j);
+    } else {
+        sweepPairs();
+    }
+    // Pairs are kept in the registration order of their colliders, as _colliders is; the sweep
+    // finds them in another order.
+    auto pairOrder = [](const Pair& x, const Pair& y) {
+        return before(x.first, x.second, y.first, y.second);
+    };
+    if (!_bruteForce) {
+        std::sort(_found.begin(), _found.end(), pairOrder);
+        std::sort(_passes.begin(), _passes.end(), pairOrder);
     }
 
     auto inContactBefore = [this](const Pair& p) { return contains(_contacts, p); };
@@ -222,6 +238,53 @@ void PhysicsWorld::step() {
     for (const Event& e : _events) {
         deliver(e, true);
         deliver(e, false);
+    }
+}
+
+// The exact test of one pair, i < j in _shapes (and so in registration order).
+void PhysicsWorld::testPair(std::size_t i, std::size_t j) {
+    const Shape& s = _shapes[i];
+    const Shape& t = _shapes[j];
+    if (!s.valid || !t.valid || !(s.trigger || t.trigger)) return;
+    if (!s.body && !t.body) return;
+    if (s.body == t.body) return; // parts of one body
+    if (!layersMeet(s.layer, t.layer)) return;
+    const Pair pair{_colliders[i]->_registration, _colliders[j]->_registration, _colliders[i], _colliders[j]};
+    if (boxesOverlap(s.box, t.box)) {
+        _found.push_back(pair);
+    } else if (s.moved || t.moved) {
+        OrientedBox a = s.box, b = t.box;
+        a.center = s.from;
+        b.center = t.from;
+        const glm::vec3 motion = (t.box.center - t.from) - (s.box.center - s.from);
+        if (boxesMeetAlong(a, b, motion)) _passes.push_back(pair);
+    }
+}
+
+// Sort and sweep along z, the road's axis: the pairs whose spans meet are tested. A span covers
+// the sphere around the box over the whole of the frame's move (from where the sweep starts to
+// where the box is), since the exact tests rule out first every pair whose spheres stay apart;
+// it is padded well beyond the rounding of those tests, so it never leaves out a pair they accept.
+void PhysicsWorld::sweepPairs() {
+    _spans.clear();
+    for (std::size_t i = 0; i < _shapes.size(); ++i) {
+        const Shape& s = _shapes[i];
+        if (!s.valid) continue;
+        const float z0 = std::min(s.from.z, s.box.center.z), z1 = std::max(s.from.z, s.box.center.z);
+        const float reach =
+            s.radius * (1.0f + 1e-4f) + 1e-5f * (std::abs(z0) + std::abs(z1) + s.radius + 1.0f);
+        _spans.push_back(Span{z0 - reach, z1 + reach, static_cast<std::uint32_t>(i)});
+    }
+    std::sort(_spans.begin(), _spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+    for (std::size_t a = 0; a < _spans.size(); ++a) {
+        const Span& s = _spans[a];
+        for (std::size_t b = a + 1; b < _spans.size() && _spans[b].from <= s.to; ++b) {
+            const std::uint32_t i = s.index, j = _spans[b].index;
+            if (i < j)
+                testPair(i, j);
+            else
+                testPair(j, i);
+        }
     }
 }
 
@@ -251,139 +314,6 @@ void PhysicsWorld::deliver(const Event& event, bool toFirst) {
         else
             listener->onTriggerExit(other);
     }
-}
-
-// --- queries ---
-
-bool PhysicsWorld::accepts(const Collider& collider, std::uint32_t layerMask, QueryTriggers triggers) const {
-    const GameObject* g = collider.gameObject();
-    if (!g || !LayerMask::contains(layerMask, g->layer())) return false;
-    return !(triggers == QueryTriggers::IGNORE && collider.isTrigger);
-}
-
-bool PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hit, float maxDistance,
-                           std::uint32_t layerMask, QueryTriggers triggers) const {
-    if (!finite(origin) || !finite(direction) || !(maxDistance >= 0.0f)) return false;
-    const float length = glm::length(direction);
-    if (!(length > 0.0f) || !std::isfinite(length)) return false;
-    const glm::vec3 dir = direction / length;
-
-    bool found = false;
-    RayBoxHit best;
-    Collider* bestCollider = nullptr;
-    for (Collider* c : _colliders) {
-        if (!accepts(*c, layerMask, triggers)) continue;
-        OrientedBox box;
-        if (!shapeOf(*c, box)) continue;
-        RayBoxHit h;
-        if (!rayHitsBox(box, origin, dir, maxDistance, h)) continue;
-        if (!found || h.distance < best.distance) {
-            found = true;
-            best = h;
-            bestCollider = c;
-        }
-    }
-    if (found && hit)
-        *hit = RaycastHit{origin + dir * best.distance, best.normal, best.distance, bestCollider};
-    return found;
-}
-
-std::size_t PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& out,
-                                     float maxDistance, std::uint32_t layerMask,
-                                     QueryTriggers triggers) const {
-    out.clear();
-    if (!finite(origin) || !finite(direction) || !(maxDistance >= 0.0f)) return 0;
-    const float length = glm::length(direction);
-    if (!(length > 0.0f) || !std::isfinite(length)) return 0;
-    const glm::vec3 dir = direction / length;
-
-    for (Collider* c : _colliders) {
-        if (!accepts(*c, layerMask, triggers)) continue;
-        OrientedBox box;
-        if (!shapeOf(*c, box)) continue;
-        RayBoxHit h;
-        if (rayHitsBox(box, origin, dir, maxDistance, h))
-            out.push_back(RaycastHit{origin + dir * h.distance, h.normal, h.distance, c});
-    }
-    // Equal distances keep registration order.
-    std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return a.collider->_registration < b.collider->_registration;
-    });
-    return out.size();
-}
-
-std::vector<RaycastHit> PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                                 std::uint32_t layerMask, QueryTriggers triggers) const {
-    std::vector<RaycastHit> out;
-    raycastAll(origin, direction, out, maxDistance, layerMask, triggers);
-    return out;
-}
-
-bool PhysicsWorld::checkSphere(glm::vec3 center, float radius, std::uint32_t layerMask,
-                               QueryTriggers triggers) const {
-    if (!finite(center) || !std::isfinite(radius) || radius < 0.0f) return false;
-    for (Collider* c : _colliders) {
-        if (!accepts(*c, layerMask, triggers)) continue;
-        OrientedBox box;
-        if (shapeOf(*c, box) && sphereOverlapsBox(box, center, radius)) return true;
-    }
-    return false;
-}
-
-std::size_t PhysicsWorld::overlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
-                                        std::uint32_t layerMask, QueryTriggers triggers) const {
-    out.clear();
-    if (!finite(center) || !std::isfinite(radius) || radius < 0.0f) return 0;
-    for (Collider* c : _colliders) {
-        if (!accepts(*c, layerMask, triggers)) continue;
-        OrientedBox box;
-        if (shapeOf(*c, box) && sphereOverlapsBox(box, center, radius)) out.push_back(c);
-    }
-    return out.size();
-}
-
-std::vector<Collider*> PhysicsWorld::overlapSphere(glm::vec3 center, float radius, std::uint32_t layerMask,
-                                                   QueryTriggers triggers) const {
-    std::vector<Collider*> out;
-    overlapSphere(center, radius, out, layerMask, triggers);
-    return out;
-}
-
-// --- the current runtime's world ---
-
-bool Physics::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hit, float maxDistance,
-                      std::uint32_t layerMask, QueryTriggers triggers) {
-    if (!Runtime::exists()) return false;
-    return Runtime::current().service<PhysicsWorld>().raycast(origin, direction, hit, maxDistance, layerMask,
-                                                              triggers);
-}
-
-std::size_t Physics::raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& out,
-                                float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) {
-    out.clear();
-    if (!Runtime::exists()) return 0;
-    return Runtime::current().service<PhysicsWorld>().raycastAll(origin, direction, out, maxDistance,
-                                                                 layerMask, triggers);
-}
-
-bool Physics::checkSphere(glm::vec3 center, float radius, std::uint32_t layerMask, QueryTriggers triggers) {
-    if (!Runtime::exists()) return false;
-    return Runtime::current().service<PhysicsWorld>().checkSphere(center, radius, layerMask, triggers);
-}
-
-std::size_t Physics::overlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
-                                   std::uint32_t layerMask, QueryTriggers triggers) {
-    out.clear();
-    if (!Runtime::exists()) return 0;
-    return Runtime::current().service<PhysicsWorld>().overlapSphere(center, radius, out, layerMask, triggers);
-}
-
-std::vector<Collider*> Physics::overlapSphere(glm::vec3 center, float radius, std::uint32_t layerMask,
-                                              QueryTriggers triggers) {
-    std::vector<Collider*> out;
-    overlapSphere(center, radius, out, layerMask, triggers);
-    return out;
 }
 
 } // namespace engine

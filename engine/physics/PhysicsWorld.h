@@ -46,9 +46,20 @@
 //
 // Queries see the colliders in the world at the moment of the call, at their current transforms,
 // filtered by the layer of their object (a mask bit per layer) and, if asked, skipping triggers.
+//
+// Cost. Each collider keeps the world box the world last made for it and makes it again only when
+// its transform's world placement (Transform::worldVersion) or its own centre and size changed, so
+// a query over boxes that have not moved since the last one does not rebuild them. Bounds around
+// the boxes rule out most boxes before the exact tests: in queries, the boxes a ray or sphere cannot
+// reach; in the contact step, pairs whose spans along the road (z, swept along the frame's move for
+// boxes that moved) do not meet, found by sorting the spans and sweeping along them. Both only ever
+// rule out what the exact tests reject: every answer, event and order is the one testing every box
+// and every pair would give. setBruteForce(true) does exactly that (each box made afresh at each use,
+// every pair tested); tests compare the two.
 #include "engine/core/Object.h"
 #include "engine/core/Service.h"
 #include "engine/physics/BoxGeometry.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 
 #include <array>
@@ -118,6 +129,11 @@ class PhysicsWorld final : public Service {
     // The layers whose colliders make contacts with colliders on `layer` (a bit per layer).
     std::uint32_t collisionMask(int layer) const;
 
+    // Every box made afresh at each use and every pair of colliders tested, without the box cache
+    // and the bounds: slow, the reference the fast path is checked against.
+    void setBruteForce(bool bruteForce) { _bruteForce = bruteForce; }
+    bool bruteForce() const { return _bruteForce; }
+
     // Colliders in the world, and trigger pairs in contact since the last step.
     std::size_t colliderCount() const { return _colliders.size(); }
     std::size_t contactCount() const { return _contacts.size(); }
@@ -128,11 +144,17 @@ class PhysicsWorld final : public Service {
     struct Shape {
         OrientedBox box;
         glm::vec3 from;   // the centre at the last step, or the current one when not swept
+        float radius;     // of the sphere around the box
         const void* body; // attached rigid body, only compared
         int layer;        // the object's layer
         bool trigger;
         bool valid;
         bool moved;
+    };
+    // A collider's span along z over the frame, for the sweep over the contact pairs.
+    struct Span {
+        float from, to;
+        std::uint32_t index; // in _shapes
     };
     struct Pair {
         std::uint64_t first, second; // registrations, first < second
@@ -147,6 +169,14 @@ class PhysicsWorld final : public Service {
     void remove(Collider& collider);
     bool accepts(const Collider& collider, std::uint32_t layerMask, QueryTriggers triggers) const;
     bool shapeOf(Collider& collider, OrientedBox& box) const;
+    // The collider's world box, from its cache when that still holds.
+    const Collider::CachedBox& boxOf(Collider& collider) const;
+    // The box a query tests, or null when the collider is left out (a non-finite box, or bounds
+    // `mayReach` rules out). `fresh` holds a box made for the brute-force path.
+    template <class MayReach>
+    const OrientedBox* queryBox(Collider& collider, OrientedBox& fresh, MayReach&& mayReach) const;
+    void testPair(std::size_t i, std::size_t j);
+    void sweepPairs();
     bool inWorld(const Pair& pair) const;
     bool layersMeet(int a, int b) const;
     void sample(Collider& collider, Shape& shape) const;
@@ -159,11 +189,13 @@ class PhysicsWorld final : public Service {
     std::vector<Pair> _contacts; // pairs in contact at the last step, sorted by (first, second)
     // Reused every step.
     std::vector<Shape> _shapes;
+    std::vector<Span> _spans;  // sorted by their start
     std::vector<Pair> _found;  // in contact now
     std::vector<Pair> _passes; // met during the frame, apart now
     std::vector<Event> _events;
     std::vector<Handle<Component>> _receivers;
     bool _dispatching = false;
+    bool _bruteForce = false;
 };
 
 // Queries on the current runtime's physics world; with no runtime they find nothing.

@@ -159,4 +159,77 @@ TEST_F(FrameAllocation, PoolToggleDestroyAndCopyAllocateNothing) {
     EXPECT_GT(witness->contacts, 20); // the new copies drove through the player's box
 }
 
+// Counts the starts of its kind.
+class StartCounter : public engine::Component {
+    LW_COMPONENT(StartCounter)
+  public:
+    explicit StartCounter(int* starts = nullptr) : _starts(starts) {}
+
+  protected:
+    void start() override { ++*_starts; }
+
+  private:
+    int* _starts;
+};
+
+// A pool made and parked before its first frame, whose objects all come out for the first time at
+// once: their starts all run in one frame, more of them than the lists have room for at first.
+TEST_F(FrameAllocation, AWholePoolStartingInOneFrameAllocatesNothing) {
+    int starts = 0;
+    std::vector<GameObject*> pool;
+    for (int i = 0; i < 400; ++i) {
+        GameObject* g = GameObject::create("parked");
+        g->addComponent<StartCounter>(&starts);
+        g->setActive(false);
+        pool.push_back(g);
+    }
+    step(10);
+    ASSERT_EQ(starts, 0);
+    for (GameObject* g : pool)
+        g->setActive(true);
+
+    testing_support::AllocationScope scope; // the starts, not the objects' own coming back
+    step(10);
+    EXPECT_EQ(scope.allocations(), 0u);
+    EXPECT_EQ(starts, 400);
+}
+
+// Brings a parked pool out, all of it in one frame.
+class PoolOpener : public engine::Component {
+    LW_COMPONENT(PoolOpener)
+  public:
+    std::vector<GameObject*> pool;
+    bool open = false;
+
+  protected:
+    void update() override {
+        if (!open) return;
+        open = false;
+        for (GameObject* g : pool)
+            g->setActive(true);
+    }
+};
+
+// The same pool brought out by a component in the middle of a frame: the starts it queues, more
+// than the queue had room for at first, were made room for when the pool was made.
+TEST_F(FrameAllocation, APoolFirstComingOutWithinAFrameAllocatesNothing) {
+    int starts = 0;
+    auto* opener = GameObject::create("opener")->addComponent<PoolOpener>();
+    for (int i = 0; i < 150; ++i) {
+        GameObject* g = GameObject::create("parked");
+        for (int k = 0; k < 3; ++k)
+            g->addComponent<StartCounter>(&starts);
+        g->setActive(false);
+        opener->pool.push_back(g);
+    }
+    step(10);
+    ASSERT_EQ(starts, 0);
+
+    testing_support::AllocationScope scope;
+    opener->open = true;
+    step(10);
+    EXPECT_EQ(scope.allocations(), 0u);
+    EXPECT_EQ(starts, 450);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
 
@@ -195,6 +196,58 @@ TEST_F(Transforms, TranslateMovesAndSettingAPositionPlaces) {
     parent->setPosition({0, 0, 40});
     EXPECT_TRUE(child->placedSince(before)) << "a placed parent carries its children along";
     EXPECT_FALSE(parent->placedSince(engine::Transform::placementCount()));
+}
+
+// The world version moves with every change that can move the world placement, the parent's
+// included, and stays put while nothing changes, also through repeated reads.
+TEST_F(Transforms, WorldVersionMovesWithEveryChangeOfTheWorldPlacement) {
+    engine::Transform* root = GameObject::create("root")->transform();
+    engine::Transform* leaf = GameObject::create("leaf")->transform();
+    engine::Transform* other = GameObject::create("other")->transform();
+    leaf->setParent(root, false);
+    const struct {
+        const char* name;
+        void (*change)(engine::Transform& root, engine::Transform& leaf, engine::Transform& other);
+    } cases[] = {
+        {"own position",
+         [](auto&, auto& l, auto&) {
+             l.setLocalPosition({1, 2, 3});
+         }},
+        {"own turn",
+         [](auto&, auto& l, auto&) {
+             l.rotate({0, 10, 0});
+         }},
+        {"own scale",
+         [](auto&, auto& l, auto&) {
+             l.setLocalScale({2, 2, 2});
+         }},
+        {"parent's move",
+         [](auto& r, auto&, auto&) {
+             r.translate({0, 0, 5});
+         }},
+        {"parent's turn",
+         [](auto& r, auto&, auto&) {
+             r.setEulerAngles({0, 45, 0});
+         }},
+        {"parent's scale",
+         [](auto& r, auto&, auto&) {
+             r.setLocalScale({3, 3, 3});
+         }},
+        {"new parent", [](auto&, auto& l, auto& o) { l.setParent(&o, false); }},
+        {"back to the old parent", [](auto& r, auto& l, auto&) { l.setParent(&r, true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t before = leaf->worldVersion();
+        EXPECT_EQ(leaf->worldVersion(), before) << "reading it changes nothing";
+        (void)leaf->position();
+        EXPECT_EQ(leaf->worldVersion(), before);
+        c.change(*root, *leaf, *other);
+        EXPECT_NE(leaf->worldVersion(), before);
+    }
+    const std::uint64_t settled = leaf->worldVersion();
+    other->translate({0, 1, 0}); // not in the leaf's chain any more
+    EXPECT_EQ(leaf->worldVersion(), settled);
 }
 
 } // namespace
