@@ -1,5 +1,5 @@
 #pragma once
-// A fixture for the traffic and the scoring: the configuration containers of the specification's
+// A fixture for the traffic and the scoring: the configuration containers at their code
 // defaults (published as the instances, put back afterwards), a race master, a stand-in player car
 // whose raw speed is simply the road speed (no driving modules: tests set the speed), and builders
 // for traffic cars, spawn points and the traffic pool made by hand.

@@ -1,5 +1,5 @@
 #pragma once
-// A fixture for the player car: the configuration containers of the specification's defaults
+// A fixture for the player car: the configuration containers at their code defaults
 // (published as the instances, put back afterwards), a race master, an input master driven by a
 // scripted reader, and a hand-built car with a body node, stop lights and optional wheels.
 #include "support/TestRuntime.h"
