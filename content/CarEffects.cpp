@@ -58,7 +58,8 @@ void addSpeedTrails(engine::Transform* car, const Outline& o) {
     const struct {
         const char* name;
         glm::vec3 at; // in the car's space
-    } lines[] = { // none in the middle: from the chase view it would be a line through the car
+    } lines[] = {
+        // None in the middle: from the chase view it would be a line through the car.
         {"TrailLeft", {-0.46f * o.size.x, local.y, o.rear()}},
         {"TrailRight", {0.46f * o.size.x, local.y, o.rear()}},
     };
