@@ -9,6 +9,7 @@
 #include "engine/physics/RigidBody.h"
 
 #include "support/AllocationCounter.h"
+#include "support/TwoObjectCar.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -32,18 +33,7 @@ class CarBrain : public engine::Component {
 };
 
 GameObject* makeCarTemplate() {
-    GameObject* car = GameObject::createTemplate("TrafficCarTemplate");
-    car->setTag("TrafficCarTag");
-    car->addComponent<engine::RigidBody>();
-    car->addComponent<engine::BoxCollider>();
-    auto* brain = car->addComponent<CarBrain>();
-    GameObject* zone = GameObject::createTemplate("OvertakeTriggerZone");
-    zone->transform()->setParent(car->transform(), false);
-    zone->transform()->setLocalPosition({0, 0, 3});
-    auto* trigger = zone->addComponent<engine::BoxCollider>();
-    trigger->isTrigger = true;
-    brain->zone = trigger;
-    return car;
+    return testing_support::makeTwoObjectCarTemplate<CarBrain>();
 }
 
 struct PoolScene {

@@ -3,6 +3,7 @@
 // runtime already has.
 #include "support/AllocationCounter.h"
 #include "support/TestRuntime.h"
+#include "support/TwoObjectCar.h"
 
 #include "engine/core/References.h"
 #include "engine/core/RoutineScheduler.h"
@@ -67,20 +68,7 @@ class ContactCounter : public engine::Component, public engine::TriggerListener 
 class FrameAllocation : public testing_support::RuntimeTest {
   protected:
     // A two-object car: a body with a rigid body and a collider, and a trigger zone as its child.
-    GameObject* makeCarTemplate() {
-        GameObject* car = GameObject::createTemplate("TrafficCarTemplate");
-        car->setTag("TrafficCarTag");
-        car->addComponent<engine::RigidBody>();
-        car->addComponent<engine::BoxCollider>();
-        auto* brain = car->addComponent<PoolCar>();
-        GameObject* zone = GameObject::createTemplate("OvertakeTriggerZone");
-        zone->transform()->setParent(car->transform(), false);
-        zone->transform()->setLocalPosition({0, 0, 3});
-        auto* trigger = zone->addComponent<engine::BoxCollider>();
-        trigger->isTrigger = true;
-        brain->zone = trigger;
-        return car;
-    }
+    GameObject* makeCarTemplate() { return testing_support::makeTwoObjectCarTemplate<PoolCar>(); }
 };
 
 TEST_F(FrameAllocation, ASteadyFrameAllocatesNothing) {

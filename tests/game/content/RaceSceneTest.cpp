@@ -1,5 +1,5 @@
 // The race scene as the game builds it, run headless with the autopilot driving.
-#include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
+#include "game/content/RaceTest.h"
 
 #include "content/ContainerAssets.h"
 #include "content/RaceScene.h"
@@ -31,32 +31,9 @@ using Assets::Source::Game::Race::RaceMaster;
 using Assets::Source::Vehicles::Base::BasePlayerCar;
 
 // A race at the game's 75 frames per second, in a runtime of its own.
-class RaceSceneTest : public DataTest {
+class RaceSceneTest : public RaceTest {
   protected:
-    static constexpr double raceFrame = 0.0133;
-
-    void SetUp() override {
-        DataTest::SetUp();
-        content::registerScenes();
-        content::raceSceneOptions().autopilot = true;
-    }
-    void TearDown() override {
-        content::raceSceneOptions() = {};
-        DataTest::TearDown();
-    }
-
-    // Starts the race scene in `race` (the assets are loaded again: templates live per runtime);
-    // `configure` changes the containers before the scene is built.
-    void startRace(engine::Runtime& race, const std::function<void()>& configure = {}) {
-        const engine::Status loaded = content::loadContainerAssets(content::contentDataDir());
-        ASSERT_TRUE(loaded.ok()) << loaded.message();
-        if (configure) configure();
-        ASSERT_TRUE(race.startScene("race"));
-    }
-    static BasePlayerCar* car() {
-        RaceMaster* master = RaceMaster::instance.get();
-        return master ? master->playerCarReference.get() : nullptr;
-    }
+    static BasePlayerCar* car() { return raceCar(); }
 };
 
 TEST_F(RaceSceneTest, TheAutopilotReachesNearlyTopSpeedAndShiftsUpThroughTheGears) {

@@ -14,6 +14,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Runtime.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace data_test {
@@ -32,10 +33,12 @@ class RaceTest : public DataTest {
         engine::ClipLibrary::finishPreparing();
         DataTest::TearDown();
     }
-    // Loads the assets again (templates live per runtime) and starts the race scene in `race`.
-    static void startRace(engine::Runtime& race) {
+    // Loads the assets again (templates live per runtime) and starts the race scene in `race`;
+    // `configure` changes the containers before the scene is built.
+    static void startRace(engine::Runtime& race, const std::function<void()>& configure = {}) {
         const engine::Status loaded = content::loadContainerAssets(content::contentDataDir());
         ASSERT_TRUE(loaded.ok()) << loaded.message();
+        if (configure) configure();
         ASSERT_TRUE(race.startScene("race"));
     }
     // The race's car, once it has announced itself.

@@ -2,7 +2,7 @@
 // the autopilot's run on a two-way road (scores, the same run twice, no allocation once warm), and
 // the opposite-lane state, which only the player switches and which holds across the tiles.
 #include "engine/audio/ClipLibrary.h"
-#include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
+#include "game/content/RaceTest.h"
 
 #include "content/ContainerAssets.h"
 #include "content/RaceReport.h"
@@ -58,27 +58,15 @@ class HoldLine : public Assets::Source::InputControl::Base::BaseInput {
     float _x;
 };
 
-class TrafficSceneTest : public DataTest {
+class TrafficSceneTest : public RaceTest {
   protected:
-    static constexpr double raceFrame = 0.0133;
-
-    void SetUp() override {
-        DataTest::SetUp();
-        content::registerScenes();
-        content::raceSceneOptions().autopilot = true;
-    }
-    void TearDown() override {
-        content::raceSceneOptions() = {};
-        DataTest::TearDown();
-    }
     // Starts a race on a `road` in `race`, seeded; `driver` replaces the autopilot when given.
     void startRace(engine::Runtime& race, GAME_TYPE road, std::uint64_t seed,
                    std::unique_ptr<Assets::Source::InputControl::Base::BaseInput> driver = nullptr) {
-        const engine::Status loaded = content::loadContainerAssets(content::contentDataDir());
-        ASSERT_TRUE(loaded.ok()) << loaded.message();
-        containers().gameData.GameType(road);
-        engine::Random::setSeed(seed);
-        ASSERT_TRUE(race.startScene("race"));
+        RaceTest::startRace(race, [&] {
+            containers().gameData.GameType(road);
+            engine::Random::setSeed(seed);
+        });
         if (driver) InputMaster::instance->installInput(std::move(driver));
     }
     static TrafficMaster& traffic() { return *TrafficMaster::instance; }
