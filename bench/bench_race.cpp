@@ -12,6 +12,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 
+#include "BenchData.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -20,13 +22,11 @@
 namespace {
 
 void BM_RaceFrame(benchmark::State& state) {
-    engine::Log::setConsoleEnabled(false);
-    std::string folder = (std::filesystem::temp_directory_path() / "laneweaver-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data()) || !engine::Application::setDataDir(folder).ok()) {
+    bench::BenchData data;
+    if (!data.ok) {
         state.SkipWithError("no temporary data folder");
         return;
     }
-    (void)engine::Prefs::open(folder);
     {
         engine::Runtime runtime{engine::Runtime::Options{1.0 / 75}};
         content::registerScenes();
@@ -41,9 +41,6 @@ void BM_RaceFrame(benchmark::State& state) {
             runtime.step();
         runtime.shutdown();
     }
-    engine::Prefs::close();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,8 @@
 #include "engine/render/GlBackend.h"
 #include "engine/render/Rendering.h"
 
+#include "BenchData.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -27,13 +29,11 @@ namespace {
 using Assets::Source::DataControl::GameData::WORLD_TYPE;
 
 void raceFrame(benchmark::State& state, WORLD_TYPE world) {
-    engine::Log::setConsoleEnabled(false);
-    std::string folder = (std::filesystem::temp_directory_path() / "laneweaver-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data()) || !engine::Application::setDataDir(folder).ok()) {
+    bench::BenchData data;
+    if (!data.ok) {
         state.SkipWithError("no temporary data folder");
         return;
     }
-    (void)engine::Prefs::open(folder);
     {
         engine::Runtime runtime{engine::Runtime::Options{1.0 / 75}};
         engine::render::RenderDevice::Options options;
@@ -75,9 +75,6 @@ void raceFrame(benchmark::State& state, WORLD_TYPE world) {
         state.counters["culled"] = stats.culledItems;
         runtime.shutdown();
     }
-    engine::Prefs::close();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 
 void BM_RaceRenderCity(benchmark::State& state) {

@@ -28,6 +28,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 
+#include "BenchData.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -45,25 +47,7 @@ constexpr double FRAME = 1.0 / 75;
 constexpr int WARM_FRAMES = 300;
 constexpr int REFILL_FRAMES = 300;
 
-// A data folder and preference store of its own for the benchmark's run.
-class BenchData {
-  public:
-    BenchData() {
-        engine::Log::setConsoleEnabled(false);
-        _folder = (std::filesystem::temp_directory_path() / "laneweaver-bench-XXXXXX").string();
-        ok = mkdtemp(_folder.data()) && engine::Application::setDataDir(_folder).ok();
-        if (ok) (void)engine::Prefs::open(_folder);
-    }
-    ~BenchData() {
-        engine::Prefs::close();
-        std::error_code ec;
-        std::filesystem::remove_all(_folder, ec);
-    }
-    bool ok = false;
-
-  private:
-    std::string _folder;
-};
+using bench::BenchData;
 
 bool startRace(engine::Runtime& runtime) {
     content::registerScenes();

@@ -1,30 +1,9 @@
 #pragma once
-// Small integer hashes for the content's generated looks: the same key always gives the same
-// value, so textures and scenery come out the same on every run.
-#include <cstdint>
-#include <string_view>
+// The content's generated looks hash with the engine's small integer hashes.
+#include "engine/core/Hash.h"
 
 namespace content::visuals {
-
-inline std::uint32_t hash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
-// 0..1 from a hash.
-inline float unitOf(std::uint32_t h) {
-    return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
-}
-
-inline std::uint32_t hashName(std::string_view name) {
-    std::uint32_t h = 2166136261U;
-    for (char c : name)
-        h = (h ^ static_cast<std::uint8_t>(c)) * 16777619U;
-    return h;
-}
-
+using engine::hash;
+using engine::hashName;
+using engine::unitOf;
 } // namespace content::visuals

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Hash.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -53,23 +54,6 @@ void Texture::setImage(Image image) {
 }
 
 namespace textures {
-namespace {
-
-// A small integer hash: the same seed and cell always give the same value.
-std::uint32_t hash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
-float unit(std::uint32_t h) {
-    return float(h & 0xffffff) / float(0xffffff);
-}
-
-} // namespace
 
 std::shared_ptr<Texture> asphalt(int size, std::uint32_t seed) {
     size = std::max(size, 1);
@@ -78,7 +62,7 @@ std::shared_ptr<Texture> asphalt(int size, std::uint32_t seed) {
         for (int x = 0; x < size; ++x) {
             std::uint32_t h = hash(seed * 0x9e3779b9U + std::uint32_t(y * size + x));
             // Mostly fine grain, with the odd lighter pebble.
-            float v = 0.30f + 0.08f * unit(h) + (unit(hash(h)) > 0.97f ? 0.12f : 0.0f);
+            float v = 0.30f + 0.08f * unitOf(h) + (unitOf(hash(h)) > 0.97f ? 0.12f : 0.0f);
             auto g = std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f);
             img.set(x, y, {g, g, std::uint8_t(std::min(255, g + 4)), 255});
         }
@@ -101,7 +85,7 @@ std::shared_ptr<Texture> litWindows(int columns, int rows, float litFraction, st
     Image img(columns * cell, rows * cell, {38, 40, 48, 255});
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
-            float u = unit(hash(seed * 7919U + std::uint32_t(r * columns + c)));
+            float u = unitOf(hash(seed * 7919U + std::uint32_t(r * columns + c)));
             glm::u8vec4 glass =
                 u < litFraction ? glm::u8vec4{255, 214, 130, 255} : glm::u8vec4{20, 24, 36, 255};
             for (int y = 2; y < cell - 1; ++y)
