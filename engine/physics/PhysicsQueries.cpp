@@ -7,12 +7,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
 
 bool finite(glm::vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// The unit direction of a ray query, or nothing when the query cannot hit anything (a non-finite
+// origin or direction, a zero direction, a negative or NaN reach).
+std::optional<glm::vec3> rayDirection(glm::vec3 origin, glm::vec3 direction, float maxDistance) {
+    if (!finite(origin) || !finite(direction) || !(maxDistance >= 0.0f)) return std::nullopt;
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !std::isfinite(length)) return std::nullopt;
+    return direction / length;
 }
 
 } // namespace
@@ -32,10 +42,9 @@ const OrientedBox* PhysicsWorld::queryBox(Collider& collider, OrientedBox& fresh
 
 bool PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit* hit, float maxDistance,
                            std::uint32_t layerMask, QueryTriggers triggers) const {
-    if (!finite(origin) || !finite(direction) || !(maxDistance >= 0.0f)) return false;
-    const float length = glm::length(direction);
-    if (!(length > 0.0f) || !std::isfinite(length)) return false;
-    const glm::vec3 dir = direction / length;
+    const std::optional<glm::vec3> unit = rayDirection(origin, direction, maxDistance);
+    if (!unit) return false;
+    const glm::vec3 dir = *unit;
 
     const RayProbe ray(origin, dir);
     if (!hit) {
@@ -78,10 +87,9 @@ std::size_t PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, std:
                                      float maxDistance, std::uint32_t layerMask,
                                      QueryTriggers triggers) const {
     out.clear();
-    if (!finite(origin) || !finite(direction) || !(maxDistance >= 0.0f)) return 0;
-    const float length = glm::length(direction);
-    if (!(length > 0.0f) || !std::isfinite(length)) return 0;
-    const glm::vec3 dir = direction / length;
+    const std::optional<glm::vec3> unit = rayDirection(origin, direction, maxDistance);
+    if (!unit) return 0;
+    const glm::vec3 dir = *unit;
     const RayProbe ray(origin, dir);
 
     for (Collider* c : _colliders) {
