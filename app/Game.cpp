@@ -18,6 +18,7 @@
 #include "engine/packages/localization/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/Rendering.h"
 #include "engine/ui/Interface.h"
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
 #include "game/KestrowUtility/SaveDump.h"
@@ -172,9 +173,6 @@ int runGame(int argc, char** argv) {
     {
         engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};
         content::createTemplates();
-        if (auto pictures = content::ui::installPictures(engine::ui::Interface::current().sprites());
-            !pictures)
-            engine::Log::error(pictures.message());
         if (auto status = content::loadContainerAssets(content::contentDataDir()); !status) {
             std::cerr << "laneweaver: the game's data is broken and the game cannot start:\n  "
                       << status.message() << "\n";
@@ -193,6 +191,11 @@ int runGame(int argc, char** argv) {
             std::cerr << "laneweaver: " << presentation.error() << "\n";
             return 1;
         }
+        // The interface's pictures, for a run that shows or saves any.
+        if (runtime.service<engine::render::Rendering>().drawsPictures())
+            if (auto pictures = content::ui::installPictures(engine::ui::Interface::current().sprites());
+                !pictures)
+                engine::Log::error(pictures.message());
         engine::Input& input = engine::Input::current();
         // A headless run answers to its script alone, whatever pads lie on the desk.
         if (cl.headless) input.setDeviceInput(false);
@@ -206,6 +209,7 @@ int runGame(int argc, char** argv) {
         for (std::int64_t frame = 0; !cl.frames || frame < *cl.frames; ++frame) {
             if (interruptedBy != 0 || engine::Application::quitRequested()) break;
             auto frameStart = std::chrono::steady_clock::now();
+            (*presentation)->beforeFrame(frame);
             runtime.step();
             if (input.quitRequested() || input.closeRequested()) break;
             if (!cl.headless) pace(frameStart);

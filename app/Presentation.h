@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "engine/core/Result.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ class Presentation {
     Presentation(const Presentation&) = delete;
     Presentation& operator=(const Presentation&) = delete;
 
+    // Before each frame of the run's loop (0, 1, ...): the last frame of a --screenshot run is drawn.
+    void beforeFrame(std::int64_t frame);
     // After the last frame, while the runtime still runs: writes the --screenshot picture and closes
     // the --audio-out recording. Fails when either could not be written.
     engine::Status finish();
@@ -40,6 +43,7 @@ class Presentation {
 
     engine::Runtime* _runtime = nullptr;
     std::optional<std::filesystem::path> _screenshot;
+    std::optional<std::int64_t> _frames;
     bool _recordingSound = false;
     bool _focused = true;
     float _timeScaleBeforeFocusLoss = 1.0f;

@@ -9,9 +9,11 @@ namespace content::menu {
 
 namespace {
 
-// Every clip the menu plays that the game defines has been made (a name it does not define is left
-// to the player, which reports it).
+// Every interface sound the menu plays that the game defines has been made (a name it does not
+// define is left to the player, which reports it). The music is not waited for: its player makes
+// its track and it comes in when ready. Without sound nothing is made and nothing is waited for.
 bool clipsReady() {
+    if (!soundIsHeard()) return true;
     const auto& audio = dataContainers().audio;
     auto ready = [](const engine::AudioClip& clip) {
         return !engine::ClipLibrary::has(clip.name) || engine::ClipLibrary::isMade(clip.name);
@@ -19,8 +21,6 @@ bool clipsReady() {
     for (const engine::AudioClip* clip :
          {&audio.buttonClickSound, &audio.purchaseSound, &audio.upgradeClickSound})
         if (!ready(*clip)) return false;
-    for (const engine::AudioClip& clip : audio.menuMusicClips)
-        if (!ready(clip)) return false;
     return true;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// Starts the menu's music and interface sounds (content/RaceAudio.h, addMenuAudio) once their clips
-// are made. The clips are made on a worker from the moment the scene is built; the music player
-// would wait for its track in its first frame, so the menu would open a second or two late. This
-// way the menu shows at once and its music comes in when it is ready.
+// Starts the menu's music and interface sounds (content/RaceAudio.h, addMenuAudio) once the
+// interface sounds are made on their worker (from the moment the scene is built), so the menu shows
+// at once; the music player's track is made when it starts it and comes in when it is ready.
 #include "engine/core/Component.h"
 
 namespace content::menu {

@@ -31,6 +31,9 @@ Result<std::unique_ptr<AudioDevice>> AudioDevice::open(KIND kind) {
     using R = Result<std::unique_ptr<AudioDevice>>;
     std::unique_ptr<AudioDevice> d(new AudioDevice());
     d->_kind = kind;
+    // Room for a scene's clips and voices, so a clip arriving mid-race does not grow the lists.
+    d->_buffers.reserve(64);
+    d->_voices.reserve(64);
     std::vector<ALCint> attributes;
     if (kind == KIND::LOOPBACK) {
         if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback"))

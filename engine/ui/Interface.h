@@ -65,6 +65,7 @@ class Interface final : public Service, public render::FrameContributor {
 
     void contacts() override;
     void contribute(render::FrameList& frame, const render::RenderBackend& backend) override;
+    void advanceUndrawn() override;
     void endOfFrame() override;
     void shutdown() override;
 
