@@ -8,7 +8,11 @@
 #include "tests/engine/audio/AudioTestSupport.h"
 
 #include <AL/al.h>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -355,6 +359,85 @@ TEST_F(AudioSourceTest, ASteadyFrameAllocatesNothing) {
         EXPECT_TRUE(music->isPlaying());
     }
     EXPECT_EQ(scope.allocations(), 0u);
+}
+
+// Without a device (a headless run that records nothing) a clip given by name is not made; once the
+// service has a device, the source looks it up and plays as usual.
+TEST_F(AudioSourceTest, WithoutADeviceNoClipIsMadeUntilOneIsOpened) {
+    engine::ClipLibrary::clear();
+    int made = 0;
+    engine::ClipLibrary::define("beep", [&] {
+        ++made;
+        return *testing_support::sineClip("beep", 441.0, 0.5).data();
+    });
+    runtime.installService(std::make_unique<Audio>(Audio::OUTPUT::NONE));
+    EXPECT_EQ(audio().output(), Audio::OUTPUT::NONE);
+    AudioSource* s = source(engine::AudioClip("beep"));
+    s->play();
+    step(3);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_FALSE(s->audible());
+    EXPECT_EQ(s->clip().name, "beep");
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(engine::ClipLibrary::isMade("beep"));
+    audio().useSilentMix();
+    EXPECT_TRUE(s->audible());
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(s->clip().isLoaded());
+    s->play();
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_FALSE(log.countContaining(LogLevel::ERROR, ""));
+    engine::ClipLibrary::clear();
+}
+
+// A track is made on a worker from its first play; the source counts as playing meanwhile, is
+// silent, and starts from the beginning once the track is made. A recording waits for it instead.
+TEST_F(AudioSourceTest, ATrackIsMadeFromItsFirstPlayAndComesInWhenMade) {
+    engine::ClipLibrary::clear();
+    std::atomic<bool> release{false};
+    std::atomic<int> made{0};
+    engine::ClipLibrary::define(
+        "song",
+        [&] {
+            while (!release.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++made;
+            return *testing_support::sineClip("song", 441.0, 2.0, 0.5f, 2).data();
+        },
+        true);
+    AudioSource* s = source(engine::AudioClip("song"));
+    step(2);
+    EXPECT_FALSE(engine::ClipLibrary::isUnderWay("song")) << "not made before it is played";
+    EXPECT_TRUE(s->waitingForClip());
+    s->play();
+    EXPECT_TRUE(engine::ClipLibrary::isUnderWay("song"));
+    for (int i = 0; i < 5; ++i) {
+        step();
+        EXPECT_TRUE(s->isPlaying()) << "playing, silent until made";
+    }
+    EXPECT_LT(signal::levels(audio().lastMix()).peakDb, -100.0f);
+    release = true;
+    engine::ClipLibrary::finishPreparing();
+    step();
+    EXPECT_FALSE(s->waitingForClip());
+    EXPECT_TRUE(s->clip().isLoaded());
+    EXPECT_EQ(alInt(s->voice(), AL_SOURCE_STATE), AL_PLAYING);
+    EXPECT_NEAR(s->time(), float(frameTime), 0.001f) << "from its beginning, one frame mixed";
+    step(10);
+    EXPECT_GT(signal::levels(audio().lastMix()).peakDb, -20.0f);
+    EXPECT_EQ(made.load(), 1);
+
+    // Once nothing holds it, a finished track leaves memory; a recording makes it again at once.
+    s->setClip(beep);
+    EXPECT_FALSE(engine::ClipLibrary::isMade("song"));
+    ASSERT_TRUE(audio().startRecording(tempDir / "song.wav").ok());
+    s->setClip(engine::AudioClip("song"));
+    EXPECT_FALSE(s->waitingForClip());
+    EXPECT_TRUE(s->clip().isLoaded());
+    EXPECT_EQ(made.load(), 2);
+    ASSERT_TRUE(audio().stopRecording().ok());
+    EXPECT_FALSE(log.countContaining(LogLevel::ERROR, ""));
+    engine::ClipLibrary::clear();
 }
 
 } // namespace
