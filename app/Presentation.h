@@ -1,7 +1,8 @@
 #pragma once
 // What a run shows and plays: the window or offscreen picture, the sound device or recording, and
 // how window events reach them. Headless runs draw nothing (unless a screenshot is asked for, which
-// takes an offscreen GL context) and mix their sound into nothing (unless --audio-out records it).
+// takes an offscreen GL context, and then only the frames a picture is taken of) and open no sound
+// device and make no clip (unless --audio-out records the sound).
 #include "app/CommandLine.h"
 #include "engine/core/Result.h"
 

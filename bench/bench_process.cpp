@@ -115,7 +115,7 @@ BENCHMARK(BM_StartToFirstRaceFrame)
 void BM_HeadlessRacePeakMemory(benchmark::State& state) {
     timeRuns(state, raceWith({"--headless", "--frames", "3000"}));
 }
-BENCHMARK(BM_HeadlessRacePeakMemory)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessRacePeakMemory)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_WindowedRacePeakMemory(benchmark::State& state) {
     if (!hasDisplay()) {
@@ -147,6 +147,6 @@ void BM_ScreenshotRun(benchmark::State& state) {
     state.counters["vs_plain"] = ratio;
     state.counters["peak_MB"] = shot.peakMegabytes;
 }
-BENCHMARK(BM_ScreenshotRun)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenshotRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -168,7 +168,7 @@ void BM_RenderBusyFrame1280x720(benchmark::State& state) {
     frame(state, true);
 }
 // The argument is the quality level: 5 (the default, 4x multisampling) and 3 (no multisampling).
-BENCHMARK(BM_RenderEmptyFrame1280x720)->Arg(5)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderEmptyFrame1280x720)->Arg(5)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderBusyFrame1280x720)->Arg(5)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
