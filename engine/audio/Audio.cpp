@@ -332,7 +332,7 @@ void Audio::endOfFrame() {
     _listeners.compact();
     if (!_device) return;
     _sources.forEach([](AudioSource& s) {
-        if (s._waitingForClip) s.takeClipIfMade();
+        if (s.waitsForAClip()) s.takeClipIfMade();
     });
     placeListener();
     placeSpatialSources();

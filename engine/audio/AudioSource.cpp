@@ -58,6 +58,7 @@ void AudioSource::detach() {
     }
     _voice = 0;
     _clipPlayable = false;
+    _hasPendingOneShot = false;
     _audio = nullptr;
 }
 
@@ -97,6 +98,11 @@ void AudioSource::resolveClip() {
 }
 
 void AudioSource::takeClipIfMade() {
+    if (_hasPendingOneShot && ClipLibrary::fillIfMade(_pendingOneShot)) {
+        _hasPendingOneShot = false;
+        if (_audio && _audio->device())
+            _audio->playOneShot(*this, _pendingOneShot.data(), _pendingOneShotVolume);
+    }
     if (!_waitingForClip || !ClipLibrary::fillIfMade(_clip)) return;
     _waitingForClip = false;
     AudioDevice* d = _audio ? _audio->device() : nullptr;
@@ -149,7 +155,7 @@ void AudioSource::play() {
 
 void AudioSource::stop() {
     _startAt = 0.0f;
-    _playWhenMade = _resumeWhenMade = false;
+    _playWhenMade = _resumeWhenMade = _hasPendingOneShot = false;
     if (!_audio) return;
     if (AudioDevice* d = _audio->device()) d->stop(_voice);
     _audio->stopOneShots(*this);
@@ -179,7 +185,7 @@ bool AudioSource::isPlaying() const {
     if (!_audio) return false;
     const AudioDevice* d = _audio->device();
     if (!d) return false;
-    if (_waitingForClip && _playWhenMade) return true; // silent until its clip is made
+    if ((_waitingForClip && _playWhenMade) || _hasPendingOneShot) return true; // silent until made
     return d->state(_voice) == VoiceState::PLAYING || _audio->oneShotsPlaying(*this) > 0;
 }
 
@@ -193,9 +199,15 @@ void AudioSource::playOneShot(const AudioClip& clip, float volumeScale) {
         _audio->playOneShot(*this, clip.data(), std::max(0.0f, volumeScale));
         return;
     }
-    // Nothing to hear: nothing is made. A clip still being made is not waited for (unless recording).
+    // Nothing to hear: nothing is made. A clip still being made is played once made (a recording
+    // waits for it).
     if (!_audio->device()) return;
-    if (!_audio->isRecording() && ClipLibrary::isUnderWay(clip.name)) return;
+    if (!_audio->isRecording() && ClipLibrary::isUnderWay(clip.name)) {
+        _pendingOneShot = clip;
+        _pendingOneShotVolume = std::max(0.0f, volumeScale);
+        _hasPendingOneShot = true;
+        return;
+    }
     Result<AudioClip> found = ClipLibrary::resolve(clip);
     if (!found) {
         Log::error(found.error() + "; the one-shot on " + objectName(*this) + " is not played");

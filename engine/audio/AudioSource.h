@@ -16,8 +16,9 @@
 // Clips that take long to make are never waited for: a track (ClipLibrary.h) is made on a worker
 // from the first play(), and a clip a worker has under way is taken when it is done. Meanwhile the
 // source counts as playing and is silent; once the clip is made (seen at the end of a frame) it
-// starts from its beginning. A recording (Audio::startRecording) waits for the clip instead, so the
-// same run always records the same sound.
+// starts from its beginning. A one-shot of a clip under way is played once the clip is made. A
+// recording (Audio::startRecording) waits for the clip instead, so the same run always records the
+// same sound.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
@@ -91,8 +92,10 @@ class AudioSource final : public Component {
     void detach();             // stops and gives the voice back
     void applySettings();
     void resolveClip();
-    // The Audio service, at the end of a frame: takes the clip waited for once it is made.
+    // The Audio service, at the end of a frame: takes the clip (and plays the one-shot) waited for
+    // once it is made.
     void takeClipIfMade();
+    bool waitsForAClip() const { return _waitingForClip || _hasPendingOneShot; }
 
     AudioClip _clip;
     bool _clipPlayable = false;   // the clip has samples on the device
@@ -100,7 +103,11 @@ class AudioSource final : public Component {
     bool _playWhenMade = false;   // play() was called while waiting
     bool _resumeWhenMade = false; // paused while waiting to play
     bool _clipFault = false;      // the clip's name could not be resolved (reported once)
-    float _startAt = 0.0f;        // position for the next play(), set while stopped
+    // A one-shot whose clip a worker still makes: played once it is made.
+    AudioClip _pendingOneShot;
+    float _pendingOneShotVolume = 1.0f;
+    bool _hasPendingOneShot = false;
+    float _startAt = 0.0f; // position for the next play(), set while stopped
     float _volume = 1.0f;
     float _pitch = 1.0f;
     bool _loop = false;

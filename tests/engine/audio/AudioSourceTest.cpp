@@ -440,4 +440,30 @@ TEST_F(AudioSourceTest, ATrackIsMadeFromItsFirstPlayAndComesInWhenMade) {
     engine::ClipLibrary::clear();
 }
 
+// A one-shot of a clip a worker still makes is not waited for: it plays once the clip is made.
+TEST_F(AudioSourceTest, AOneShotOfAClipUnderWayPlaysOnceMade) {
+    engine::ClipLibrary::clear();
+    std::atomic<bool> release{false};
+    engine::ClipLibrary::define("click", [&] {
+        while (!release.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return *testing_support::sineClip("click", 880.0, 0.3).data();
+    });
+    const std::vector<std::string> names{"click"};
+    engine::ClipLibrary::prepare(names);
+    AudioSource* s = source(beep);
+    s->playOneShot(engine::AudioClip("click"));
+    step(2);
+    EXPECT_TRUE(s->isPlaying()) << "counts as playing while its clip is made";
+    EXPECT_EQ(audio().oneShotsPlaying(*s), 0u);
+    release = true;
+    engine::ClipLibrary::finishPreparing();
+    step();
+    EXPECT_EQ(audio().oneShotsPlaying(*s), 1u);
+    stepSeconds(0.4);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_FALSE(log.countContaining(LogLevel::ERROR, ""));
+    engine::ClipLibrary::clear();
+}
+
 } // namespace
