@@ -337,6 +337,7 @@ void Audio::endOfFrame() {
     placeListener();
     placeSpatialSources();
     freeFinishedOneShots();
+    if (_device->kind() == AudioDevice::KIND::SPEAKERS) _device->feed(); // the loopback mix feeds itself
     const std::optional<double>& fixed = Time::fixedDelta();
     renderUntil(_frameClock + (fixed ? *fixed : double(Time::unscaledDeltaTime())));
 }

@@ -466,4 +466,41 @@ TEST_F(AudioSourceTest, AOneShotOfAClipUnderWayPlaysOnceMade) {
     engine::ClipLibrary::clear();
 }
 
+// A long clip (the music) is streamed to its voice in short buffers, not copied whole, and plays,
+// seeks, pauses, loops and ends like any other.
+TEST_F(AudioSourceTest, ALongClipIsStreamedAndBehavesAsAnyOther) {
+    const engine::AudioClip song = testing_support::sineClip("song", 441.0, 12.0, 0.5f, 2);
+    AudioSource* s = source(song);
+    engine::AudioDevice& device = *audio().device();
+    EXPECT_EQ(device.streamCount(), 1u);
+    EXPECT_EQ(device.bufferCount(), 0u) << "not copied to the device whole";
+    s->play();
+    stepSeconds(3.0);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), 3.0f, 0.03f);
+    EXPECT_GT(signal::levels(audio().lastMix()).peakDb, -10.0f);
+    s->setTime(10.0f);
+    EXPECT_NEAR(s->time(), 10.0f, 0.03f);
+    s->pause();
+    stepSeconds(1.0);
+    EXPECT_NEAR(s->time(), 10.0f, 0.03f) << "a pause holds the place";
+    EXPECT_LT(signal::levels(audio().lastMix()).peakDb, -100.0f);
+    s->unPause();
+    stepSeconds(1.5);
+    EXPECT_NEAR(s->time(), 11.5f, 0.03f);
+    EXPECT_GT(signal::levels(audio().lastMix()).peakDb, -10.0f);
+    stepSeconds(1.0);
+    EXPECT_FALSE(s->isPlaying()) << "it ends at its end";
+    // Looping, it runs on past its end into its start.
+    s->setLoop(true);
+    s->play();
+    stepSeconds(13.0);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), 1.0f, 0.05f);
+    EXPECT_GT(signal::levels(audio().lastMix()).peakDb, -10.0f);
+    s->stop();
+    s->setClip(beep);
+    EXPECT_EQ(device.streamCount(), 0u);
+}
+
 } // namespace
