@@ -23,10 +23,13 @@
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
 #include "game/KestrowUtility/SaveDump.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -123,6 +126,7 @@ struct DataFolderSession {
 } // namespace
 
 int runGame(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     ParseOutcome parsed = parseCommandLine(argc, argv);
     if (!parsed.options) {
         if (!parsed.output.empty()) std::cout << parsed.output;
@@ -186,16 +190,21 @@ int runGame(int argc, char** argv) {
             script && std::any_of(script->commands.begin(), script->commands.end(), [](const auto& c) {
                 return c.kind == engine::ScriptCommand::Kind::SCREENSHOT;
             });
+        // A run that draws paints the interface's pictures on a helper while its window and GL
+        // come up; a run that draws nothing needs none.
+        std::future<content::ui::MadePictures> pictures;
+        if (!cl.headless || cl.screenshot || scriptScreenshots)
+            pictures = std::async(std::launch::async, content::ui::makePictures);
         auto presentation = Presentation::open(runtime, cl, scriptScreenshots);
         if (!presentation) {
             std::cerr << "laneweaver: " << presentation.error() << "\n";
             return 1;
         }
-        // The interface's pictures, for a run that shows or saves any.
-        if (runtime.service<engine::render::Rendering>().drawsPictures())
-            if (auto pictures = content::ui::installPictures(engine::ui::Interface::current().sprites());
-                !pictures)
-                engine::Log::error(pictures.message());
+        if (pictures.valid())
+            if (auto installed =
+                    content::ui::installPictures(engine::ui::Interface::current().sprites(), pictures.get());
+                !installed)
+                engine::Log::error(installed.message());
         engine::Input& input = engine::Input::current();
         // A headless run answers to its script alone, whatever pads lie on the desk.
         if (cl.headless) input.setDeviceInput(false);
@@ -211,6 +220,11 @@ int runGame(int argc, char** argv) {
             auto frameStart = std::chrono::steady_clock::now();
             (*presentation)->beforeFrame(frame);
             runtime.step();
+            if (frame == 0)
+                engine::Log::info(fmt::format("The first frame is done, {} ms after the start",
+                                              std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  std::chrono::steady_clock::now() - started)
+                                                  .count()));
             if (input.quitRequested() || input.closeRequested()) break;
             if (!cl.headless) pace(frameStart);
         }

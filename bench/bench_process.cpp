@@ -2,8 +2,8 @@
 // the moment it is started to its exit, with its peak memory (the kernel's maximum resident set).
 //
 // BM_StartToFirstRaceFrame: `--scene race --frames 1`, headless (arg 0) and in a window (arg 1,
-// skipped without a display): the start, the race's first frame and the exit, so an upper bound of
-// the start-up alone. BM_HeadlessRacePeakMemory: a headless race of 3000 frames; "peak_MB".
+// skipped without a display): the time from the start to the game's log line that its first frame
+// is done ("exit_ms": to the exit). BM_HeadlessRacePeakMemory: a headless race of 3000 frames; "peak_MB".
 // BM_WindowedRacePeakMemory: 600 frames (8 s) in a window; "peak_MB". BM_ScreenshotRun: the
 // headless race of 3000 frames with `--screenshot` (arg 1) and without (arg 0); "vs_plain" is the
 // time of the screenshot run over the one without, both measured in that iteration.
@@ -14,12 +14,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -27,9 +29,12 @@ namespace {
 
 struct Outcome {
     bool ok = false;
-    double seconds = 0.0;
+    double seconds = 0.0;    // to the exit
+    double firstFrame = 0.0; // to the line the game logs when its first frame is done
     double peakMegabytes = 0.0;
 };
+
+constexpr std::string_view firstFrameLine = "The first frame is done";
 
 const char* app() {
     const char* other = std::getenv("LANEWEAVER_BENCH_APP");
@@ -46,14 +51,33 @@ Outcome runGame(std::vector<std::string> args) {
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // Its standard output comes through a pipe, read for the first-frame line.
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     Outcome outcome;
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, app(), &actions, nullptr, argv.data(), environ) == 0) {
+    const bool spawned = posix_spawn(&child, app(), &actions, nullptr, argv.data(), environ) == 0;
+    close(pipeEnds[1]);
+    std::string seen;
+    char block[4096];
+    for (ssize_t got; (got = read(pipeEnds[0], block, sizeof block)) > 0;) {
+        if (outcome.firstFrame == 0.0) {
+            seen.append(block, std::size_t(got));
+            if (seen.find(firstFrameLine) != std::string::npos)
+                outcome.firstFrame =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            else if (seen.size() > 65536)
+                seen.erase(0, seen.size() - 256);
+        }
+    }
+    close(pipeEnds[0]);
+    if (spawned) {
         int status = 0;
         struct rusage usage {};
         if (wait4(child, &status, 0, &usage) == child) {
@@ -81,18 +105,22 @@ bool hasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-// Runs `args` once per iteration, timed by hand; reports the peak memory of the last run.
-void timeRuns(benchmark::State& state, const std::vector<std::string>& args) {
+// Runs `args` once per iteration, timed by hand to its exit (or to its first frame); reports the
+// peak memory of the last run.
+void timeRuns(benchmark::State& state, const std::vector<std::string>& args, bool toFirstFrame = false) {
     Outcome last;
+    double exits = 0.0;
     for (auto _ : state) {
         last = runGame(args);
-        if (!last.ok) {
-            state.SkipWithError("the game did not run to its end (exit code not 0)");
+        if (!last.ok || (toFirstFrame && last.firstFrame == 0.0)) {
+            state.SkipWithError("the game did not run to its end (exit code not 0, or no first frame)");
             return;
         }
-        state.SetIterationTime(last.seconds);
+        state.SetIterationTime(toFirstFrame ? last.firstFrame : last.seconds);
+        exits += last.seconds;
     }
     state.counters["peak_MB"] = last.peakMegabytes;
+    if (toFirstFrame) state.counters["exit_ms"] = 1e3 * exits / double(state.iterations());
 }
 
 void BM_StartToFirstRaceFrame(benchmark::State& state) {
@@ -101,8 +129,10 @@ void BM_StartToFirstRaceFrame(benchmark::State& state) {
         state.SkipWithError("no display for a window");
         return;
     }
-    timeRuns(state, raceWith(windowed ? std::vector<std::string>{"--frames", "1"}
-                                      : std::vector<std::string>{"--headless", "--frames", "1"}));
+    timeRuns(state,
+             raceWith(windowed ? std::vector<std::string>{"--frames", "1"}
+                               : std::vector<std::string>{"--headless", "--frames", "1"}),
+             true);
     state.SetLabel(windowed ? "windowed" : "headless");
 }
 BENCHMARK(BM_StartToFirstRaceFrame)

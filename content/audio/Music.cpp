@@ -2,6 +2,7 @@
 
 #include "content/audio/Dsp.h"
 #include "content/audio/Instruments.h"
+#include "engine/audio/ClipLibrary.h"
 
 #include <algorithm>
 #include <array>
@@ -159,9 +160,9 @@ const Part& partOf(const Balance& b, INSTRUMENT i) {
 // The effects and the final filter of a track, sample by sample; `take(i, left, right)` receives
 // every sample of the loop, in order. The loop is walked as if it had been playing already: first
 // its last `warm` samples with the output off (filling the echo, the room and the filter with the
-// loop's own end), then every sample with the output on.
+// loop's own end), then every sample with the output on. False when it gave up (the program ends).
 template <class Take>
-void walkLoop(const std::vector<Placed>& notes, std::size_t n, std::size_t echoDelay, const Balance& balance,
+bool walkLoop(const std::vector<Placed>& notes, std::size_t n, std::size_t echoDelay, const Balance& balance,
               Take&& take) {
     const std::size_t warm = std::min(n, samplesFor(8.0));
     PingPong echo(echoDelay, 0.38f);
@@ -170,8 +171,11 @@ void walkLoop(const std::vector<Placed>& notes, std::size_t n, std::size_t echoD
     lowCutLeft.set(Biquad::KIND::HIGH_PASS, 28.0, 0.7);
     lowCutRight.set(Biquad::KIND::HIGH_PASS, 28.0, 0.7);
     Chunk chunk;
+    bool stopped = false;
     auto stretch = [&](std::size_t from, std::size_t to, bool live) {
-        for (std::size_t at = from; at < to; at += Chunk::size) {
+        for (std::size_t at = from; at < to && !stopped; at += Chunk::size) {
+            // The program is ending: nobody will hear this track.
+            if ((stopped = engine::ClipLibrary::stopping())) return;
             const std::size_t count = std::min(Chunk::size, to - at);
             addNotes(notes, std::ptrdiff_t(n), std::ptrdiff_t(at), std::ptrdiff_t(count), chunk);
             for (std::size_t k = 0; k < count; ++k) {
@@ -190,6 +194,7 @@ void walkLoop(const std::vector<Placed>& notes, std::size_t n, std::size_t echoD
     };
     stretch(n - warm, n, false);
     stretch(0, n, true);
+    return !stopped;
 }
 
 } // namespace
@@ -257,10 +262,11 @@ engine::ClipSamples renderTrack(const TrackStyle& style) {
     // at that level, with peaks bent under the ceiling.
     const auto echoDelay = std::size_t(std::llround(samplesPerBeat * 0.75));
     double sum = 0.0;
-    walkLoop(notes, n, echoDelay, balance, [&](std::size_t, float l, float r) {
-        sum += double(l) * l;
-        sum += double(r) * r;
-    });
+    if (!walkLoop(notes, n, echoDelay, balance, [&](std::size_t, float l, float r) {
+            sum += double(l) * l;
+            sum += double(r) * r;
+        }))
+        return {};
     const float gain = sum > 0.0 ? float(dbToGain(musicRmsDb) / std::sqrt(sum / double(2 * n))) : 1.0f;
     const float threshold = float(dbToGain(musicCeilingDb - 3.0));
     const float room = float(dbToGain(musicCeilingDb)) - threshold;
@@ -274,10 +280,11 @@ engine::ClipSamples renderTrack(const TrackStyle& style) {
     clip.channels = 2;
     clip.frequency = rate;
     clip.samples.resize(2 * n);
-    walkLoop(notes, n, echoDelay, balance, [&](std::size_t i, float l, float r) {
-        clip.samples[2 * i] = limit(l);
-        clip.samples[2 * i + 1] = limit(r);
-    });
+    if (!walkLoop(notes, n, echoDelay, balance, [&](std::size_t i, float l, float r) {
+            clip.samples[2 * i] = limit(l);
+            clip.samples[2 * i + 1] = limit(r);
+        }))
+        return {};
     return clip;
 }
 

@@ -22,6 +22,9 @@ struct Entry {
     bool track = false;
 };
 
+// Set when the program ends (trivially destroyed, so a worker may read it while the state goes).
+std::atomic<bool> programEnding{false};
+
 struct State {
     std::vector<Entry> entries;
     std::vector<std::future<void>> workers;
@@ -31,6 +34,7 @@ struct State {
 
     ~State() {
         stopping->store(true);
+        programEnding.store(true);
         for (auto& w : workers)
             if (w.valid()) w.wait();
     }
@@ -153,6 +157,10 @@ void ClipLibrary::prepare(std::span<const std::string> names) {
         for (Job& job : *jobs)
             job.done.set_value(stopping->load() ? std::make_shared<const ClipSamples>() : run(job.generator));
     }));
+}
+
+bool ClipLibrary::stopping() {
+    return programEnding.load(std::memory_order_relaxed);
 }
 
 void ClipLibrary::finishPreparing() {

@@ -47,6 +47,9 @@ class ClipLibrary {
     static void prepare(std::span<const std::string> names);
     // Waits for every clip under way.
     static void finishPreparing();
+    // True once the program ends: a long generator may check it now and then and give up (its clip,
+    // which nobody will hear, is left without samples), so the exit does not wait for it.
+    static bool stopping();
 
     // Whether the clip of that name has been made (a clip made by prepare() counts once done); for a
     // track, whether its samples are still held or ready.
