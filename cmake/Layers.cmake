@@ -72,14 +72,23 @@ endfunction()
 
 laneweaver_read_layer_table()
 
-# What the include check reads: every layer's folder and allowed folders.
+# Writes what the include check reads, every layer's folder and allowed folders, to `path` (left
+# as it is when nothing changed, so the checks do not run again for nothing).
+function(laneweaver_write_layer_file path)
+  set(table "# Made by cmake/Layers.cmake from its table.\nset(LAYERS ${LANEWEAVER_LAYERS})\n")
+  foreach(layer IN LISTS LANEWEAVER_LAYERS)
+    string(APPEND table "set(FOLDER_${layer} ${LANEWEAVER_LAYER_${layer}_FOLDER})\n"
+                        "set(ALLOWED_${layer} ${LANEWEAVER_LAYER_${layer}_ALLOWED})\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${path} CONTENT "${table}")
+endfunction()
+
+# The rest makes the libraries; a script (the layers' test) only reads the table.
+if(CMAKE_SCRIPT_MODE_FILE)
+  return()
+endif()
 set(LANEWEAVER_LAYER_FILE ${CMAKE_BINARY_DIR}/layers/table.cmake)
-set(_table "# Made by cmake/Layers.cmake from its table.\nset(LAYERS ${LANEWEAVER_LAYERS})\n")
-foreach(_layer IN LISTS LANEWEAVER_LAYERS)
-  string(APPEND _table "set(FOLDER_${_layer} ${LANEWEAVER_LAYER_${_layer}_FOLDER})\n"
-                       "set(ALLOWED_${_layer} ${LANEWEAVER_LAYER_${_layer}_ALLOWED})\n")
-endforeach()
-file(CONFIGURE OUTPUT ${LANEWEAVER_LAYER_FILE} CONTENT "${_table}")
+laneweaver_write_layer_file(${LANEWEAVER_LAYER_FILE})
 
 # The library of layer NAME: laneweaver_NAME for game, content and app, laneweaver_engine_NAME for
 # the engine's folders; laneweaver_engine is all of the engine.
