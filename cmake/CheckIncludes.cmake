@@ -74,10 +74,15 @@ foreach(file IN LISTS files)
       set(what "(in no layer)")
     endif()
     line_of(${SOURCE_DIR}/${file} "${line}" at)
-    string(REPLACE ";" " " may "${allowed}")
+    if(USES_${LAYER})
+      string(REPLACE ";" ", " uses "${USES_${LAYER}}")
+      set(may "its own files and those of ${uses} and of what they use")
+    else()
+      set(may "its own files")
+    endif()
     # One problem per list entry: the message itself holds no semicolon.
     list(APPEND problems
-         "${file}:${at}: error: includes \"${header}\" ${what}, but layer ${LAYER} (${folder}/) may include only from: ${may} (cmake/Layers.cmake)")
+         "${file}:${at}: error: includes \"${header}\" ${what}, but layer ${LAYER} (${folder}/) may include only ${may} (cmake/Layers.cmake)")
   endforeach()
 endforeach()
 

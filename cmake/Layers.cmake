@@ -72,12 +72,13 @@ endfunction()
 
 laneweaver_read_layer_table()
 
-# Writes what the include check reads, every layer's folder and allowed folders, to `path` (left
+# Writes what the include check reads, every layer's folder, uses and allowed folders, to `path` (left
 # as it is when nothing changed, so the checks do not run again for nothing).
 function(laneweaver_write_layer_file path)
   set(table "# Made by cmake/Layers.cmake from its table.\nset(LAYERS ${LANEWEAVER_LAYERS})\n")
   foreach(layer IN LISTS LANEWEAVER_LAYERS)
     string(APPEND table "set(FOLDER_${layer} ${LANEWEAVER_LAYER_${layer}_FOLDER})\n"
+                        "set(USES_${layer} ${LANEWEAVER_LAYER_${layer}_USES})\n"
                         "set(ALLOWED_${layer} ${LANEWEAVER_LAYER_${layer}_ALLOWED})\n")
   endforeach()
   file(CONFIGURE OUTPUT ${path} CONTENT "${table}")

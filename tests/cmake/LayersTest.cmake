@@ -42,14 +42,14 @@ check_case(through_another_layer animation engine/animation/Animator.cpp "#inclu
            engine/render/Mesh.h ok)
 check_case(system_header core engine/core/Object.cpp "#include <vector>" engine/core/Object.h ok)
 check_case(engine_includes_game core engine/core/Runtime.cpp "#include \"game/Global/Car.h\"" game/Global/Car.h
-           "engine/core/Runtime.cpp:3: error: includes \"game/Global/Car.h\" (layer game, game/), but layer core (engine/core/) may include only from: engine/core")
+           "engine/core/Runtime.cpp:3: error: includes \"game/Global/Car.h\" (layer game, game/), but layer core (engine/core/) may include only its own files (cmake/Layers.cmake)")
 check_case(relative_path ui engine/ui/Text.cpp "#include \"../packages/tween/Tweens.h\""
            engine/packages/tween/Tweens.h
            "engine/ui/Text.cpp:3: error: includes \"../packages/tween/Tweens.h\" (layer tween, engine/packages/tween/)")
 check_case(angle_brackets content content/Scenes.cpp "#include <app/Game.h>" app/Game.h
            "content/Scenes.cpp:3: error: includes \"app/Game.h\" (layer app, app/)")
 check_case(game_includes_content game game/Global/Car.cpp "#include \"content/Scenes.h\"" content/Scenes.h
-           "game/Global/Car.cpp:3: error: includes \"content/Scenes.h\" (layer content, content/)")
+           "game/Global/Car.cpp:3: error: includes \"content/Scenes.h\" (layer content, content/), but layer game (game/) may include only its own files and those of engine and of what they use")
 check_case(one_package_in_another ads engine/packages/ads/Advertising.cpp "#include \"engine/packages/tween/Tweens.h\""
            engine/packages/tween/Tweens.h
            "engine/packages/ads/Advertising.cpp:3: error: includes \"engine/packages/tween/Tweens.h\" (layer tween")
