@@ -43,6 +43,8 @@ class FrameContributor {
 
 class Rendering final : public Service {
   public:
+    static constexpr ServiceOrder order{
+        {Phase::RENDER, Phase::END_OF_FRAME, Phase::SCENE_UNLOADED, Phase::SHUTDOWN}, 200};
     enum class DRAWING { EVERY_FRAME, WHEN_ASKED, NEVER };
 
     Rendering();
