@@ -3,8 +3,9 @@
 #include "content/ContainerAssets.h"
 #include "content/DataScene.h"
 #include "content/menu/MenuInterface.h"
-#include "content/menu/MenuMusic.h"
 #include "content/menu/Showroom.h"
+
+#include "game/Laneweaver/MenuMusic.h"
 
 #include "engine/core/GameObject.h"
 
@@ -14,7 +15,7 @@ void buildMenu() {
     addDataMaster();
     const menu::ShowroomParts showroom = menu::buildShowroom(dataContainers().gameData.worldType);
     menu::buildMenuInterface(showroom);
-    engine::GameObject::create("MenuMusic")->addComponent<menu::MenuMusic>();
+    engine::GameObject::create("MenuMusic")->addComponent<Laneweaver::MenuMusic>();
 }
 
 } // namespace content

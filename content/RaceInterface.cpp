@@ -1,19 +1,18 @@
 #include "content/RaceInterface.h"
 
-#include "content/ActionButton.h"
 #include "content/CarEffects.h"
 #include "content/ContainerAssets.h"
-#include "content/InterfaceFocus.h"
 #include "content/RaceInterfaceGameOver.h"
 #include "content/RaceInterfaceWidgets.h"
+#include "content/ui/UiPictures.h"
 
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/UI/Master/UiRaceMaster.h"
 #include "game/Global/ChangeCameraButton.h"
 #include "game/Global/WheeleButton.h"
-
-#include "content/ui/UiPictures.h"
+#include "game/Laneweaver/ActionButton.h"
+#include "game/Laneweaver/InterfaceFocus.h"
 
 #include "engine/core/Log.h"
 #include "engine/packages/localization/Localization.h"
@@ -123,14 +122,15 @@ GameObject* addPauseMenu(GameObject* canvas, UiRaceMaster& master, ScenesMaster&
           TextAnchor::MIDDLE_CENTER, true);
     auto* resume = menuButton(panel, "ResumeButton", "Resume", {0.5f, 1}, {0, -104}, {320, 78}, true);
     resume->onClick.addListener<&UiRaceMaster::setPause>(&master);
-    resume->gameObject()->addComponent<ActionButton>(Action::PAUSE, Action::UI_CANCEL);
+    resume->gameObject()->addComponent<Laneweaver::ActionButton>(Action::PAUSE, Action::UI_CANCEL);
     menuButton(panel, "RestartButton", "Restart", {0.5f, 1}, {0, -202}, {320, 64}, false)
         ->onClick.addListener<&ScenesMaster::loadRaceScene>(&scenes);
     menuButton(panel, "GarageButton", "Garage", {0.5f, 1}, {0, -282}, {320, 64}, false)
         ->onClick.addListener<&ScenesMaster::loadGarageScene>(&scenes);
     menuButton(panel, "MainMenuButton", "Main Menu", {0.5f, 1}, {0, -362}, {320, 64}, false)
         ->onClick.addListener<&ScenesMaster::loadMenuScene>(&scenes);
-    menu->addComponent<InterfaceFocus>(InterfaceFocus::KIND::PANEL)->firstSelected = resume->gameObject();
+    menu->addComponent<Laneweaver::InterfaceFocus>(Laneweaver::InterfaceFocus::KIND::PANEL)->firstSelected =
+        resume->gameObject();
     menu->setActive(false);
     return menu;
 }
@@ -140,7 +140,7 @@ GameObject* addPauseMenu(GameObject* canvas, UiRaceMaster& master, ScenesMaster&
 void addRaceButtons(GameObject* canvas, UiRaceMaster& master, engine::Transform* camera) {
     auto* pause = roundButton(canvas, "PauseButton", {1, 1}, {-22, -22}, 76, "icon_pause");
     pause->onClick.addListener<&UiRaceMaster::setPause>(&master);
-    pause->gameObject()->addComponent<ActionButton>(Action::PAUSE);
+    pause->gameObject()->addComponent<Laneweaver::ActionButton>(Action::PAUSE);
     master.pauseMenuButton = pause->gameObject();
 
     auto* cameraButton = roundButton(canvas, "CameraButton", {1, 1}, {-28, -114}, 64, "icon_camera");
@@ -148,7 +148,7 @@ void addRaceButtons(GameObject* canvas, UiRaceMaster& master, engine::Transform*
     change->Cam = camera;
     change->defaultCamerPosition = GameObject::create("DefaultCameraPosition")->transform();
     cameraButton->onClick.addListener<&ChangeCameraButton::ChangeCamera>(change);
-    cameraButton->gameObject()->addComponent<ActionButton>(Action::CAMERA);
+    cameraButton->gameObject()->addComponent<Laneweaver::ActionButton>(Action::CAMERA);
 
     // Held like a pedal: the button takes the pointer's down and up itself.
     GameObject* wheelie = node(canvas, "WheelieButton", {0, 0}, {44, 228}, {96, 96});
@@ -162,7 +162,7 @@ void addRaceButtons(GameObject* canvas, UiRaceMaster& master, engine::Transform*
     figure(node(wheelie, "Caption", {0.5f, 0}, {0, 10}, {96, 16}), "WHEELIE", 12, palette::white,
            TextAnchor::MIDDLE_CENTER);
     wheelie->addComponent<WheeleButton>();
-    wheelie->addComponent<ActionButton>(Action::WHEELIE);
+    wheelie->addComponent<Laneweaver::ActionButton>(Action::WHEELIE);
 }
 
 } // namespace
@@ -177,7 +177,7 @@ RaceScreen buildRaceInterface(engine::Transform* camera) {
     RaceScreen screen;
     GameObject* canvas = GameObject::createUi("RaceCanvas");
     canvas->addComponent<engine::ui::Canvas>();
-    canvas->addComponent<InterfaceFocus>(InterfaceFocus::KIND::DRIVING);
+    canvas->addComponent<Laneweaver::InterfaceFocus>(Laneweaver::InterfaceFocus::KIND::DRIVING);
     screen.canvas = canvas;
     screen.controlsPanel = stretch(canvas, "ControlsPanel")->transform();
 

@@ -1,11 +1,11 @@
 #include "content/RaceInterfaceGameOver.h"
 
-#include "content/InterfaceFocus.h"
 #include "content/RaceInterfaceWidgets.h"
 
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/UI/Screens/GameOverScreen.h"
+#include "game/Laneweaver/InterfaceFocus.h"
 
 namespace content::race_ui {
 
@@ -159,7 +159,8 @@ GameOverPanel* buildGameOverPanel(GameObject* canvas, ScenesMaster* scenes) {
     screen->oppositeDirection = p->oppositeDirection;
     screen->cashAmountEarned = p->totalCashRewardText;
     engine::ui::Button* restart = addControls(panel, *p, scenes, *screen);
-    holder->addComponent<InterfaceFocus>(InterfaceFocus::KIND::PANEL)->firstSelected = restart->gameObject();
+    holder->addComponent<Laneweaver::InterfaceFocus>(Laneweaver::InterfaceFocus::KIND::PANEL)->firstSelected =
+        restart->gameObject();
     holder->setActive(false);
     return p;
 }

@@ -12,6 +12,7 @@ namespace pal = engine::windows::palette;
 namespace kit = engine::windows;
 using engine::GameObject;
 using engine::ui::TextAnchor;
+using Laneweaver::MenuPanel;
 
 constexpr float PANEL_WIDTH = 392.0f;
 constexpr float INNER_WIDTH = 352.0f;

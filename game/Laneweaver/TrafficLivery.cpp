@@ -1,4 +1,4 @@
-#include "content/TrafficLivery.h"
+#include "game/Laneweaver/TrafficLivery.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace content {
+namespace Laneweaver {
 
 void TrafficLivery::awake() {
     if (palette.empty()) return;
@@ -24,4 +24,4 @@ void TrafficLivery::awake() {
     }
 }
 
-} // namespace content
+} // namespace Laneweaver

@@ -1,4 +1,4 @@
-#include "content/ActionButton.h"
+#include "game/Laneweaver/ActionButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
 
-namespace content {
+namespace Laneweaver {
 
 namespace {
 
@@ -86,4 +86,4 @@ void ActionButton::onDisable() {
     pointer(false);
 }
 
-} // namespace content
+} // namespace Laneweaver

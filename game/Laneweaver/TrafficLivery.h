@@ -8,7 +8,7 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
-namespace content {
+namespace Laneweaver {
 
 class TrafficLivery final : public engine::Component {
     LW_COMPONENT(TrafficLivery)
@@ -28,4 +28,4 @@ class TrafficLivery final : public engine::Component {
     glm::vec4 _paintColor{1.0f};
 };
 
-} // namespace content
+} // namespace Laneweaver

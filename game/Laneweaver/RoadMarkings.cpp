@@ -1,8 +1,8 @@
-#include "content/visuals/RoadMarkings.h"
+#include "game/Laneweaver/RoadMarkings.h"
 
 #include "game/Assets/Source/DataControl/GameData/GameDataContainer.h"
 
-namespace content::visuals {
+namespace Laneweaver {
 
 void RoadMarkings::awake() {
     using Assets::Source::DataControl::GameData::GAME_TYPE;
@@ -13,4 +13,4 @@ void RoadMarkings::awake() {
     if (twoWayCentre && twoWayCentre->activeSelf() != twoWay) twoWayCentre->setActive(twoWay);
 }
 
-} // namespace content::visuals
+} // namespace Laneweaver

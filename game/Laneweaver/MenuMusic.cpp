@@ -1,18 +1,18 @@
-#include "content/menu/MenuMusic.h"
+#include "game/Laneweaver/MenuMusic.h"
 
 #include "content/ContainerAssets.h"
 #include "content/RaceAudio.h"
 
 #include "engine/audio/ClipLibrary.h"
 
-namespace content::menu {
+namespace Laneweaver {
 
 namespace {
 
 // Every clip the menu plays that the game defines has been made (a name it does not define is left
 // to the player, which reports it).
 bool clipsReady() {
-    const auto& audio = dataContainers().audio;
+    const auto& audio = content::dataContainers().audio;
     auto ready = [](const engine::AudioClip& clip) {
         return !engine::ClipLibrary::has(clip.name) || engine::ClipLibrary::isMade(clip.name);
     };
@@ -27,16 +27,16 @@ bool clipsReady() {
 } // namespace
 
 void MenuMusic::awake() {
-    prepareSceneSounds(false);
+    content::prepareSceneSounds(false);
 }
 
 void MenuMusic::update() {
     if (_started || !clipsReady()) return;
     _started = true;
-    addMenuAudio();
+    content::addMenuAudio();
     // While the player chooses, the race's sounds are made too, so the race starts without waiting.
-    prepareSceneSounds(true);
+    content::prepareSceneSounds(true);
     setEnabled(false);
 }
 
-} // namespace content::menu
+} // namespace Laneweaver

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/References.h"
 
-namespace content::visuals {
+namespace Laneweaver {
 
 class RoadMarkings final : public engine::Component {
     LW_COMPONENT(RoadMarkings)
@@ -24,4 +24,4 @@ class RoadMarkings final : public engine::Component {
     void awake() override;
 };
 
-} // namespace content::visuals
+} // namespace Laneweaver

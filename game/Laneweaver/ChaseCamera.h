@@ -9,7 +9,7 @@
 #include "engine/core/References.h"
 #include "engine/core/Transform.h"
 
-namespace content::visuals {
+namespace Laneweaver {
 
 class ChaseCamera final : public engine::Component {
     LW_COMPONENT(ChaseCamera)
@@ -34,4 +34,4 @@ class ChaseCamera final : public engine::Component {
     float _velocity = 0.0f;
 };
 
-} // namespace content::visuals
+} // namespace Laneweaver

@@ -1,4 +1,4 @@
-#include "content/menu/ShowroomCar.h"
+#include "game/Laneweaver/ShowroomCar.h"
 
 #include "game/Assets/Source/DataControl/VehiclesData/CarsResourcesContainer.h"
 
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace content::menu {
+namespace Laneweaver {
 
 using Assets::Source::DataControl::VehiclesData::CarsResourcesContainer;
 using engine::GameObject;
@@ -97,4 +97,4 @@ GameObject* copyLook(const GameObject& source, Transform* parent) {
     return copy;
 }
 
-} // namespace content::menu
+} // namespace Laneweaver

@@ -1,7 +1,7 @@
 // The chase view follows the car's sideways moves a little late and never past it.
 #include "support/TestRuntime.h"
 
-#include "content/visuals/ChaseCamera.h"
+#include "game/Laneweaver/ChaseCamera.h"
 
 #include "engine/core/GameObject.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using content::visuals::ChaseCamera;
+using Laneweaver::ChaseCamera;
 
 class ChaseCameraTest : public testing_support::RuntimeTest {
   protected:

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
-namespace content::menu {
+namespace Laneweaver {
 
 // The car ("ShowroomCar", a wheel on each of its four anchors) under `parent`, or nullptr when the
 // catalogue holds no car.
@@ -16,4 +16,4 @@ engine::GameObject* addShowroomCar(engine::Transform* parent);
 // left out (a car's stop lights).
 engine::GameObject* copyLook(const engine::GameObject& source, engine::Transform* parent);
 
-} // namespace content::menu
+} // namespace Laneweaver

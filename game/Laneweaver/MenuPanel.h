@@ -9,9 +9,8 @@
 //
 // Keyboard and gamepad: the arrows or the d-pad move between the buttons, Enter or A presses one;
 // "Drive" is selected when the menu opens.
-#include "content/menu/MenuWorlds.h"
-
 #include "game/Assets/Source/DataControl/GameData/GameDataContainer.h"
+#include "game/Laneweaver/Worlds.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +24,7 @@
 #include <cstdint>
 #include <string>
 
-namespace content::menu {
+namespace Laneweaver {
 
 using Assets::Source::DataControl::GameData::GAME_TYPE;
 
@@ -75,4 +74,4 @@ class MenuPanel : public engine::Component {
     std::string _scratch;
 };
 
-} // namespace content::menu
+} // namespace Laneweaver

@@ -1,9 +1,9 @@
-#include "content/InterfaceFocus.h"
+#include "game/Laneweaver/InterfaceFocus.h"
 
 #include "engine/core/References.h"
 #include "engine/ui/Interface.h"
 
-namespace content {
+namespace Laneweaver {
 
 namespace {
 
@@ -52,4 +52,4 @@ void InterfaceFocus::onDisable() {
     if (events.firstSelectedGameObject() == firstSelected.get()) events.setFirstSelectedGameObject(nullptr);
 }
 
-} // namespace content
+} // namespace Laneweaver

@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 
-namespace content {
+namespace Laneweaver {
 
 class ActionButton final : public engine::Component {
     LW_COMPONENT(ActionButton)
@@ -39,4 +39,4 @@ class ActionButton final : public engine::Component {
     bool _holding = false;
 };
 
-} // namespace content
+} // namespace Laneweaver

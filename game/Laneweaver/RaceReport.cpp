@@ -1,4 +1,4 @@
-#include "content/RaceReport.h"
+#include "game/Laneweaver/RaceReport.h"
 
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
@@ -7,7 +7,7 @@
 
 #include "engine/core/References.h"
 
-namespace content {
+namespace Laneweaver {
 namespace {
 
 RaceReport& report() {
@@ -69,4 +69,4 @@ void RaceReporter::update() {
     }
 }
 
-} // namespace content
+} // namespace Laneweaver

@@ -11,7 +11,7 @@ namespace Assets::Source::UI::Components {
 class GameOverPanel;
 }
 
-namespace content {
+namespace Laneweaver {
 
 struct RaceReport {
     bool ran = false; // a race scene ran in this process
@@ -55,4 +55,4 @@ class RaceReporter final : public engine::Component {
     void onAccident();
 };
 
-} // namespace content
+} // namespace Laneweaver

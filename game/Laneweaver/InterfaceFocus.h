@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
-namespace content {
+namespace Laneweaver {
 
 class InterfaceFocus final : public engine::Component {
     LW_COMPONENT(InterfaceFocus)
@@ -29,4 +29,4 @@ class InterfaceFocus final : public engine::Component {
     void onDisable() override;
 };
 
-} // namespace content
+} // namespace Laneweaver

@@ -1,4 +1,4 @@
-#include "content/menu/MenuPanel.h"
+#include "game/Laneweaver/MenuPanel.h"
 
 #include "game/Assets/Source/Audio/Components/AudioObject.h"
 #include "game/Assets/Source/DataControl/Profile/ProfileDataContainer.h"
@@ -17,7 +17,7 @@
 #include <iterator>
 #include <limits>
 
-namespace content::menu {
+namespace Laneweaver {
 
 namespace {
 
@@ -190,4 +190,4 @@ void MenuPanel::refreshTexts() {
     _shownBest = best;
 }
 
-} // namespace content::menu
+} // namespace Laneweaver

@@ -1,4 +1,4 @@
-#include "content/visuals/ChaseCamera.h"
+#include "game/Laneweaver/ChaseCamera.h"
 
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 
-namespace content::visuals {
+namespace Laneweaver {
 
 void ChaseCamera::placeBehind(float x) {
     engine::Transform* t = transform();
@@ -31,4 +31,4 @@ void ChaseCamera::update() {
     placeBehind(x);
 }
 
-} // namespace content::visuals
+} // namespace Laneweaver

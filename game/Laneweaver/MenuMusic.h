@@ -5,7 +5,7 @@
 // way the menu shows at once and its music comes in when it is ready.
 #include "engine/core/Component.h"
 
-namespace content::menu {
+namespace Laneweaver {
 
 class MenuMusic : public engine::Component {
     LW_COMPONENT(MenuMusic)
@@ -21,4 +21,4 @@ class MenuMusic : public engine::Component {
     bool _started = false;
 };
 
-} // namespace content::menu
+} // namespace Laneweaver
