@@ -8,6 +8,7 @@
 #include "content/Scenes.h"
 #include "content/Templates.h"
 #include "content/ui/UiPictures.h"
+#include "content/windows/PackageWindows.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -175,6 +176,7 @@ int runGame(int argc, char** argv) {
         if (auto pictures = content::ui::installPictures(engine::ui::Interface::current().sprites());
             !pictures)
             engine::Log::error(pictures.message());
+        content::windows::installWindows();
         if (auto status = content::loadContainerAssets(content::contentDataDir()); !status) {
             std::cerr << "laneweaver: the game's data is broken and the game cannot start:\n  "
                       << status.message() << "\n";

@@ -2,8 +2,9 @@
 // is operated with the keyboard as well as the mouse.
 #include "tests/engine/ui/UiFixture.h"
 
+#include "content/windows/RatingWindow.h"
+
 #include "engine/packages/localization/Localization.h"
-#include "engine/packages/rating/RatingWindow.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/EventSystem.h"
 
@@ -45,7 +46,7 @@ class RatingWindowTest : public testing_support::UiTest {
             ->color();
     }
 
-    engine::rating::RatingWindowParts parts = engine::rating::createRatingWindow();
+    content::windows::RatingWindowParts parts = content::windows::createRatingWindow();
     engine::ui::Button* sceneButton = nullptr;
 };
 

@@ -2,8 +2,10 @@
 // button closes them by mouse, Enter or Esc, the video counts down, and the focus comes back.
 #include "tests/engine/ui/UiFixture.h"
 
+#include "content/windows/AdWindow.h"
+#include "content/windows/PackageWindows.h"
+
 #include "engine/core/Runtime.h"
-#include "engine/packages/ads/AdWindow.h"
 #include "engine/packages/ads/Advertising.h"
 #include "engine/packages/localization/Localization.h"
 #include "engine/platform/Prefs.h"
@@ -16,13 +18,14 @@ namespace {
 using engine::GameObject;
 using engine::Key;
 using engine::ads::Advertising;
-using engine::ads::AdWindow;
 using engine::ads::CardKind;
+using Laneweaver::AdWindow;
 
 class AdWindowTest : public testing_support::UiTest {
   protected:
     AdWindowTest() {
         engine::Prefs::deleteAll();
+        content::windows::installWindows();
         runtime.service<engine::localization::Localization>().setSource(
             std::filesystem::path(__FILE__).parent_path() / "../../../../content/data/localization.json");
         // A scene button that has the focus before an ad opens.
@@ -34,7 +37,7 @@ class AdWindowTest : public testing_support::UiTest {
     }
     ~AdWindowTest() override { engine::Prefs::deleteAll(); }
 
-    AdWindow* window() const { return ads.window(); }
+    AdWindow* window() const { return dynamic_cast<AdWindow*>(ads.window()); }
     GameObject* selected() const { return engine::ui::EventSystem::current().currentSelectedGameObject(); }
     void stepSeconds(float s) { step(static_cast<int>(std::lround(s * 60))); }
     void tapPad(engine::PadButton b) {
@@ -53,10 +56,10 @@ TEST_F(AdWindowTest, NothingIsMadeUntilThereIsSomethingToShow) {
     ads.loadRewardedVideo(0);
     step(3);
     EXPECT_EQ(window(), nullptr);
-    EXPECT_EQ(engine::findObject(AdWindow::kObjectName), nullptr);
+    EXPECT_EQ(engine::findObject(content::windows::AD_WINDOW_NAME), nullptr);
     ads.showInterstitial(0);
     ASSERT_NE(window(), nullptr);
-    EXPECT_EQ(window()->gameObject()->name(), AdWindow::kObjectName);
+    EXPECT_EQ(window()->gameObject()->name(), content::windows::AD_WINDOW_NAME);
     EXPECT_TRUE(window()->card->activeSelf());
     EXPECT_TRUE(window()->houseAd->activeSelf());
     EXPECT_FALSE(window()->video->activeSelf());

@@ -2,9 +2,11 @@
 // the progress, no control selected, and gone in the new scene's first frame.
 #include "tests/engine/ui/UiFixture.h"
 
+#include "content/windows/LoadingWindow.h"
+#include "content/windows/PackageWindows.h"
+
 #include "engine/core/Scene.h"
 #include "engine/packages/localization/Localization.h"
-#include "engine/packages/sceneloader/LoadingWindow.h"
 #include "engine/packages/sceneloader/SceneLoader.h"
 #include "engine/ui/EventSystem.h"
 
@@ -14,11 +16,12 @@ namespace {
 
 using engine::GameObject;
 using engine::SceneManager;
-using engine::sceneloader::LoadingWindow;
+using Laneweaver::LoadingWindow;
 
 class LoadingWindowTest : public testing_support::UiTest {
   protected:
     LoadingWindowTest() {
+        content::windows::installWindows();
         runtime.service<engine::localization::Localization>().setSource(
             std::filesystem::path(__FILE__).parent_path() / "../../../../content/data/localization.json");
         SceneManager::registerScene("loading-window-start", [this] {
@@ -43,7 +46,7 @@ TEST_F(LoadingWindowTest, CoversTheScreenShowsTheProgressAndGoesAway) {
     engine::Handle<GameObject> kept(screen);
     auto* screenCanvas = screen->getComponent<engine::ui::Canvas>();
     ASSERT_NE(screenCanvas, nullptr);
-    EXPECT_EQ(screenCanvas->sortingOrder, LoadingWindow::kSortingOrder);
+    EXPECT_EQ(screenCanvas->sortingOrder, content::windows::LOADING_SORTING_ORDER);
     EXPECT_EQ(window->bar->fillAmount(), 0.0f);
     EXPECT_EQ(screen->transform()->find("Loading")->gameObject()->getComponent<engine::ui::Text>()->text(),
               "Loading...");
