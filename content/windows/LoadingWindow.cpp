@@ -1,10 +1,10 @@
 #include "content/windows/LoadingWindow.h"
 
+#include "content/ui/Styles.h"
 #include "content/windows/PackageWindows.h"
 
-#include "engine/packages/windows/WindowKit.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiObjects.h"
+#include "engine/ui/ModalFocus.h"
 
 #include <array>
 #include <utility>
@@ -13,33 +13,33 @@ namespace content::windows {
 
 namespace {
 
-namespace pal = engine::windows::palette;
-namespace kit = engine::windows;
+namespace kit = engine::ui::kit;
+namespace pal = ui::palette;
 using engine::GameObject;
-namespace ui = engine::ui;
-using ui::TextAnchor;
+using engine::ui::TextAnchor;
+using kit::node;
 
 } // namespace
 
 Laneweaver::LoadingWindow* buildLoadingWindow(engine::sceneloader::LoadingScreen& loading) {
     GameObject* screen = loading.gameObject();
-    screen->addComponent<ui::Canvas>()->sortingOrder = LOADING_SORTING_ORDER;
+    screen->addComponent<engine::ui::Canvas>()->sortingOrder = LOADING_SORTING_ORDER;
     auto* window = screen->addComponent<Laneweaver::LoadingWindow>();
-    kit::addBackdrop(screen, pal::screen);
+    kit::backdrop(screen, pal::screen);
     // Two soft lights, so the screen is not a flat fill.
     const std::array<std::pair<glm::vec2, glm::vec4>, 2> lights{
         {{{-420, 180}, {0.3f, 0.55f, 1.0f, 0.07f}}, {{460, -200}, {0.3f, 0.8f, 0.6f, 0.05f}}}};
     for (const auto& [at, color] : lights)
-        kit::addPicture(ui::createUi(screen, "Light", {0.5f, 0.5f}, at, {640, 640}), "ui_disc", color)
-            ->raycastTarget = false;
+        kit::decoration(node(screen, "Light", {0.5f, 0.5f}, at, {640, 640}), {"ui_disc", color});
 
-    kit::addLabel(ui::createUi(screen, "Title", {0.5f, 0.5f}, {0, 70}, {800, 90}), "LANEWEAVER", 72,
-                  pal::white, TextAnchor::MIDDLE_CENTER, true);
-    window->bar = kit::addBar(screen, "ProgressBar", {0.5f, 0.5f}, {0, -20}, {560, 16}, pal::green);
-    kit::addTerm(ui::createUi(screen, "Loading", {0.5f, 0.5f}, {0, -60}, {560, 34}), "Loading...", 24,
-                 pal::muted, TextAnchor::MIDDLE_CENTER);
+    kit::label(node(screen, "Title", {0.5f, 0.5f}, {0, 70}, {800, 90}), "LANEWEAVER",
+               ui::textStyle(72, pal::white, TextAnchor::MIDDLE_CENTER, true));
+    window->bar =
+        kit::bar(screen, "ProgressBar", {0.5f, 0.5f}, {0, -20}, {560, 16}, pal::green, ui::barStyle());
+    ui::term(node(screen, "Loading", {0.5f, 0.5f}, {0, -60}, {560, 34}), "Loading...",
+             ui::textStyle(24, pal::muted, TextAnchor::MIDDLE_CENTER));
     // No control while loading: the focus is nowhere.
-    kit::addModalFocus(screen, nullptr);
+    engine::ui::addModalFocus(screen, nullptr);
     window->refresh();
     return window;
 }

@@ -25,18 +25,16 @@ using Assets::Source::DataControl::GameData::GameDataContainer;
 using Assets::Source::DataControl::Profile::ProfileDataContainer;
 using Assets::Source::DataControl::VehiclesData::CarsResourcesContainer;
 
-constexpr glm::vec4 PLAIN_FACE{0.2f, 0.25f, 0.34f, 1.0f};
-constexpr glm::vec4 CHOSEN_FACE{0.3f, 0.42f, 0.6f, 1.0f};
 constexpr float CHOSEN_SCALE = 1.04f;
 constexpr float SCALE_SECONDS = 0.15f;
 
 // Marks a choice button as chosen or not: its face, its frame ("Chosen") and its size, which grows
 // or shrinks a little over a moment when `animate` (a choice the player just changed).
-void mark(engine::ui::Button* button, bool chosen, bool animate) {
+void mark(engine::ui::Button* button, bool chosen, bool animate, glm::vec4 choiceFace, glm::vec4 chosenFace) {
     if (!button) return;
     engine::GameObject* g = button->gameObject();
     if (auto* face = g->getComponent<engine::ui::Image>()) {
-        const glm::vec4 color = chosen ? CHOSEN_FACE : PLAIN_FACE;
+        const glm::vec4 color = chosen ? chosenFace : choiceFace;
         if (face->color() != color) face->setColor(color);
     }
     if (engine::Transform* frame = g->transform()->find("Chosen");
@@ -141,9 +139,9 @@ void MenuPanel::showChoices(bool animate) {
     const int road = int(data->GameType());
     const int world = int(data->worldType);
     for (std::size_t i = 0; i < roadButtons.size(); ++i)
-        mark(roadButtons[i].get(), int(i) == road, animate);
+        mark(roadButtons[i].get(), int(i) == road, animate, choiceFace, chosenFace);
     for (std::size_t i = 0; i < worldButtons.size(); ++i)
-        mark(worldButtons[i].get(), int(i) == world, animate);
+        mark(worldButtons[i].get(), int(i) == world, animate, choiceFace, chosenFace);
     for (std::size_t i = 0; i < worlds.size(); ++i)
         if (engine::GameObject* w = worlds[i].get(); w && w->activeSelf() != (int(i) == world))
             w->setActive(int(i) == world);
@@ -171,8 +169,8 @@ void MenuPanel::refreshTexts() {
         if (price < 0)
             fmt::format_to(std::back_inserter(_scratch), "{}", words.text("Every car is yours"));
         else
-            fmt::format_to(std::back_inserter(_scratch), "{}  <b><color=#ffd640>{}</color></b>",
-                           words.text("Next car"), price);
+            fmt::format_to(std::back_inserter(_scratch), "{}  <b><color={}>{}</color></b>",
+                           words.text("Next car"), figureColorTag, price);
         t->setText(_scratch);
     }
     const std::int64_t best = !data                                     ? 0
@@ -180,9 +178,9 @@ void MenuPanel::refreshTexts() {
                                                                         : profile->highestScoreOneWay;
     if (engine::ui::Text* t = bestText.get(); t && best != _shownBest) {
         _scratch.clear();
-        fmt::format_to(std::back_inserter(_scratch),
-                       "<color=#9fb4cc>{}</color>  <b><color=#ffd640>{}</color></b>",
-                       engine::localization::service().text("Best Score"), best);
+        fmt::format_to(std::back_inserter(_scratch), "<color={}>{}</color>  <b><color={}>{}</color></b>",
+                       labelColorTag, engine::localization::service().text("Best Score"), figureColorTag,
+                       best);
         t->setText(_scratch);
     }
     _shownCash = cash;

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/vec4.hpp>
 #include <string>
 
 namespace Laneweaver {
@@ -43,6 +44,12 @@ class MenuPanel : public engine::Component {
     engine::Handle<engine::ui::Text> bestText;
     engine::Handle<engine::ui::Text> nextCarText;
     engine::Handle<engine::ui::Image> nextCarRing;
+    // The look, from the content's palette: the faces of a choice not taken and of the one taken,
+    // and the rich-text colours of the figures (cash, scores) and of their labels.
+    glm::vec4 choiceFace{1.0f};
+    glm::vec4 chosenFace{1.0f};
+    std::string figureColorTag = "#ffffff";
+    std::string labelColorTag = "#ffffff";
 
     // The buttons' listeners.
     void drive();
