@@ -2,7 +2,7 @@
 // The ad stand-in's window: what the player sees of engine::ads::Advertising. It is one object kept
 // across scene loads, made by the service the first time it has something to show (the content
 // builds it: content/windows/AdWindow.h), and brought up to date by the service whenever its state
-// changes and at every tweens step while a card is open:
+// changes and at every step of the ad timers while a card is open:
 //
 // - the banner: a slim house-ad strip, shown once a banner is shown, never hidden;
 // - the card of an interstitial: a house ad over a dimmed screen, with a close button the player

@@ -53,6 +53,8 @@ struct Card {
 
 class Advertising : public Service {
   public:
+    static constexpr ServiceOrder order{{Phase::TIMERS}, 700};
+
     static constexpr const char* kAdsOffKey = "AdsOff";
     static constexpr int kFlagSet = 6676;
 
@@ -92,8 +94,8 @@ class Advertising : public Service {
     // The window, once it was made.
     AdView* window() const;
 
-    // The card timers advance with the interface's animations (step 7), after this frame's time.
-    void tweens() override;
+    // The card and video timers count this frame's real time at step 7b, after the tweens.
+    void timers() override;
 
   private:
     enum class VideoState { NOT_LOADED, LOADING, READY };
