@@ -9,6 +9,7 @@
 #include "content/Scenes.h"
 #include "content/Templates.h"
 #include "content/ui/UiPictures.h"
+#include "content/windows/PackageWindows.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -163,10 +164,11 @@ engine::Result<std::filesystem::path> openDataFolder(const CommandLine& cl,
     return Opened::success(std::move(dataDir));
 }
 
-// Fills the new runtime with the game: templates, container data, texts and the race the command
-// line chose.
+// Fills the new runtime with the game: templates, the package windows, container data, texts and
+// the race the command line chose. The interface's pictures come with the presentation (play()).
 engine::Status loadGame(const CommandLine& cl) {
     content::createTemplates();
+    content::windows::installWindows();
     if (auto status = content::loadContainerAssets(content::contentDataDir()); !status)
         return engine::Status::failure("the game's data is broken and the game cannot start:\n  " +
                                        status.message());
