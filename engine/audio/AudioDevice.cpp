@@ -364,8 +364,12 @@ VoiceState AudioDevice::state(std::uint32_t voice) const {
     makeCurrent();
     ALint s = AL_STOPPED;
     alGetSourcei(voice, AL_SOURCE_STATE, &s);
-    // A stream that ran dry for a moment is still playing: the next feed() goes on with it.
-    if (const Stream* st = streamOf(voice); st && s == AL_STOPPED && st->active) return VoiceState::PLAYING;
+    // A stream that ran dry for a moment is still playing (the next feed() goes on with it); one
+    // that has queued its last part and played it has ended, as a whole clip would have.
+    if (const Stream* st = streamOf(voice); st && s == AL_STOPPED && st->active) {
+        const bool ended = !st->looping && st->next >= st->samples->frameCount();
+        return ended ? VoiceState::STOPPED : VoiceState::PLAYING;
+    }
     switch (s) {
     case AL_INITIAL:
         return VoiceState::INITIAL;

@@ -10,6 +10,7 @@
 #include <AL/al.h>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -489,7 +490,12 @@ TEST_F(AudioSourceTest, ALongClipIsStreamedAndBehavesAsAnyOther) {
     stepSeconds(1.5);
     EXPECT_NEAR(s->time(), 11.5f, 0.03f);
     EXPECT_GT(signal::levels(audio().lastMix()).peakDb, -10.0f);
-    stepSeconds(1.0);
+    // It ends in the frame its last sample is mixed, as a whole clip does (a music player notices in
+    // its next update).
+    const int toTheEnd = int(std::ceil((12.0 - double(s->time())) / frameTime - 1e-3));
+    step(toTheEnd - 1);
+    EXPECT_TRUE(s->isPlaying());
+    step(1);
     EXPECT_FALSE(s->isPlaying()) << "it ends at its end";
     // Looping, it runs on past its end into its start.
     s->setLoop(true);
