@@ -54,6 +54,10 @@ class Component : public Object {
     // is never copied as its base class; the copy then logs an error naming the class.
     virtual std::unique_ptr<Component> clone() const { return nullptr; }
     virtual const char* typeName() const { return "Component"; }
+    // The size of the whole object, from its most derived start (the copy check reads the copy's
+    // storage and tells pointers into the original by it). A class without LW_COMPONENT reports the
+    // size of the nearest one that has it.
+    virtual std::size_t objectSize() const { return sizeof(Component); }
     // Lists the references to engine objects this component holds (engine/core/References.h):
     // copies remap them, reportNullReferences() names the empty ones.
     virtual void visitReferences(ReferenceVisitor&) {}
@@ -103,6 +107,9 @@ std::string className(const Component& c);
     }                                                                                                        \
     const char* typeName() const override {                                                                  \
         return #Type;                                                                                        \
+    }                                                                                                        \
+    std::size_t objectSize() const override {                                                                \
+        return sizeof(Type);                                                                                 \
     }                                                                                                        \
                                                                                                              \
   private:
