@@ -25,11 +25,6 @@ glm::vec3 positionOf(const Component& c) {
 
 } // namespace
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), playOnAwake(other.playOnAwake), _clip(other._clip), _volume(other._volume),
-      _pitch(other._pitch), _loop(other._loop), _maxDistance(other._maxDistance),
-      _spatialBlend(other._spatialBlend) {}
-
 AudioSource::~AudioSource() {
     if (_audio) _audio->remove(*this);
 }

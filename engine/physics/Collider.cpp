@@ -11,8 +11,6 @@ namespace engine {
 
 Collider::Collider() = default;
 
-Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
-
 Collider::~Collider() {
     if (_world) _world->remove(*this);
 }

@@ -15,14 +15,18 @@ namespace engine {
 class PhysicsWorld;
 class RigidBody;
 
-class Collider : public Component {
-  public:
-    Collider();
-    Collider(const Collider& other); // copies the settings; the copy joins a world on its own
-    ~Collider() override;
-
+// What a copy of a collider takes, whole (a shape's own settings are copied with its class).
+struct ColliderSettings {
     // A trigger reports contacts (onTriggerEnter/onTriggerExit) and never blocks anything.
     bool isTrigger = false;
+};
+
+class Collider : public Component, public ColliderSettings {
+  public:
+    Collider();
+    // The settings; the copy joins a world on its own.
+    Collider(const Collider& other) : Component(other), ColliderSettings(other) {}
+    ~Collider() override;
 
     // The RigidBody on this object or, failing that, on the nearest parent that has one.
     RigidBody* attachedRigidbody() const;
