@@ -94,8 +94,10 @@ void CopyCheck::beginClone(std::size_t index) {
     if (_active) _census.setOwner(static_cast<std::uint32_t>(index));
 }
 
-void CopyCheck::endClone() {
-    if (_active) _census.setOwner(HandleCensus::noOwner);
+void CopyCheck::endClone(const Component& original, bool made) {
+    if (!_active) return;
+    _census.setOwner(HandleCensus::noOwner);
+    if (made) _originals.push_back(&original);
 }
 
 void CopyCheck::addSource(const GameObject& object) {
@@ -161,14 +163,17 @@ int CopyCheck::finish(const GameObject& copyRoot, const std::vector<Component*>&
         report(copy, copyRoot, what, addressOf(target));
     }
 
-    // Raw pointers in each component's own storage.
-    for (const Component* copy : copies) {
+    // Raw pointers in each component's own storage, taken over from the original.
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const Component* copy = copies[i];
         const auto* bytes = static_cast<const unsigned char*>(dynamic_cast<const void*>(copy));
+        const auto* before = static_cast<const unsigned char*>(dynamic_cast<const void*>(_originals[i]));
         const std::size_t size = copy->objectSize();
         for (std::size_t at = 0; at + sizeof(std::uintptr_t) <= size; at += alignof(void*)) {
-            std::uintptr_t word;
+            std::uintptr_t word, original;
             std::memcpy(&word, bytes + at, sizeof word);
-            if (!sourceAt(word) || listed(bytes + at)) continue;
+            std::memcpy(&original, before + at, sizeof original);
+            if (word != original || !sourceAt(word) || listed(bytes + at)) continue;
             report(*copy, copyRoot,
                    "a pointer at byte " + std::to_string(at) + ", which its visitReferences does not list",
                    word);
@@ -184,6 +189,7 @@ void CopyCheck::clear() {
     _active = false;
     _census.clear();
     _sources.clear();
+    _originals.clear();
     _listed.clear();
     _original = nullptr;
     _found = 0;

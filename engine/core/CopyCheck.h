@@ -15,7 +15,9 @@
 //   census, see Object.h), whether it sits in the component itself, in a struct it holds or in a
 //   container it owns; the check reads each one that is still alive once the copy is remapped;
 // - raw pointers: the component's own storage (its size comes with LW_COMPONENT) is read word by
-//   word, and a word that holds an address inside a copied object is a pointer into the original;
+//   word; a word that holds an address inside a copied object, the same word the original holds at
+//   that place, is a pointer the copy took over from the original (comparing with the original
+//   keeps stale bytes in padding, which nobody copies, from reading as pointers);
 // - the reference list itself: a listed reference that still points into the original had a target
 //   that could not be copied (a component that lacks LW_COMPONENT), and is named by its label.
 // Not found: a raw pointer inside a container or a heap block the component owns (hold handles in
@@ -70,9 +72,9 @@ class CopyCheck {
     void begin(const GameObject& original);
     // Every object of the original, before its components are cloned.
     void addSource(const GameObject& object);
-    // Brackets the cloning of the component that becomes copy number `index` (in copy order).
+    // Brackets the cloning of `original`, whose copy (if `made`) is copy number `index` in copy order.
     void beginClone(std::size_t index);
-    void endClone();
+    void endClone(const Component& original, bool made);
     // Once the references are remapped: logs every reference of `copies` still pointing into the
     // original, ends the census and returns how many it found.
     int finish(const GameObject& copyRoot, const std::vector<Component*>& copies);
@@ -91,8 +93,9 @@ class CopyCheck {
     HandleCensus _census;
     bool _active = false;
     const GameObject* _original = nullptr;
-    std::vector<Range> _sources;      // sorted by begin once the components are cloned
-    std::vector<const void*> _listed; // the engine-object fields the reference lists reach, sorted
+    std::vector<Range> _sources;              // sorted by begin once the components are cloned
+    std::vector<const Component*> _originals; // of each copy, in copy order
+    std::vector<const void*> _listed;         // the engine-object fields the reference lists reach, sorted
     int _found = 0;
     friend class CheckVisitor;
 };

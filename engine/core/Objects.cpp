@@ -166,7 +166,7 @@ GameObject* Runtime::copy(const GameObject& original, Transform* parent, const P
 #endif
             std::unique_ptr<Component> c = src.clone();
 #if LW_COPY_CHECK
-            check->endClone();
+            check->endClone(src, c != nullptr);
 #endif
             if (!c) {
                 const std::string type = className(src);
