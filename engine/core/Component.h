@@ -52,6 +52,10 @@ class Component : public Object {
     // Copies of templates: clone() makes the copy. LW_COMPONENT(Type) provides it, and it refuses
     // (returns nullptr) when called on a subclass that lacks its own LW_COMPONENT, so a component
     // is never copied as its base class; the copy then logs an error naming the class.
+    // clone() runs the class's copy constructor. A class whose copy takes its settings and starts
+    // its state afresh keeps those settings in one struct it derives from (`class TrafficCar :
+    // public CustomMono, public TrafficCarSettings`), copied whole, so a new setting is never left
+    // out of a copy; the field names stay the component's own.
     virtual std::unique_ptr<Component> clone() const { return nullptr; }
     virtual const char* typeName() const { return "Component"; }
     // The size of the whole object, from its most derived start (the copy check reads the copy's
