@@ -21,7 +21,8 @@
 // - the reference list itself: a listed reference that still points into the original had a target
 //   that could not be copied (a component that lacks LW_COMPONENT), and is named by its label.
 // Not found: a raw pointer inside a container or a heap block the component owns (hold handles in
-// containers), and whatever the copy shares with the original through a shared pointer.
+// containers), a raw pointer the copy constructor sets anew to a place in the original, and
+// whatever the copy shares with the original through a shared pointer.
 //
 // Runtime::copy drives it; release builds compile none of it (LW_COPY_CHECK, Object.h).
 #include "engine/core/Object.h"
