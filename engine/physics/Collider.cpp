@@ -11,6 +11,8 @@ namespace engine {
 
 Collider::Collider() = default;
 
+Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
+
 Collider::~Collider() {
     if (_world) _world->remove(*this);
 }

@@ -15,18 +15,16 @@ namespace engine {
 class PhysicsWorld;
 class RigidBody;
 
-// What a copy of a collider takes, whole (a shape's own settings are copied with its class).
-struct ColliderSettings {
-    // A trigger reports contacts (onTriggerEnter/onTriggerExit) and never blocks anything.
-    bool isTrigger = false;
-};
-
-class Collider : public Component, public ColliderSettings {
+class Collider : public Component {
   public:
     Collider();
-    // The settings; the copy joins a world on its own.
-    Collider(const Collider& other) : Component(other), ColliderSettings(other) {}
+    // Copies the settings; the copy joins a world on its own. One flag, so no settings struct: a
+    // second base would slow the casts the runtime makes of every collider of a pool's copies.
+    Collider(const Collider& other);
     ~Collider() override;
+
+    // A trigger reports contacts (onTriggerEnter/onTriggerExit) and never blocks anything.
+    bool isTrigger = false;
 
     // The RigidBody on this object or, failing that, on the nearest parent that has one.
     RigidBody* attachedRigidbody() const;
