@@ -3,6 +3,7 @@
 // cannot be written, and preference bytes that are not text.
 #include "GameProcess.h"
 #include "engine/platform/Prefs.h"
+#include "support/Immutable.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -137,13 +138,19 @@ TEST_F(ExecutableSafety, ASecondGameOnTheSameFolderIsRefused) {
 
 TEST_F(ExecutableSafety, ARunWhoseSaveFailedExitsNonZero) {
     firstLaunch();
-    // The profile's file is a link into a folder that does not exist: no save can be written.
-    fs::remove(data() / "ProfileData.dat");
-    fs::create_symlink(data() / "gone" / "ProfileData.dat", data() / "ProfileData.dat");
+    // The profile links to its save in a folder that takes no new file (immutable: that stops root
+    // too), so the temporary file beside it, and so the save, cannot be written.
+    const fs::path elsewhere = dir.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::rename(data() / "ProfileData.dat", elsewhere / "ProfileData.dat");
+    fs::create_symlink(elsewhere / "ProfileData.dat", data() / "ProfileData.dat");
+    testing_support::Immutable fixed(elsewhere);
+    if (!fixed.made()) GTEST_SKIP() << "cannot mark a folder immutable here (needs CAP_LINUX_IMMUTABLE)";
     const Outcome run = app_test::runGame(headless("2", {"--summary-json"}), dir.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.out,
                 HasSubstr("Could not write profile data to " + (data() / "ProfileData.dat").string()));
+    // The two files are saved as one, so the catalogue was not saved either.
     EXPECT_THAT(run.err,
                 HasSubstr("laneweaver: 2 save file write(s) failed, see the log; progress may be lost"));
     // The summary still comes, as the last line of standard output.
