@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 
@@ -10,6 +11,10 @@
 
 namespace engine {
 namespace {
+
+// Outside State, constant-initialised and lock-free, so that a signal handler may set it.
+std::atomic<bool> stopAsked{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 using Made = std::shared_ptr<const ClipSamples>;
 
@@ -29,6 +34,7 @@ struct State {
 
     ~State() {
         stopping->store(true);
+        stopAsked.store(true);
         for (auto& w : workers)
             if (w.valid()) w.wait();
     }
@@ -53,10 +59,15 @@ Made run(const ClipLibrary::Generator& generator) {
 Made make(Entry& e) {
     if (e.made) return e.made;
     if (e.pending.valid()) {
+        // Waited for in slices, so that a game told to end is not held here by a clip it will not
+        // play: the clip is then left to its worker, and nothing is made.
+        while (e.pending.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            if (stopAsked.load()) return std::make_shared<const ClipSamples>();
         e.made = e.pending.get();
         e.pending = {};
         return e.made;
     }
+    if (stopAsked.load()) return std::make_shared<const ClipSamples>();
     e.made = run(e.generator);
     return e.made;
 }
@@ -89,6 +100,8 @@ Result<AudioClip> ClipLibrary::load(std::string_view name) {
         return Result<AudioClip>::failure("Sound clip '" + std::string(name) +
                                           "' is not defined: no sound of that name exists in the game");
     Made data = make(*e);
+    if (data->samples.empty() && stopAsked.load())
+        return Result<AudioClip>::failure("Sound clip '" + e->name + "' was not made: the game is ending");
     if (std::string fault = clipSamplesFault(*data); !fault.empty())
         return Result<AudioClip>::failure("Sound clip '" + e->name + "' " + fault);
     if (data->samples.empty())
@@ -122,7 +135,8 @@ void ClipLibrary::prepare(std::span<const std::string> names) {
         // Below the main thread, so making clips never takes a frame's time from the game.
         (void)setpriority(PRIO_PROCESS, pid_t(gettid()), 10);
         for (Job& job : *jobs)
-            job.done.set_value(stopping->load() ? std::make_shared<const ClipSamples>() : run(job.generator));
+            job.done.set_value(stopping->load() || stopAsked.load() ? std::make_shared<const ClipSamples>()
+                                                                    : run(job.generator));
     }));
 }
 
@@ -137,6 +151,18 @@ bool ClipLibrary::isMade(std::string_view name) {
     if (!e) return false;
     if (e->made) return true;
     return e->pending.valid() && e->pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void ClipLibrary::requestStop() {
+    stopAsked.store(true);
+}
+
+bool ClipLibrary::stopRequested() {
+    return stopAsked.load();
+}
+
+void ClipLibrary::resumeForTests() {
+    stopAsked.store(false);
 }
 
 void ClipLibrary::clear() {

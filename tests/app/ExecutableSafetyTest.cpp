@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -75,6 +76,44 @@ TEST_F(ExecutableSafety, CtrlCAndSigtermEndTheRunAfterSaving) {
         EXPECT_GE(nlohmann::json::parse(lastLine(game.out()))["frames"].get<long>(), 0);
         EXPECT_TRUE(fs::is_regular_file(data() / "ProfileData.dat"));
         EXPECT_TRUE(namesStartingWith(data(), ".").empty()) << "no temporary file is left";
+    }
+}
+
+TEST_F(ExecutableSafety, SigtermEndsTheGameSavedWhileScenesStartAndMusicIsStillBeingMade) {
+    // In the menu and in the race, right as the scene starts (its music is made on a worker then,
+    // for a second or two, and the first frame would wait for it) and later. The bound is loose:
+    // correctness here, the time itself is measured by scripts/measure-shutdown.
+    struct Moment {
+        const char* scene;
+        const char* marker;
+        std::chrono::milliseconds after;
+    };
+    const Moment moments[] = {
+        {"menu", "First launch.", std::chrono::milliseconds(0)},
+        {"menu", "[Create report] created cars resources", std::chrono::milliseconds(300)},
+        {"race", "First launch.", std::chrono::milliseconds(0)},
+        {"race", "[Create report] created cars resources", std::chrono::milliseconds(50)},
+        {"race", "[Create report] created cars resources", std::chrono::milliseconds(1500)},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(std::string(m.scene) + ", " + m.marker + " +" + std::to_string(m.after.count()) + " ms");
+        fs::remove_all(data());
+        GameProcess game(headless("1000000000", {"--scene", m.scene, "--autopilot"}), dir.path());
+        ASSERT_TRUE(game.waitForOutput(m.marker));
+        std::this_thread::sleep_for(m.after);
+        const auto sent = std::chrono::steady_clock::now();
+        game.signal(SIGTERM);
+        ASSERT_TRUE(game.wait(std::chrono::seconds(20)));
+        const auto took = std::chrono::steady_clock::now() - sent;
+        EXPECT_EQ(game.exitCode(), 128 + SIGTERM);
+        const std::string out = game.out();
+        const std::size_t ended = out.find("Ended by SIGTERM; saving.");
+        ASSERT_NE(ended, std::string::npos) << out;
+        EXPECT_NE(out.find("[Save report] saved profile data", ended), std::string::npos) << out;
+        EXPECT_NE(out.find("[Save report] saved cars resources", ended), std::string::npos) << out;
+        EXPECT_LT(took, std::chrono::seconds(3))
+            << "SIGTERM took " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+            << " ms to end the game";
     }
 }
 
