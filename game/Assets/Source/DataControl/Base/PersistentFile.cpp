@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 
+#include <cctype>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -25,8 +26,10 @@ std::string quoted(const std::filesystem::path& path) {
 bool PersistentFile::keepLinkAside(const std::string& path, const std::string& why) {
     const auto aside = SaveFile::keepAside(path);
     if (aside) {
-        engine::Log::warning(why + "; the link is kept as " + quoted(*aside) + " and " + _what +
-                             " starts afresh in a file of its own");
+        std::string what = _what;
+        if (!what.empty()) what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
+        engine::Log::warning(why + "; the link is kept as " + quoted(*aside) + " and the " + what +
+                             " start afresh in a file of the data folder");
         return true;
     }
     _writable = false;
