@@ -111,6 +111,7 @@ TEST_F(ExecutableSafety, SigtermEndsTheGameSavedWhileScenesStartAndMusicIsStillB
         ASSERT_NE(ended, std::string::npos) << out;
         EXPECT_NE(out.find("[Save report] saved profile data", ended), std::string::npos) << out;
         EXPECT_NE(out.find("[Save report] saved cars resources", ended), std::string::npos) << out;
+        EXPECT_EQ(out.find("error:"), std::string::npos) << "the end is no fault: " << out;
         EXPECT_LT(took, std::chrono::seconds(3))
             << "SIGTERM took " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
             << " ms to end the game";
