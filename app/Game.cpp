@@ -8,7 +8,7 @@
 #include "content/Scenes.h"
 #include "content/Templates.h"
 #include "content/ui/UiPictures.h"
-#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Ending.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -46,8 +46,9 @@ void onInterrupt(int signal) {
         return;
     }
     interruptedBy = signal;
-    // Music and sounds still being made would hold the frame (and the exit) for seconds.
-    engine::ClipLibrary::requestStop();
+    // Music still being made would hold the frame (and the exit) for seconds, and a frame drawn by
+    // a software GL for a tenth of one: neither is wanted any more.
+    engine::ending::request();
 }
 
 // Installs the handlers for the life of the run, and puts the previous ones back after it. No

@@ -1,5 +1,7 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include "engine/core/Ending.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -11,10 +13,6 @@
 
 namespace engine {
 namespace {
-
-// Outside State, constant-initialised and lock-free, so that a signal handler may set it.
-std::atomic<bool> stopAsked{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
 
 using Made = std::shared_ptr<const ClipSamples>;
 
@@ -34,7 +32,7 @@ struct State {
 
     ~State() {
         stopping->store(true);
-        stopAsked.store(true);
+        ending::request();
         for (auto& w : workers)
             if (w.valid()) w.wait();
     }
@@ -62,12 +60,12 @@ Made make(Entry& e) {
         // Waited for in slices, so that a game told to end is not held here by a clip it will not
         // play: the clip is then left to its worker, and nothing is made.
         while (e.pending.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
-            if (stopAsked.load()) return std::make_shared<const ClipSamples>();
+            if (ending::requested()) return std::make_shared<const ClipSamples>();
         e.made = e.pending.get();
         e.pending = {};
         return e.made;
     }
-    if (stopAsked.load()) return std::make_shared<const ClipSamples>();
+    if (ending::requested()) return std::make_shared<const ClipSamples>();
     e.made = run(e.generator);
     return e.made;
 }
@@ -100,7 +98,7 @@ Result<AudioClip> ClipLibrary::load(std::string_view name) {
         return Result<AudioClip>::failure("Sound clip '" + std::string(name) +
                                           "' is not defined: no sound of that name exists in the game");
     Made data = make(*e);
-    if (data->samples.empty() && stopAsked.load())
+    if (data->samples.empty() && ending::requested())
         return Result<AudioClip>::failure("Sound clip '" + e->name + "' was not made: the game is ending");
     if (std::string fault = clipSamplesFault(*data); !fault.empty())
         return Result<AudioClip>::failure("Sound clip '" + e->name + "' " + fault);
@@ -135,8 +133,8 @@ void ClipLibrary::prepare(std::span<const std::string> names) {
         // Below the main thread, so making clips never takes a frame's time from the game.
         (void)setpriority(PRIO_PROCESS, pid_t(gettid()), 10);
         for (Job& job : *jobs)
-            job.done.set_value(stopping->load() || stopAsked.load() ? std::make_shared<const ClipSamples>()
-                                                                    : run(job.generator));
+            job.done.set_value(stopping->load() || ending::requested() ? std::make_shared<const ClipSamples>()
+                                                                       : run(job.generator));
     }));
 }
 
@@ -154,15 +152,15 @@ bool ClipLibrary::isMade(std::string_view name) {
 }
 
 void ClipLibrary::requestStop() {
-    stopAsked.store(true);
+    ending::request();
 }
 
 bool ClipLibrary::stopRequested() {
-    return stopAsked.load();
+    return ending::requested();
 }
 
 void ClipLibrary::resumeForTests() {
-    stopAsked.store(false);
+    ending::resetForTests();
 }
 
 void ClipLibrary::clear() {

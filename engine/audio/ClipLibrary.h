@@ -45,9 +45,10 @@ class ClipLibrary {
     // Forgets every definition and made clip (tests). Waits for work under way first.
     static void clear();
 
-    // The program is ending (a signal asked it to, or it returns from main): clips under way are
-    // dropped, a wait for one ends at once with an empty clip, and long generators stop early when
-    // they see stopRequested(). Safe to call from a signal handler. resumeForTests() undoes it.
+    // The program is ending (engine/core/Ending.h; a signal asked it to, or it returns from main):
+    // clips under way are dropped, a wait for one ends at once with an empty clip, and long
+    // generators stop early when they see stopRequested(). Safe to call from a signal handler.
+    // resumeForTests() undoes it.
     static void requestStop();
     static bool stopRequested();
     static void resumeForTests();
