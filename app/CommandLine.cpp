@@ -153,7 +153,7 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     for (const auto& [option, path] : outputs)
         if (*option)
             if (const std::string problem = outputFileProblem(*path); !problem.empty()) {
-                out.exitCode = 2;
+                out.exitCode = ExitCode::BAD_COMMAND_LINE;
                 out.error = "laneweaver: " + option->get_name() + " needs a file it can write (got '" +
                             *path + "'): " + problem;
                 return out;

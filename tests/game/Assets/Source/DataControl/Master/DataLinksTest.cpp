@@ -97,7 +97,7 @@ TEST_P(DataLinksTest, NothingOutsideTheDataFolderIsTouchedAndTheLinkIsKeptAside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, DataLinksTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 class DataLinkChangeTest : public DataTest {};
 

@@ -141,7 +141,9 @@ TEST_P(StartTest, TheFileWinsOverADisagreeingMirrorAndAPositiveMirrorStandsInFor
     launch([&] { EXPECT_EQ(profile().getUserCash(), c.expectedCash); });
 
     EXPECT_EQ(engine::Prefs::hasKey(MIRROR), c.expectedMirror.has_value());
-    if (c.expectedMirror) EXPECT_EQ(engine::Prefs::getInt(MIRROR), *c.expectedMirror);
+    if (c.expectedMirror) {
+        EXPECT_EQ(engine::Prefs::getInt(MIRROR), *c.expectedMirror);
+    }
     const bool disagreed = c.file && c.mirror && *c.file != *c.mirror;
     EXPECT_EQ(log.countContaining(engine::LogLevel::INFO, "the file wins"), disagreed ? 1u : 0u);
     // What the start settled on is what the next save wrote.
