@@ -76,7 +76,9 @@ TEST_F(SaveSetTest, ASetCutShortAfterItsRecordIsFinishedAtTheNextStart) {
         SCOPED_TRACE(firstRenamed);
         SetUp();
         const std::vector<SaveFile::Staged> staged = cutShortAfterTheRecord();
-        if (firstRenamed) ASSERT_TRUE(SaveFile::commit(staged[0]).ok());
+        if (firstRenamed) {
+            ASSERT_TRUE(SaveFile::commit(staged[0]).ok());
+        }
         const SaveFile::FinishedSet finished = SaveFile::finishPendingSet(dir.path(), kNames);
         EXPECT_TRUE(finished.found);
         EXPECT_TRUE(finished.problem.empty()) << finished.problem;
