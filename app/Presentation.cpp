@@ -1,6 +1,7 @@
 #include "app/Presentation.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Ending.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -135,9 +136,13 @@ void Presentation::beforeFrame(std::int64_t frame) {
 
 Status Presentation::finish() {
     Status result = Status::success();
-    if (_screenshot) {
-        // The run ended before the frame asked to be drawn (a quit, a signal): draw its state now.
-        auto& rendering = _runtime->service<engine::render::Rendering>();
+    auto& rendering = _runtime->service<engine::render::Rendering>();
+    if (_screenshot && engine::ending::requested() && rendering.framesSinceDrawn() > 0) {
+        // Ended by a signal before its picture was drawn: a game that is ending draws no more, and
+        // its exit code says it was ended.
+        engine::Log::info("No screenshot: the run was ended before its last frame");
+    } else if (_screenshot) {
+        // The run ended before the frame asked to be drawn (a quit): draw its state now.
         if (rendering.framesSinceDrawn() > 0) rendering.drawNow();
         if (Status s = rendering.saveLastFrame(*_screenshot); !s)
             result = Status::failure("cannot write the screenshot: " + s.message());

@@ -2,6 +2,7 @@
 
 #include "content/audio/Dsp.h"
 #include "content/audio/Instruments.h"
+
 #include "engine/audio/ClipLibrary.h"
 
 #include <algorithm>
@@ -175,7 +176,7 @@ bool walkLoop(const std::vector<Placed>& notes, std::size_t n, std::size_t echoD
     auto stretch = [&](std::size_t from, std::size_t to, bool live) {
         for (std::size_t at = from; at < to && !stopped; at += Chunk::size) {
             // The program is ending: nobody will hear this track.
-            if ((stopped = engine::ClipLibrary::stopping())) return;
+            if ((stopped = engine::ClipLibrary::stopRequested())) return;
             const std::size_t count = std::min(Chunk::size, to - at);
             addNotes(notes, std::ptrdiff_t(n), std::ptrdiff_t(at), std::ptrdiff_t(count), chunk);
             for (std::size_t k = 0; k < count; ++k) {
@@ -229,6 +230,7 @@ engine::ClipSamples renderTrack(const TrackStyle& style) {
     // chord that comes back is not summed again.
     std::map<std::vector<int>, std::vector<float>> chords;
     for (std::size_t i = 0; i < score.notes.size();) {
+        if (engine::ClipLibrary::stopRequested()) return {};
         const Note& note = score.notes[i];
         if (note.instrument != INSTRUMENT::PAD) {
             place(cache.get(note.instrument, note.midi, note.lengthBeats * secondsPerBeat, note.variant),

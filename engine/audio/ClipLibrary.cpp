@@ -1,7 +1,10 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include "engine/core/Ending.h"
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 
@@ -22,9 +25,6 @@ struct Entry {
     bool track = false;
 };
 
-// Set when the program ends (trivially destroyed, so a worker may read it while the state goes).
-std::atomic<bool> programEnding{false};
-
 struct State {
     std::vector<Entry> entries;
     std::vector<std::future<void>> workers;
@@ -34,7 +34,7 @@ struct State {
 
     ~State() {
         stopping->store(true);
-        programEnding.store(true);
+        ending::request();
         for (auto& w : workers)
             if (w.valid()) w.wait();
     }
@@ -74,10 +74,15 @@ Made keep(Entry& e, Made made) {
 Made make(Entry& e) {
     if (Made m = alreadyMade(e)) return m;
     if (e.pending.valid()) {
+        // Waited for in slices, so that a game told to end is not held here by a clip it will not
+        // play: the clip is then left to its worker, and nothing is made.
+        while (e.pending.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            if (ending::requested()) return std::make_shared<const ClipSamples>();
         Made m = e.pending.get();
         e.pending = {}; // the future would hold a track's samples for ever
         return keep(e, std::move(m));
     }
+    if (ending::requested()) return std::make_shared<const ClipSamples>();
     return keep(e, run(e.generator));
 }
 
@@ -113,6 +118,8 @@ Result<AudioClip> ClipLibrary::load(std::string_view name) {
         return Result<AudioClip>::failure("Sound clip '" + std::string(name) +
                                           "' is not defined: no sound of that name exists in the game");
     Made data = make(*e);
+    if (data->samples.empty() && ending::requested())
+        return Result<AudioClip>::failure("Sound clip '" + e->name + "' was not made: the game is ending");
     if (std::string fault = clipSamplesFault(*data); !fault.empty())
         return Result<AudioClip>::failure("Sound clip '" + e->name + "' " + fault);
     if (data->samples.empty())
@@ -155,12 +162,9 @@ void ClipLibrary::prepare(std::span<const std::string> names) {
         // Below the main thread, so making clips never takes a frame's time from the game.
         (void)setpriority(PRIO_PROCESS, pid_t(gettid()), 10);
         for (Job& job : *jobs)
-            job.done.set_value(stopping->load() ? std::make_shared<const ClipSamples>() : run(job.generator));
+            job.done.set_value(stopping->load() || ending::requested() ? std::make_shared<const ClipSamples>()
+                                                                       : run(job.generator));
     }));
-}
-
-bool ClipLibrary::stopping() {
-    return programEnding.load(std::memory_order_relaxed);
 }
 
 void ClipLibrary::finishPreparing() {
@@ -184,6 +188,18 @@ bool ClipLibrary::isUnderWay(std::string_view name) {
 bool ClipLibrary::isTrack(std::string_view name) {
     const Entry* e = find(name);
     return e && e->track;
+}
+
+void ClipLibrary::requestStop() {
+    ending::request();
+}
+
+bool ClipLibrary::stopRequested() {
+    return ending::requested();
+}
+
+void ClipLibrary::resumeForTests() {
+    ending::resetForTests();
 }
 
 void ClipLibrary::clear() {

@@ -47,9 +47,6 @@ class ClipLibrary {
     static void prepare(std::span<const std::string> names);
     // Waits for every clip under way.
     static void finishPreparing();
-    // True once the program ends: a long generator may check it now and then and give up (its clip,
-    // which nobody will hear, is left without samples), so the exit does not wait for it.
-    static bool stopping();
 
     // Whether the clip of that name has been made (a clip made by prepare() counts once done); for a
     // track, whether its samples are still held or ready.
@@ -60,6 +57,14 @@ class ClipLibrary {
     static bool isTrack(std::string_view name);
     // Forgets every definition and made clip (tests). Waits for work under way first.
     static void clear();
+
+    // The program is ending (engine/core/Ending.h; a signal asked it to, or it returns from main):
+    // clips under way are dropped, a wait for one ends at once with an empty clip, and long
+    // generators stop early when they see stopRequested(). Safe to call from a signal handler.
+    // resumeForTests() undoes it.
+    static void requestStop();
+    static bool stopRequested();
+    static void resumeForTests();
 };
 
 } // namespace engine
