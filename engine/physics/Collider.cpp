@@ -27,6 +27,10 @@ RigidBody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+void Collider::Watch::worldPlacementChanged() {
+    if (owner->_world) owner->_world->boxMayHaveMoved(*owner);
+}
+
 void Collider::onEnable() {
     Runtime* r = gameObject() ? gameObject()->runtime() : nullptr;
     if (!_world && r) r->service<PhysicsWorld>().add(*this);
@@ -38,8 +42,8 @@ void Collider::onDisable() {
 
 OrientedBox BoxCollider::worldBox() const {
     const Transform* t = transform();
-    if (!t) return OrientedBox::make(center, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), size * 0.5f);
-    return OrientedBox::make(t->transformPoint(center), t->rotation(), size * t->lossyScale() * 0.5f);
+    if (!t) return OrientedBox::make(center, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), size.value() * 0.5f);
+    return OrientedBox::make(t->transformPoint(center), t->rotation(), size.value() * t->lossyScale() * 0.5f);
 }
 
 } // namespace engine

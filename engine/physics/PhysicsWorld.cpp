@@ -43,6 +43,9 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : _colliders) {
         c->_world = nullptr;
         c->_registration = 0;
+        c->_watch.unwatch();
+        c->_moved = false;
+        c->_indexSlot = Collider::notIndexed;
     }
 }
 
@@ -54,6 +57,14 @@ void PhysicsWorld::add(Collider& collider) {
     collider._sampled = false; // a newcomer counts from where it is
     collider._registration = _nextRegistration++;
     _colliders.push_back(&collider);
+    // The index's lists keep room for every collider, so that its updates (from inside a
+    // transform's change) never allocate.
+    if (const std::size_t room = _colliders.capacity(); _moved.capacity() < room) {
+        _moved.reserve(room);
+        _index.reserve(room);
+    }
+    collider._watch.watch(collider.transform());
+    boxMayHaveMoved(collider);
 }
 
 void PhysicsWorld::remove(Collider& collider) {
@@ -64,6 +75,10 @@ void PhysicsWorld::remove(Collider& collider) {
         _colliders.erase(it);
     // Its contacts end without an exit call.
     std::erase_if(_contacts, [id](const Pair& p) { return p.first == id || p.second == id; });
+    _index.remove(collider);
+    if (collider._moved) std::erase(_moved, &collider);
+    collider._moved = false;
+    collider._watch.unwatch();
     collider._world = nullptr;
     collider._registration = 0;
 }

@@ -61,6 +61,7 @@
 #include "engine/physics/BoxGeometry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/SpanIndex.h"
 
 #include <array>
 #include <cstddef>
@@ -115,6 +116,11 @@ class PhysicsWorld final : public Service {
     // a non-finite centre overlaps nothing.
     bool checkSphere(glm::vec3 center, float radius, std::uint32_t layerMask = LayerMask::all,
                      QueryTriggers triggers = QueryTriggers::COLLIDE) const;
+    // How many colliders overlap the sphere, counting no further than `limit` (the answer is at
+    // most `limit`, and the query stops there).
+    std::size_t countSphere(glm::vec3 center, float radius, std::size_t limit,
+                            std::uint32_t layerMask = LayerMask::all,
+                            QueryTriggers triggers = QueryTriggers::COLLIDE) const;
     // The colliders overlapping the sphere, in registration order, written to `out` (cleared first).
     // Returns the count.
     std::size_t overlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
@@ -168,6 +174,13 @@ class PhysicsWorld final : public Service {
 
     void add(Collider& collider);
     void remove(Collider& collider);
+    // From the collider's transform watch: its box may have changed.
+    void boxMayHaveMoved(Collider& collider) const;
+    // Brings the query index up to date with every box (before each query).
+    void updateIndex() const;
+    // Calls `consider(Collider&)` for every collider a query whose span along z is [lo, hi] may
+    // reach (every collider on the brute-force path), until it returns true.
+    template <class Consider> void forEachCandidate(float lo, float hi, Consider&& consider) const;
     bool accepts(const Collider& collider, std::uint32_t layerMask, QueryTriggers triggers) const;
     bool shapeOf(Collider& collider, OrientedBox& box) const;
     // The collider's world box, from its cache when that still holds.
@@ -195,6 +208,10 @@ class PhysicsWorld final : public Service {
     std::vector<Pair> _passes; // met during the frame, apart now
     std::vector<Event> _events;
     std::vector<Handle<Component>> _receivers;
+    // The queries' index and the colliders whose boxes may have changed since it placed them.
+    mutable SpanIndex _index;
+    mutable std::vector<Collider*> _moved;
+    mutable std::uint64_t _shapeEdits = 0; // ShapeVector::edits() when the index last saw them all
     bool _dispatching = false;
     bool _bruteForce = false;
 };
@@ -211,6 +228,9 @@ class Physics {
                                   QueryTriggers triggers = QueryTriggers::COLLIDE);
     static bool checkSphere(glm::vec3 center, float radius, std::uint32_t layerMask = LayerMask::all,
                             QueryTriggers triggers = QueryTriggers::COLLIDE);
+    static std::size_t countSphere(glm::vec3 center, float radius, std::size_t limit,
+                                   std::uint32_t layerMask = LayerMask::all,
+                                   QueryTriggers triggers = QueryTriggers::COLLIDE);
     static std::size_t overlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
                                      std::uint32_t layerMask = LayerMask::all,
                                      QueryTriggers triggers = QueryTriggers::COLLIDE);
