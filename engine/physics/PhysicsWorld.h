@@ -52,10 +52,14 @@
 // a query over boxes that have not moved since the last one does not rebuild them. Bounds around
 // the boxes rule out most boxes before the exact tests: in queries, the boxes a ray or sphere cannot
 // reach; in the contact step, pairs whose spans along the road (z, swept along the frame's move for
-// boxes that moved) do not meet, found by sorting the spans and sweeping along them. Both only ever
-// rule out what the exact tests reject: every answer, event and order is the one testing every box
-// and every pair would give. setBruteForce(true) does exactly that (each box made afresh at each use,
-// every pair tested); tests compare the two.
+// boxes that moved) do not meet, found by sorting the spans and sweeping along them. Queries go
+// through an index of the boxes' spans along z (SpanIndex.h) and test only the boxes whose spans
+// meet the query's: each collider watches its transform (a TransformWatch), and before each query
+// the index places again the boxes of the colliders that heard of a change, or every box when a
+// shape setting was written (ShapeVector.h). All of it only ever rules out what the exact tests
+// reject: every answer, event and order is the one testing every box and every pair would give.
+// setBruteForce(true) does exactly that (each box made afresh at each use, every pair tested,
+// every collider visited by every query); tests compare the two.
 #include "engine/core/Object.h"
 #include "engine/core/Service.h"
 #include "engine/physics/BoxGeometry.h"
