@@ -47,3 +47,12 @@ OrientedBox BoxCollider::worldBox() const {
 }
 
 } // namespace engine
+
+namespace engine {
+
+void BoxCollider::moveBox(OrientedBox& box) const {
+    // Its axes and extents come from the rotation and scale alone.
+    box.center = transform()->transformPoint(center);
+}
+
+} // namespace engine

@@ -45,6 +45,10 @@ class Collider : public Component {
         bool operator==(const LocalShape&) const = default;
     };
     virtual LocalShape localShape() const = 0;
+    // The world box again after the transform only moved: `box` was made by worldBox() when the
+    // transform had the rotation and lossy scale it has now, and the local shape was the same. The
+    // answer must be the very box worldBox() would make now.
+    virtual void moveBox(OrientedBox& box) const { box = worldBox(); }
 
     void onEnable() final;
     void onDisable() final;
@@ -65,7 +69,9 @@ class Collider : public Component {
         float radius = 0.0f; // of the sphere around the box
         LocalShape shape;
         const Transform* transform = nullptr;
-        std::uint64_t version = 0; // the transform's worldVersion() then
+        std::uint64_t version = 0;                  // the transform's worldVersion() then
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f}; // and its rotation and lossy scale
+        glm::vec3 scale{1.0f};
         bool made = false;
         bool finite = false;
     };
@@ -100,6 +106,7 @@ class BoxCollider final : public Collider {
 
   protected:
     LocalShape localShape() const override { return {center, size}; }
+    void moveBox(OrientedBox& box) const override;
 };
 
 } // namespace engine
