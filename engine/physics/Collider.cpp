@@ -18,13 +18,21 @@ Collider::~Collider() {
 }
 
 RigidBody* Collider::attachedRigidbody() const {
-    // RigidBody is final, so comparing the dynamic type finds exactly what getComponent<RigidBody>()
-    // would, without a cast through every component of every object up the chain (the physics
-    // world asks this of every collider at every step).
-    for (const GameObject* g = gameObject(); g; g = g->parent())
-        for (const auto& c : g->components())
-            if (typeid(*c) == typeid(RigidBody)) return static_cast<RigidBody*>(c.get());
-    return nullptr;
+    // The physics world asks this of every collider at every step: the walk runs again only after
+    // a change to some object's components or parent.
+    if (const std::uint64_t now = GameObject::structureVersion(); _bodyStructure != now) {
+        _bodyStructure = now;
+        _body = nullptr;
+        // RigidBody is final, so comparing the dynamic type finds exactly what
+        // getComponent<RigidBody>() would, without a cast through every component up the chain.
+        for (const GameObject* g = gameObject(); g && !_body; g = g->parent())
+            for (const auto& c : g->components())
+                if (typeid(*c) == typeid(RigidBody)) {
+                    _body = static_cast<RigidBody*>(c.get());
+                    break;
+                }
+    }
+    return _body;
 }
 
 void Collider::Watch::worldPlacementChanged() {

@@ -29,7 +29,8 @@ class Collider : public Component {
     // A trigger reports contacts (onTriggerEnter/onTriggerExit) and never blocks anything.
     bool isTrigger = false;
 
-    // The RigidBody on this object or, failing that, on the nearest parent that has one.
+    // The RigidBody on this object or, failing that, on the nearest parent that has one. Kept
+    // until an object anywhere gains or loses a component or changes parent.
     RigidBody* attachedRigidbody() const;
     // The shape in world space, from the object's current transform.
     virtual OrientedBox worldBox() const = 0;
@@ -79,6 +80,8 @@ class Collider : public Component {
     PhysicsWorld* _world = nullptr;
     std::uint64_t _registration = 0; // 0 while out of the world; new on every registration
     bool _reportedBadShape = false;
+    mutable RigidBody* _body = nullptr;
+    mutable std::uint64_t _bodyStructure = ~std::uint64_t(0); // GameObject::structureVersion() then
     // The world's query index: whether the box may have changed since the index last placed it,
     // and where the index keeps it.
     static constexpr std::uint32_t notIndexed = ~std::uint32_t(0);

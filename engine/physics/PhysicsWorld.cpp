@@ -141,6 +141,11 @@ const Collider::CachedBox& PhysicsWorld::boxOf(Collider& collider) const {
     return cached;
 }
 
+OrientedBox PhysicsWorld::worldBoxOf(Collider& collider) const {
+    if (_bruteForce || collider._world != this) return collider.worldBox();
+    return boxOf(collider).box;
+}
+
 bool PhysicsWorld::inWorld(const Pair& pair) const {
     const Collider* a = pair.a.get();
     const Collider* b = pair.b.get();

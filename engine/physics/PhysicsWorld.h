@@ -134,6 +134,10 @@ class PhysicsWorld final : public Service {
                                          std::uint32_t layerMask = LayerMask::all,
                                          QueryTriggers triggers = QueryTriggers::COLLIDE) const;
 
+    // The collider's box in world space, as Collider::worldBox() makes it: from the box the world
+    // keeps for it while that still holds (a collider in this world), else made afresh.
+    OrientedBox worldBoxOf(Collider& collider) const;
+
     // The layer collision matrix (see above). Layers outside 0..31 are refused with a warning.
     void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
     bool getIgnoreLayerCollision(int layerA, int layerB) const;
