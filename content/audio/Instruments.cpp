@@ -202,4 +202,8 @@ const std::vector<float>& NoteCache::get(INSTRUMENT instrument, int midi, double
     return it->second;
 }
 
+void NoteCache::drop(INSTRUMENT instrument) {
+    std::erase_if(_notes, [&](const auto& entry) { return std::get<0>(entry.first) == int(instrument); });
+}
+
 } // namespace content::audio

@@ -17,6 +17,8 @@ class NoteCache {
   public:
     explicit NoteCache(bool race) : _race(race) {}
     const std::vector<float>& get(INSTRUMENT instrument, int midi, double seconds, int variant);
+    // Forgets the notes of one instrument (samples handed out for them are gone).
+    void drop(INSTRUMENT instrument);
 
   private:
     bool _race;

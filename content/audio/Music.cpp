@@ -4,6 +4,7 @@
 #include "content/audio/Instruments.h"
 
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/Memory.h"
 
 #include <algorithm>
 #include <array>
@@ -259,6 +260,11 @@ engine::ClipSamples renderTrack(const TrackStyle& style) {
         place(it->second, note, note.velocity);
         i = end;
     }
+    // The pad notes are all in the chord sums now: the loop is made without them (most of the
+    // cache, about 11 MB for a race track).
+    cache.drop(INSTRUMENT::PAD);
+    // Their pages go back to the system before the loop's samples take as many new ones.
+    engine::memory::returnFreePages();
     // Echoes of the lead and plucks a dotted eighth apart; the room round everything but the bass;
     // no rumble below the kick. Walked twice: once for the level, once to write the 16-bit samples
     // at that level, with peaks bent under the ceiling.
