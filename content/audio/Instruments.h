@@ -17,8 +17,8 @@ class NoteCache {
   public:
     explicit NoteCache(bool race) : _race(race) {}
     const std::vector<float>& get(INSTRUMENT instrument, int midi, double seconds, int variant);
-    // Forgets the notes of one instrument (samples handed out for them are gone).
-    void drop(INSTRUMENT instrument);
+    // The same note as get() gives, made for the caller alone and not kept.
+    std::vector<float> once(INSTRUMENT instrument, int midi, double seconds, int variant) const;
 
   private:
     bool _race;

@@ -228,7 +228,8 @@ engine::ClipSamples renderTrack(const TrackStyle& style) {
                          part.room > 0.0f ? send(part.room) : 0.0f});
     };
     // The notes of a pad chord start together: they are summed once per chord and side, and a
-    // chord that comes back is not summed again.
+    // chord that comes back is not summed again. Only the sums are kept, not the pad notes (long
+    // and many: they would take twice the room of the sums).
     std::map<std::vector<int>, std::vector<float>> chords;
     for (std::size_t i = 0; i < score.notes.size();) {
         if (engine::ClipLibrary::stopRequested()) return {};
@@ -251,8 +252,8 @@ engine::ClipSamples renderTrack(const TrackStyle& style) {
         auto [it, made] = chords.try_emplace(key);
         if (made)
             for (std::size_t k = i; k < end; ++k) {
-                const auto& part = cache.get(INSTRUMENT::PAD, score.notes[k].midi,
-                                             note.lengthBeats * secondsPerBeat, note.variant);
+                const std::vector<float> part = cache.once(INSTRUMENT::PAD, score.notes[k].midi,
+                                                           note.lengthBeats * secondsPerBeat, note.variant);
                 it->second.resize(std::max(it->second.size(), part.size()), 0.0f);
                 for (std::size_t j = 0; j < part.size(); ++j)
                     it->second[j] += part[j];
@@ -260,10 +261,8 @@ engine::ClipSamples renderTrack(const TrackStyle& style) {
         place(it->second, note, note.velocity);
         i = end;
     }
-    // The pad notes are all in the chord sums now: the loop is made without them (most of the
-    // cache, about 11 MB for a race track).
-    cache.drop(INSTRUMENT::PAD);
-    // Their pages go back to the system before the loop's samples take as many new ones.
+    // Pages freed while the notes were made go back to the system before the loop's samples take
+    // new ones.
     engine::memory::returnFreePages();
     // Echoes of the lead and plucks a dotted eighth apart; the room round everything but the bass;
     // no rumble below the kick. Walked twice: once for the level, once to write the 16-bit samples
