@@ -49,7 +49,21 @@
 //   A copy of a template is created parent first, level by level, so its hooks (after the copy is
 //   complete) run in that order; so do a scene builder's, in the order the builder made them.
 //
-// Runtimes nest: each has its own clock, scenes, objects, services and requests. The newest is
+// Class-wide state (Slots.h). What a class keeps in one static name lives in a slot of the runtime
+// or of a scene: Runtime::slots() holds the run-wide state that outlives scene changes (the game's
+// data and events) and is destroyed with the runtime, after every object's last hook and before the
+// services; Scene::slots() holds a scene's single-instance registrations and is destroyed with the
+// scene, after its objects. A registration of an object that dontDestroyOnLoad() keeps moves to the
+// kept objects' table with it. A new runtime starts with every slot empty.
+//
+// Process-wide services. The preference store, the application services (data folder, frame
+// settings, quit request), the clip library and the random numbers are services too, reached
+// through static facades (Prefs::, Application::, ClipLibrary::, Random::) that forward to the
+// outermost live runtime: a runtime made inside another is another run of the game in the same
+// process and shares them, and they end with the outermost runtime. With no runtime the facades
+// keep nothing (reads give their fallback; Physics:: queries likewise find nothing).
+//
+// Runtimes nest: each has its own clock, scenes, objects, services, class state and requests. The newest is
 // current until it ends (then the one before it is current again), and a runtime is current while
 // it steps. Objects belong to the runtime that made them, which serves their calls and is current
 // while their hooks run.
@@ -60,6 +74,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Scratch.h"
 #include "engine/core/Service.h"
+#include "engine/core/Slots.h"
 #include "engine/core/Threads.h"
 #include "engine/core/Time.h"
 
@@ -85,6 +100,8 @@ template <class T> std::size_t serviceId() {
     static const std::size_t id = nextServiceId();
     return id;
 }
+// The error line of a process-wide facade asked to change something while no runtime exists.
+void reportNoRuntime(std::string_view call);
 } // namespace detail
 
 // Copies `original` (a template or a live object) with its children, components and the references
@@ -112,8 +129,15 @@ class Runtime {
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& current();
-    static bool exists();
+    static Runtime& current() { return *_currentRuntime; }
+    static bool exists() { return _currentRuntime != nullptr; }
+    // The current runtime, or nullptr when none exists.
+    static Runtime* currentOrNull() { return _currentRuntime; }
+    // The runtime this one was made inside, and so on out: the outermost one still alive, which
+    // holds the process-wide services (preferences, application, clips, random numbers).
+    Runtime& outermost();
+    // The current runtime's outermost one, or nullptr when no runtime exists.
+    static Runtime* processServices();
 
     void step();
     void run(std::int64_t frames);
@@ -150,6 +174,8 @@ class Runtime {
     Scene& activeScene() { return *_activeScene; }
     Scene& keptObjects() { return *_kept; }
     Scene& templates() { return *_templates; }
+    // Run-wide class state (Slots.h): kept across scene changes, destroyed with the runtime.
+    SlotTable& slots() { return _slots; }
 
     // While one of these lives, new objects do not run creation hooks; they run in creation order
     // when the last batch ends. Scene builders and copies use it.
@@ -191,6 +217,7 @@ class Runtime {
         Runtime* _saved;
     };
     static void makeCurrent(Runtime* r);
+    static inline Runtime* _currentRuntime = nullptr; // set by makeCurrent only
 
     struct Placement {
         glm::vec3 position;
@@ -234,6 +261,7 @@ class Runtime {
     void unload(Scene& scene);
 
     Clock _clock;
+    SlotTable _slots;
     SceneRequests _sceneRequests;
     MainThreadQueue _posted;
     std::vector<std::unique_ptr<Service>> _services; // by service id
