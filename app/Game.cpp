@@ -164,11 +164,11 @@ int runGame(int argc, char** argv) {
     }
 
     using Assets::Source::DataControl::Base::PersistentFile;
-    const int writeFailuresBefore = PersistentFile::writeFailures();
     // A store that cannot be opened has said so; the game goes on with one in memory.
     (void)engine::Prefs::open(dataDir);
     std::optional<RunSummary> summary;
     engine::Status shown = engine::Status::success();
+    int writeFailures = 0;
     {
         engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};
         content::createTemplates();
@@ -219,13 +219,14 @@ int runGame(int argc, char** argv) {
         summary = RunSummary::capture();
         runtime.shutdown(); // the data master saves here
         summary->captureProfileAndPrefs();
+        writeFailures = PersistentFile::writeFailures();
     }
     if (cl.summaryJson) std::cout << summary->toJson() << std::endl;
 
     // Scripts read the outcome from the exit code: a save that failed (logged above) is a failed
     // run; a run ended by a signal, and saved, exits as killed by it.
-    if (const int failed = PersistentFile::writeFailures() - writeFailuresBefore; failed > 0) {
-        std::cerr << "laneweaver: " << failed
+    if (writeFailures > 0) {
+        std::cerr << "laneweaver: " << writeFailures
                   << " save file write(s) failed, see the log; progress may be lost\n";
         return 1;
     }

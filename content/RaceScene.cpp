@@ -15,6 +15,7 @@
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/TileControl/Master/TilesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 #include "game/Global/InputMaster.h"
 
 #include "engine/core/GameObject.h"
@@ -118,8 +119,8 @@ void addEnvironment() {
 } // namespace
 
 RaceSceneOptions& raceSceneOptions() {
-    static RaceSceneOptions options;
-    return options;
+    static const Assets::Source::Utilities::ProcessWide<RaceSceneOptions> options;
+    return options.get();
 }
 
 void buildRace() {

@@ -52,10 +52,6 @@ class GlRaceLook : public DataTest {
         content::registerScenes();
         content::raceSceneOptions().autopilot = true;
     }
-    void TearDown() override {
-        content::raceSceneOptions() = {};
-        DataTest::TearDown();
-    }
 };
 
 TEST_F(GlRaceLook, EachWorldShowsItsSkyAboveAndItsRoadBelow) {

@@ -89,7 +89,6 @@ TEST_F(TileLooksTest, TheMiddleLineIsDashedOnAOneWayRoadAndDoubleYellowOnATwoWay
         bool dashes;
     };
     // The race's data master registers the game data; here the test does.
-    auto* const registered = Assets::Source::DataControl::GameData::GameDataContainer::instance;
     containers().gameData.initializeContainer();
     for (const Case& c : {Case{GAME_TYPE::ONE_WAY, true}, Case{GAME_TYPE::TWO_WAYS, false}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -107,7 +106,6 @@ TEST_F(TileLooksTest, TheMiddleLineIsDashedOnAOneWayRoadAndDoubleYellowOnATwoWay
         EXPECT_NE(oneWay->find("Combined/fadedPaint"), nullptr);
         engine::destroyImmediate(tile);
     }
-    Assets::Source::DataControl::GameData::GameDataContainer::instance = registered;
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "game/KestrowUtility/SaveFile.h"
 #include "game/KestrowUtility/SaveFileKeeping.h"
 
+#include "game/Assets/Source/Utilities/ClassState.h"
+
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -13,7 +16,9 @@ namespace Assets::Source::DataControl::Base {
 
 namespace {
 
-int writeFailureCount = 0;
+// Failed or skipped writes, kept with the process-wide services (the outermost runtime): they decide
+// how the process ends, whichever runtime inside it wrote.
+const Utilities::ProcessWide<int> writeFailureCount;
 
 std::string quoted(const std::filesystem::path& path) {
     return KestrowUtility::SaveFile::quoted(path);
@@ -57,15 +62,12 @@ void PersistentFile::loadFailed(const std::string& path, const std::string& reas
 }
 
 void PersistentFile::noteWriteFailure() {
-    ++writeFailureCount;
+    if (engine::Runtime::exists()) ++writeFailureCount.get();
 }
 
 int PersistentFile::writeFailures() {
-    return writeFailureCount;
-}
-
-void PersistentFile::resetForTests() {
-    writeFailureCount = 0;
+    const int* count = writeFailureCount.find();
+    return count ? *count : 0;
 }
 
 } // namespace Assets::Source::DataControl::Base

@@ -4,6 +4,7 @@
 // cash adjusts; it is not part of the file and the profile never resets it.
 #include "game/Assets/Source/DataControl/Base/BaseDataContainer.h"
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +14,7 @@ namespace Assets::Source::DataControl::Profile {
 class ProfileDataContainer : public Base::BaseDataContainer {
   public:
     // The one profile, set by initializeContainer (the last one initialised wins).
-    static inline ProfileDataContainer* instance = nullptr;
+    static inline Utilities::RunInstance<ProfileDataContainer> instance;
 
     static constexpr int32_t START_CASH = 500;
 

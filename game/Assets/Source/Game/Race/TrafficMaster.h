@@ -32,7 +32,7 @@ class TrafficMaster : public engine::Component, public Utilities::IMessaging, pu
     LW_COMPONENT(TrafficMaster)
 
   public:
-    static inline engine::Handle<TrafficMaster> instance;
+    static inline Utilities::SceneInstance<TrafficMaster> instance;
 
     TrafficMaster() = default;
     // A copy takes the scene's set-up (spawn points, zone); its pool is made at its own first frame.

@@ -118,7 +118,6 @@ TEST_F(DataRecoveryTest, AFileThatCannotBeKeptAsideIsNotWrittenOverAndTheGameRun
     fs::create_symlink(readOnly, profilePath());
     const std::string before = readBytes(readOnly);
     log.clear();
-    PersistentFile::resetForTests();
 
     launch([&] {
         EXPECT_EQ(containers().profile.userCash, 500);

@@ -2,8 +2,7 @@
 // there is one and the target scene otherwise, the follow-up mission table, and the race scene's
 // career set-up.
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
-
-#include "game/Global/GameManagerGuard.h"
+#include "game/Global/GameManager.h"
 
 #include "content/Scenes.h"
 #include "support/TestRuntime.h"
@@ -38,7 +37,6 @@ class ScenesMasterTest : public testing_support::RuntimeTest {
     ScenesMaster* makeMaster() {
         return engine::GameObject::create("ScenesMaster")->addComponent<ScenesMaster>();
     }
-    testing_support::GameManagerGuard gameState;
 };
 
 TEST_F(ScenesMasterTest, LeavingAPausedSceneSetsTheTimeScaleBackFirst) {
