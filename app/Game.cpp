@@ -111,14 +111,6 @@ void pace(std::chrono::steady_clock::time_point frameStart) {
     if (elapsed < budget) std::this_thread::sleep_for(budget - elapsed);
 }
 
-// Releases the data folder's lock and closes the preference store however the run ends.
-struct DataFolderSession {
-    ~DataFolderSession() {
-        engine::Prefs::close();
-        engine::Application::unlockDataDir();
-    }
-};
-
 } // namespace
 
 int runGame(int argc, char** argv) {
@@ -151,26 +143,27 @@ int runGame(int argc, char** argv) {
 
     // From here on Ctrl+C and SIGTERM end the run through the save at its end.
     InterruptHandlers interrupts;
-    engine::Random::setSeed(cl.seed ? *cl.seed : std::random_device{}());
-    const std::filesystem::path dataDir = cl.dataDir ? *cl.dataDir : engine::Application::defaultDataDir();
-    if (auto status = engine::Application::setDataDir(dataDir); !status) {
-        std::cerr << "laneweaver: " << status.message() << "\n";
-        return 1;
-    }
-    DataFolderSession session;
-    if (auto status = engine::Application::lockDataDir(); !status) {
-        std::cerr << "laneweaver: " << status.message() << "\n";
-        return 1;
-    }
-
     using Assets::Source::DataControl::Base::PersistentFile;
-    // A store that cannot be opened has said so; the game goes on with one in memory.
-    (void)engine::Prefs::open(dataDir);
     std::optional<RunSummary> summary;
     engine::Status shown = engine::Status::success();
     int writeFailures = 0;
     {
+        // The run's services (random numbers, the data folder and its lock, the preference store)
+        // belong to the runtime: its end closes the store, then releases the lock.
         engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};
+        engine::Random::setSeed(cl.seed ? *cl.seed : std::random_device{}());
+        const std::filesystem::path dataDir =
+            cl.dataDir ? *cl.dataDir : engine::Application::defaultDataDir();
+        if (auto status = engine::Application::setDataDir(dataDir); !status) {
+            std::cerr << "laneweaver: " << status.message() << "\n";
+            return 1;
+        }
+        if (auto status = engine::Application::lockDataDir(); !status) {
+            std::cerr << "laneweaver: " << status.message() << "\n";
+            return 1;
+        }
+        // A store that cannot be opened has said so; the game goes on with one in memory.
+        (void)engine::Prefs::open(dataDir);
         content::createTemplates();
         if (auto pictures = content::ui::installPictures(engine::ui::Interface::current().sprites());
             !pictures)

@@ -1,5 +1,8 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/core/Service.h"
+
 #include <algorithm>
 #include <atomic>
 #include <future>
@@ -20,27 +23,32 @@ struct Entry {
     std::shared_future<Made> pending; // valid while (or after) a worker makes it
 };
 
-struct State {
+// The library of a run: a service of the outermost runtime.
+class State final : public Service {
+  public:
     std::vector<Entry> entries;
     std::vector<std::future<void>> workers;
-    // Set when the program ends: workers finish the clip in hand and skip the rest, so a short run
+    // Set when the run ends: workers finish the clip in hand and skip the rest, so a short run
     // does not wait at exit for music nobody will hear.
     std::shared_ptr<std::atomic<bool>> stopping = std::make_shared<std::atomic<bool>>(false);
 
-    ~State() {
+    ~State() override {
         stopping->store(true);
         for (auto& w : workers)
             if (w.valid()) w.wait();
     }
 };
 
-State& state() {
-    static State s;
-    return s;
+// The library in use, or nullptr while no runtime exists.
+State* state() {
+    Runtime* r = Runtime::processServices();
+    return r ? &r->service<State>() : nullptr;
 }
 
 Entry* find(std::string_view name) {
-    for (Entry& e : state().entries)
+    State* s = state();
+    if (!s) return nullptr;
+    for (Entry& e : s->entries)
         if (e.name == name) return &e;
     return nullptr;
 }
@@ -64,12 +72,14 @@ Made make(Entry& e) {
 } // namespace
 
 void ClipLibrary::define(std::string name, Generator generator) {
+    State* s = state();
+    if (!s) return detail::reportNoRuntime("Defining sound clip '" + name + "'");
     if (Entry* e = find(name)) {
         if (e->pending.valid()) e->pending.wait();
         *e = Entry{std::move(name), std::move(generator), nullptr, {}};
         return;
     }
-    state().entries.push_back(Entry{std::move(name), std::move(generator), nullptr, {}});
+    s->entries.push_back(Entry{std::move(name), std::move(generator), nullptr, {}});
 }
 
 bool ClipLibrary::has(std::string_view name) {
@@ -78,8 +88,9 @@ bool ClipLibrary::has(std::string_view name) {
 
 std::vector<std::string> ClipLibrary::names() {
     std::vector<std::string> out;
-    for (const Entry& e : state().entries)
-        out.push_back(e.name);
+    if (const State* s = state())
+        for (const Entry& e : s->entries)
+            out.push_back(e.name);
     return out;
 }
 
@@ -118,7 +129,8 @@ void ClipLibrary::prepare(std::span<const std::string> names) {
         jobs->push_back(std::move(job));
     }
     if (jobs->empty()) return;
-    state().workers.push_back(std::async(std::launch::async, [jobs, stopping = state().stopping] {
+    State& s = *state(); // there are jobs, so there is a library
+    s.workers.push_back(std::async(std::launch::async, [jobs, stopping = s.stopping] {
         // Below the main thread, so making clips never takes a frame's time from the game.
         (void)setpriority(PRIO_PROCESS, pid_t(gettid()), 10);
         for (Job& job : *jobs)
@@ -127,9 +139,11 @@ void ClipLibrary::prepare(std::span<const std::string> names) {
 }
 
 void ClipLibrary::finishPreparing() {
-    for (auto& w : state().workers)
+    State* s = state();
+    if (!s) return;
+    for (auto& w : s->workers)
         if (w.valid()) w.wait();
-    state().workers.clear();
+    s->workers.clear();
 }
 
 bool ClipLibrary::isMade(std::string_view name) {
@@ -137,11 +151,6 @@ bool ClipLibrary::isMade(std::string_view name) {
     if (!e) return false;
     if (e->made) return true;
     return e->pending.valid() && e->pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
-void ClipLibrary::clear() {
-    finishPreparing();
-    state().entries.clear();
 }
 
 } // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // The named clips of the game. The content defines each clip by a name and a generator (a function
 // that makes its samples); a clip is made the first time it is asked for and kept for the rest of
-// the run, so start-up pays only for the clips a scene actually plays. prepare() makes clips ahead
+// the run, so start-up pays only for the clips a scene actually plays. The library is a
+// process-wide service of the outermost runtime (Runtime.h): each run starts with no clip defined,
+// and with no runtime nothing can be defined (an error line) or found. prepare() makes clips ahead
 // of time on a worker thread (the generators are pure functions of nothing but their own
 // settings); a clip asked for while its worker is busy is waited for.
 //
@@ -42,8 +44,6 @@ class ClipLibrary {
 
     // Whether the clip of that name has been made (a clip made by prepare() counts once done).
     static bool isMade(std::string_view name);
-    // Forgets every definition and made clip (tests). Waits for work under way first.
-    static void clear();
 };
 
 } // namespace engine

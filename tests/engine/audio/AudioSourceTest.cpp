@@ -255,7 +255,6 @@ TEST_F(AudioSourceTest, SpatialSourcesAreHeardFromTheListener) {
 }
 
 TEST_F(AudioSourceTest, AnUnknownClipNameLogsOnceAndTheSourceStaysSilent) {
-    engine::ClipLibrary::clear();
     AudioSource* s = source(engine::AudioClip("music_that_was_never_made"), "Music");
     EXPECT_EQ(log.countContaining(LogLevel::ERROR, "'music_that_was_never_made' is not defined"), 1u);
     EXPECT_EQ(log.countContaining(LogLevel::ERROR, "the audio source on 'Music' stays silent"), 1u);
@@ -275,7 +274,6 @@ TEST_F(AudioSourceTest, AnUnknownClipNameLogsOnceAndTheSourceStaysSilent) {
 }
 
 TEST_F(AudioSourceTest, ClipsByNameComeFromTheLibrary) {
-    engine::ClipLibrary::clear();
     engine::ClipLibrary::define("tone",
                                 [] { return *testing_support::sineClip("tone", 441.0, 0.25).data(); });
     AudioSource* s = source(engine::AudioClip("tone"));
@@ -283,7 +281,6 @@ TEST_F(AudioSourceTest, ClipsByNameComeFromTheLibrary) {
     EXPECT_FLOAT_EQ(s->clip().length(), 0.25f);
     s->play();
     EXPECT_TRUE(s->isPlaying());
-    engine::ClipLibrary::clear();
 }
 
 TEST_F(AudioSourceTest, WithoutAnyDeviceEveryCallWorksSilently) {

@@ -1,4 +1,5 @@
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/Runtime.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,10 @@ namespace {
 using engine::ClipLibrary;
 using engine::ClipSamples;
 
+// The library belongs to the test's runtime, so each test starts with no clip defined.
 class ClipLibraryTest : public ::testing::Test {
   protected:
-    void SetUp() override { ClipLibrary::clear(); }
-    void TearDown() override { ClipLibrary::clear(); }
+    engine::Runtime runtime;
 
     static ClipSamples tone(double seconds) { return *testing_support::sineClip("t", 440.0, seconds).data(); }
 };

@@ -47,7 +47,6 @@ class GlMenuScreens : public DataTest {
   protected:
     void SetUp() override {
         DataTest::SetUp();
-        engine::Prefs::deleteAll();
         content::registerScenes();
         ASSERT_TRUE(content::loadContainerAssets(content::contentDataDir()).ok());
         engine::render::RenderDevice::Options options;
@@ -69,7 +68,6 @@ class GlMenuScreens : public DataTest {
     void TearDown() override {
         menu.shutdown();
         engine::ClipLibrary::finishPreparing();
-        engine::Prefs::deleteAll();
         DataTest::TearDown();
     }
     static Rect onScreen(const engine::GameObject* g) {

@@ -52,7 +52,6 @@ class MenuSceneTest : public DataTest {
     }
     void TearDown() override {
         menu.shutdown();
-        engine::Application::resetForTests();
         engine::ClipLibrary::finishPreparing();
         DataTest::TearDown();
     }

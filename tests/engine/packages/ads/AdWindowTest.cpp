@@ -22,7 +22,6 @@ using engine::ads::CardKind;
 class AdWindowTest : public testing_support::UiTest {
   protected:
     AdWindowTest() {
-        engine::Prefs::deleteAll();
         runtime.service<engine::localization::Localization>().setSource(
             std::filesystem::path(__FILE__).parent_path() / "../../../../content/data/localization.json");
         // A scene button that has the focus before an ad opens.
@@ -32,7 +31,6 @@ class AdWindowTest : public testing_support::UiTest {
         engine::ui::EventSystem::current().setSelectedGameObject(sceneButton->gameObject());
         ads.initialize(true);
     }
-    ~AdWindowTest() override { engine::Prefs::deleteAll(); }
 
     AdWindow* window() const { return ads.window(); }
     GameObject* selected() const { return engine::ui::EventSystem::current().currentSelectedGameObject(); }

@@ -11,17 +11,11 @@
 namespace data_test {
 
 void DataTest::SetUp() {
-    engine::Application::resetForTests();
     ASSERT_TRUE(engine::Application::setDataDir(tempDir.path()).ok());
     ASSERT_TRUE(engine::Prefs::open(tempDir.path()).ok());
     engine::Random::setSeed(20240611);
     const engine::Status loaded = content::loadContainerAssets(content::contentDataDir());
     ASSERT_TRUE(loaded.ok()) << loaded.message();
-}
-
-void DataTest::TearDown() {
-    engine::Prefs::close();
-    engine::Application::resetForTests();
 }
 
 void DataTest::useFixtureCatalogue() {
