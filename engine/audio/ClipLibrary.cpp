@@ -26,6 +26,7 @@ struct Entry {
 // The library of a run: a service of the outermost runtime.
 class State final : public Service {
   public:
+    static constexpr ServiceOrder order{}; // no phase: reached by calls only
     std::vector<Entry> entries;
     std::vector<std::future<void>> workers;
     // Set when the run ends: workers finish the clip in hand and skip the rest, so a short run

@@ -18,6 +18,7 @@ struct Generator {
 // The generators of a run: a service of the outermost runtime.
 class Generators final : public Service {
   public:
+    static constexpr ServiceOrder order{}; // no phase: reached by calls only
     Generator game;
     // The ambience stream: seeded with the game's seed, so it repeats too, but drawn from apart.
     Generator ambience;

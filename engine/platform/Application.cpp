@@ -38,6 +38,7 @@ struct AppState {
 // data folder's lock.
 class AppService final : public Service {
   public:
+    static constexpr ServiceOrder order{}; // no phase: reached by calls only
     AppService() = default;
     AppService(const AppService&) = delete;
     AppService& operator=(const AppService&) = delete;

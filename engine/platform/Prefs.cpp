@@ -311,6 +311,7 @@ struct PrefsState {
 // The store of a run: a service of the outermost runtime, closed when that runtime ends.
 class PrefsService final : public Service {
   public:
+    static constexpr ServiceOrder order{}; // no phase: reached by calls only
     PrefsState state;
 };
 
