@@ -1,10 +1,12 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include "engine/core/Ending.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Service.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 
@@ -29,8 +31,8 @@ class State final : public Service {
     static constexpr ServiceOrder order{}; // no phase: reached by calls only
     std::vector<Entry> entries;
     std::vector<std::future<void>> workers;
-    // Set when the run ends: workers finish the clip in hand and skip the rest, so a short run
-    // does not wait at exit for music nobody will hear.
+    // Set when the run ends: workers drop the clip in hand (its generator sees stopRequested()) and
+    // skip the rest, so a short run does not wait at its end for music nobody will hear.
     std::shared_ptr<std::atomic<bool>> stopping = std::make_shared<std::atomic<bool>>(false);
 
     ~State() override {
@@ -45,6 +47,10 @@ State* state() {
     Runtime* r = Runtime::processServices();
     return r ? &r->service<State>() : nullptr;
 }
+
+// On a worker thread, the flag of the library whose clips it makes, so that a generator asking
+// stopRequested() learns that its run is ending (a worker cannot look up the runtime).
+thread_local const std::atomic<bool>* workerStopping = nullptr;
 
 Entry* find(std::string_view name) {
     State* s = state();
@@ -62,10 +68,15 @@ Made run(const ClipLibrary::Generator& generator) {
 Made make(Entry& e) {
     if (e.made) return e.made;
     if (e.pending.valid()) {
+        // Waited for in slices, so that a game told to end is not held here by a clip it will not
+        // play: the clip is then left to its worker, and nothing is made.
+        while (e.pending.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            if (ending::requested()) return std::make_shared<const ClipSamples>();
         e.made = e.pending.get();
         e.pending = {};
         return e.made;
     }
+    if (ending::requested()) return std::make_shared<const ClipSamples>();
     e.made = run(e.generator);
     return e.made;
 }
@@ -101,6 +112,8 @@ Result<AudioClip> ClipLibrary::load(std::string_view name) {
         return Result<AudioClip>::failure("Sound clip '" + std::string(name) +
                                           "' is not defined: no sound of that name exists in the game");
     Made data = make(*e);
+    if (data->samples.empty() && ending::requested())
+        return Result<AudioClip>::failure("Sound clip '" + e->name + "' was not made: the game is ending");
     if (std::string fault = clipSamplesFault(*data); !fault.empty())
         return Result<AudioClip>::failure("Sound clip '" + e->name + "' " + fault);
     if (data->samples.empty())
@@ -134,8 +147,10 @@ void ClipLibrary::prepare(std::span<const std::string> names) {
     s.workers.push_back(std::async(std::launch::async, [jobs, stopping = s.stopping] {
         // Below the main thread, so making clips never takes a frame's time from the game.
         (void)setpriority(PRIO_PROCESS, pid_t(gettid()), 10);
+        workerStopping = stopping.get();
         for (Job& job : *jobs)
-            job.done.set_value(stopping->load() ? std::make_shared<const ClipSamples>() : run(job.generator));
+            job.done.set_value(stopping->load() || ending::requested() ? std::make_shared<const ClipSamples>()
+                                                                       : run(job.generator));
     }));
 }
 
@@ -152,6 +167,18 @@ bool ClipLibrary::isMade(std::string_view name) {
     if (!e) return false;
     if (e->made) return true;
     return e->pending.valid() && e->pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void ClipLibrary::requestStop() {
+    ending::request();
+}
+
+bool ClipLibrary::stopRequested() {
+    return ending::requested() || (workerStopping && workerStopping->load());
+}
+
+void ClipLibrary::resumeForTests() {
+    ending::resetForTests();
 }
 
 } // namespace engine

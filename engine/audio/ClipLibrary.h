@@ -44,6 +44,15 @@ class ClipLibrary {
 
     // Whether the clip of that name has been made (a clip made by prepare() counts once done).
     static bool isMade(std::string_view name);
+    // The program is ending (engine/core/Ending.h; a signal asked it to): clips under way are
+    // dropped, a wait for one ends at once with an empty clip, and long
+    // generators stop early when they see stopRequested(). Safe to call from a signal handler.
+    // resumeForTests() undoes it.
+    static void requestStop();
+    // The program is ending, or (asked by a generator on a worker) the run whose library it makes
+    // clips for is ending.
+    static bool stopRequested();
+    static void resumeForTests();
 };
 
 } // namespace engine
