@@ -86,6 +86,8 @@ TEST_F(GlRaceLook, EachWorldShowsItsSkyAboveAndItsRoadBelow) {
         // Only the world's first tile kind, so the picture does not depend on the road's draw.
         for (auto* tiles : {&game.tilesWorldA_Prefabs, &game.tilesWorldB_Prefabs, &game.tilesWorldC_Prefabs})
             *tiles = {tiles->front(), tiles->front()};
+        // A red car, which no world's light makes of its road or scenery.
+        containers().cars.vehicleCreator.paintResourceName = "Paint_Crimson";
         ASSERT_TRUE(race.startScene("race"));
         race.run(200);
         // The 3D view alone: the race screen's panels cover the top centre and the bottom corners.
@@ -122,9 +124,10 @@ TEST_F(GlRaceLook, EachWorldShowsItsSkyAboveAndItsRoadBelow) {
         EXPECT_GT(road.g, 0.2f);
         EXPECT_LT(road.g, 0.7f);
         EXPECT_GT(sky.b - sky.r, road.b - road.r + 0.05f); // the sky is the bluer
-        // The player's car in the middle at the bottom, in its paint (the first model's yellow).
+        // The player's car in the middle at the bottom, in the selected paint.
         const glm::vec3 body = meanColor(img, W / 2 - 16, 133, 32, 4) / 255.0f;
         EXPECT_GT(body.r, body.b + 0.3f) << "car " << body.r << "," << body.g << "," << body.b;
+        EXPECT_GT(body.r, body.g + 0.3f) << "car " << body.r << "," << body.g << "," << body.b;
         race.shutdown();
     }
 }
