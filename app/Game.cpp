@@ -20,6 +20,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Interface.h"
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
+#include "game/Assets/Source/DataControl/SettingsData/SettingsDataContainer.h"
 #include "game/KestrowUtility/SaveDump.h"
 
 #include <algorithm>
@@ -102,11 +103,16 @@ void applyRaceChoice(const CommandLine& cl) {
                                                 : WORLD_TYPE::WORLD_A;
 }
 
+// The length of one frame at the game's target rate (the settings' rate until the game sets one).
+double targetFrameSeconds() {
+    using Assets::Source::DataControl::SettingsData::SettingsDataContainer;
+    const int fps = engine::Application::targetFrameRate();
+    return 1.0 / (fps > 0 ? fps : SettingsDataContainer::TARGET_FRAME_RATE);
+}
+
 // Real-time pacing for windowed play: sleep off what is left of the frame at the target rate.
 void pace(std::chrono::steady_clock::time_point frameStart) {
-    int fps = engine::Application::targetFrameRate();
-    if (fps <= 0) fps = 60;
-    auto budget = std::chrono::duration<double>(1.0 / fps);
+    auto budget = std::chrono::duration<double>(targetFrameSeconds());
     auto elapsed = std::chrono::steady_clock::now() - frameStart;
     if (elapsed < budget) std::this_thread::sleep_for(budget - elapsed);
 }
@@ -170,7 +176,12 @@ int runGame(int argc, char** argv) {
     std::optional<RunSummary> summary;
     engine::Status shown = engine::Status::success();
     {
-        engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};
+        // A headless run has no clock to keep up with: its frames last the game's target frame time
+        // (unless --fixed-dt says otherwise), so --frames N is the same stretch of game on every machine.
+        const std::optional<double> frameSeconds = cl.fixedDt    ? cl.fixedDt
+                                                   : cl.headless ? std::optional<double>(targetFrameSeconds())
+                                                                 : std::nullopt;
+        engine::Runtime runtime{engine::Runtime::Options{frameSeconds}};
         content::createTemplates();
         if (auto pictures = content::ui::installPictures(engine::ui::Interface::current().sprites());
             !pictures)

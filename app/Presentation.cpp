@@ -113,10 +113,9 @@ void Presentation::onFocus(bool focused) {
 Status Presentation::finish() {
     Status result = Status::success();
     if (_screenshot) {
+        // The renderer logs the written file.
         if (Status s = _runtime->service<engine::render::Rendering>().saveLastFrame(*_screenshot); !s)
             result = Status::failure("cannot write the screenshot: " + s.message());
-        else
-            engine::Log::info("Screenshot written to " + _screenshot->string());
     }
     if (_recordingSound) {
         if (Status s = _runtime->service<engine::Audio>().stopRecording(); !s && result)
