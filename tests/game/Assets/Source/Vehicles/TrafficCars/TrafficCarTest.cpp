@@ -299,6 +299,11 @@ TEST_F(TrafficCarTest, ThePlayerInTheOvertakeZoneOnlyScoresAndNeverTouchesTheCar
     EventLog heard;
     car->transform()->setPosition({0, 0, 11});
     step();
+    EXPECT_TRUE(heard.overtakes.empty()); // beside the car: the pass is under way
+    car->transform()->setPosition({0, 0, 0});
+    step();
+    car->transform()->setPosition({0, 0, -10});
+    step(); // past it
     EXPECT_EQ(heard.overtakes, std::vector<int32_t>{200});
     EXPECT_EQ(heard.hits + heard.accidents, 0);
     EXPECT_TRUE(car->isCarAlive);
