@@ -63,6 +63,7 @@ void addInput(engine::Transform* controlsPanel) {
     input->useAutopilot = raceSceneOptions().autopilot;
     input->autopilot.laneWidth = road::LANE_WIDTH;
     input->autopilot.laneCount = road::LANE_COUNT;
+    input->autopilot.oncomingBelowX = road::CENTRE_LINE_X;
 }
 
 void addRoad(engine::Transform* tilesParent) {

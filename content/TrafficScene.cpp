@@ -51,12 +51,12 @@ engine::GameObject* childOf(engine::Transform* parent, const std::string& name, 
     return g;
 }
 
-// Forward spawn points on the right-hand lanes, back spawn points on the left-hand ones (oncoming on
-// a two-way road), all across one line far ahead.
+// Forward spawn points on the lanes right of the centre line, back spawn points on those left of it
+// (oncoming on a two-way road), one per lane, all across one line far ahead.
 void addSpawnPoints(TrafficMaster& master, engine::Transform* parent) {
     for (int lane = 0; lane < road::LANE_COUNT; ++lane) {
-        const float x = (static_cast<float>(lane) - 0.5f * (road::LANE_COUNT - 1)) * road::LANE_WIDTH;
-        const bool right = x > 0.0f;
+        const float x = road::laneCentre(lane);
+        const bool right = lane >= road::ONCOMING_LANES;
         engine::GameObject* point =
             childOf(parent, (right ? "ForwardSpawnPoint_" : "BackSpawnPoint_") + std::to_string(lane),
                     {x, 0.0f, SPAWN_Z});

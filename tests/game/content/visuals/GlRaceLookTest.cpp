@@ -117,10 +117,11 @@ TEST_F(GlRaceLook, EachWorldShowsItsSkyAboveAndItsRoadBelow) {
             if (isSky) sky = s;
         }
         EXPECT_GE(skyBlocks, 3);
-        // Asphalt at the bottom left: a near grey, neither black nor white, unlike the sky.
+        // Asphalt at the bottom left (the hard shoulder): a near grey, neither black nor white, unlike
+        // the sky (the desert's faded asphalt is a warm one).
         const glm::vec3 road = meanColor(img, 10, H - 20, 40, 14) / 255.0f;
         const float spread = std::max({road.r, road.g, road.b}) - std::min({road.r, road.g, road.b});
-        EXPECT_LT(spread, 0.18f) << "road " << road.r << "," << road.g << "," << road.b;
+        EXPECT_LT(spread, 0.2f) << "road " << road.r << "," << road.g << "," << road.b;
         EXPECT_GT(road.g, 0.2f);
         EXPECT_LT(road.g, 0.7f);
         EXPECT_GT(sky.b - sky.r, road.b - road.r + 0.05f); // the sky is the bluer
