@@ -30,7 +30,7 @@ class ChaseCamera final : public engine::Component {
   public:
     static constexpr float CRASH_HEIGHT = 5.0f;
     static constexpr float CRASH_BEHIND = 7.0f;
-    static constexpr float CRASH_LOOK_AHEAD = 3.0f; // metres ahead of the car: the car it hit
+    static constexpr float CRASH_LOOK_AHEAD = 1.5f; // metres ahead of the car, toward the car it hit
     static constexpr float CRASH_BLEND_SECONDS = 0.6f;
     static constexpr float SHAKE_METRES = 0.12f;
     static constexpr float SHAKE_SECONDS = 0.25f; // time for the shake to fall to a third
