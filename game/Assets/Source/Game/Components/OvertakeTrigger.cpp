@@ -38,6 +38,7 @@ void OvertakeTrigger::onTriggerExit(engine::Collider* other) {
     if (!_isPassing || !isPlayer(other)) return;
     _isPassing = false;
     lock();
+    onPassPlace.raise(transform()->position());
     sendScore();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/physics/TriggerListener.h"
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 
 namespace Assets::Source::Game::Components {
 
@@ -29,6 +30,10 @@ class OvertakeTrigger final : public Utilities::CustomMono, public engine::Trigg
 
     static inline Utilities::Event<OvertakeTrigger, int32_t> onOvertakeTrigger{
         "onOvertakeTrigger", Utilities::NoListeners::Level::WARNING};
+    // Where the passed car is when a pass scores (the zone's middle, in the world), raised just
+    // before onOvertakeTrigger, so that the score can be shown beside it.
+    static inline Utilities::Event<OvertakeTrigger, glm::vec3> onPassPlace{
+        "onPassPlace", Utilities::NoListeners::Level::SILENT};
 
     int32_t overtakeScore = 0;
 
