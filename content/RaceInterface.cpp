@@ -12,6 +12,7 @@
 #include "game/Assets/Source/UI/Master/UiRaceMaster.h"
 #include "game/Global/ChangeCameraButton.h"
 #include "game/Global/WheeleButton.h"
+#include "game/Laneweaver/PressedLook.h"
 
 #include "content/ui/UiPictures.h"
 
@@ -163,6 +164,7 @@ void addRaceButtons(GameObject* canvas, UiRaceMaster& master, engine::Transform*
            TextAnchor::MIDDLE_CENTER);
     wheelie->addComponent<WheeleButton>();
     wheelie->addComponent<ActionButton>(Action::WHEELIE);
+    wheelie->addComponent<Laneweaver::PressedLook>();
 }
 
 } // namespace
