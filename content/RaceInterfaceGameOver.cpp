@@ -1,11 +1,13 @@
 #include "content/RaceInterfaceGameOver.h"
 
 #include "content/InterfaceFocus.h"
+
 #include "content/RaceInterfaceWidgets.h"
 
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/UI/Screens/GameOverScreen.h"
+#include "game/Laneweaver/LinkNotice.h"
 
 namespace content::race_ui {
 
@@ -109,6 +111,16 @@ void addTable(GameObject* panel, GameOverPanel& p) {
     p.totalCashRewardText = cashAmount(total, "0", 40);
 }
 
+// Under the rating button: the small notice shown when the store page cannot be opened.
+void addLinkNotice(GameObject* panel) {
+    GameObject* holder = node(panel, "LinkNotice", {1, 1}, {-24, -84}, {460, 64});
+    auto* notice = holder->addComponent<Laneweaver::LinkNotice>();
+    GameObject* box = stretch(holder, "Box");
+    image(box, "ui_rounded", palette::dim, engine::ui::ImageType::SLICED)->raycastTarget = false;
+    notice->box = box;
+    notice->message = figure(stretch(box, "Message"), "", 16, palette::white, TextAnchor::MIDDLE_CENTER);
+}
+
 // The controls: main menu, garage and restart (the primary action) at the bottom; the level
 // selection and the next mission above them in career races; the rating page at the top right.
 // The screen's holder lists the panel, four of its figures and four of its buttons.
@@ -131,6 +143,7 @@ engine::ui::Button* addControls(GameObject* panel, GameOverPanel& p, ScenesMaste
     }
     levels->onClick.addListener<&GameOverPanel::LoadLevelScene>(&p);
     rate->onClick.addListener<&GameOverPanel::RateUs>(&p);
+    addLinkNotice(panel);
     p.levelButton = levels->gameObject();
     p.nextLevelButton = next->gameObject();
     levels->gameObject()->setActive(false);
