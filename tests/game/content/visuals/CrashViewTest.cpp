@@ -4,7 +4,7 @@
 #include "game/content/RaceTest.h"
 
 #include "content/RoadLayout.h"
-#include "content/visuals/ChaseCamera.h"
+#include "game/Laneweaver/ChaseCamera.h"
 
 #include "game/Assets/Source/Game/Race/TrafficMaster.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCar.h"
@@ -113,7 +113,7 @@ TEST_F(CrashViewTest, TheCarStaysInThePictureAndNoModelComesThroughTheCamera) {
 
         const auto* camera = engine::render::Camera::main();
         ASSERT_NE(camera, nullptr);
-        const auto* chase = camera->gameObject()->getComponent<content::visuals::ChaseCamera>();
+        const auto* chase = camera->gameObject()->getComponent<Laneweaver::ChaseCamera>();
         const auto* box = master.playerCarReference->gameObject()->getComponent<engine::BoxCollider>();
         int framesInFrame = 0, framesLooked = 0;
         float nearest = INFINITY;
@@ -126,7 +126,7 @@ TEST_F(CrashViewTest, TheCarStaysInThePictureAndNoModelComesThroughTheCamera) {
             // From the driver's view the camera first rises off the car (its bonnet, under the camera,
             // is not in the picture's near part).
             const bool risen =
-                !c.driversView || chase->crashSeconds() >= content::visuals::ChaseCamera::CRASH_BLEND_SECONDS;
+                !c.driversView || chase->crashSeconds() >= Laneweaver::ChaseCamera::CRASH_BLEND_SECONDS;
             if (risen) {
                 ++framesLooked;
                 framesInFrame += inFrame(view, *box) ? 1 : 0;

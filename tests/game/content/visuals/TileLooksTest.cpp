@@ -3,9 +3,9 @@
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 
 #include "content/RoadLayout.h"
-#include "content/visuals/RoadMarkings.h"
 
 #include "game/Assets/Source/DataControl/GameData/GameDataContainer.h"
+#include "game/Laneweaver/RoadMarkings.h"
 
 #include "engine/render/MeshRenderer.h"
 
