@@ -10,6 +10,7 @@
 #include "content/Templates.h"
 #include "content/ui/UiPictures.h"
 #include "content/windows/PackageWindows.h"
+#include "engine/core/Ending.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -48,6 +49,9 @@ void onInterrupt(int signal) {
         return;
     }
     interruptedBy = signal;
+    // Music still being made would hold the frame (and the exit) for seconds, and a frame drawn by
+    // a software GL for a tenth of one: neither is wanted any more.
+    engine::ending::request();
 }
 
 // Installs the handlers for the life of the run, and puts the previous ones back after it. No

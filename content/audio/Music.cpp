@@ -3,6 +3,8 @@
 #include "content/audio/Dsp.h"
 #include "content/audio/Instruments.h"
 
+#include "engine/audio/ClipLibrary.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -40,12 +42,18 @@ void addWrapped(Bus& bus, std::span<const float> note, std::ptrdiff_t start, flo
 
 // Walks the loop as if it had been playing already: `step(i)` first for the last `warm` samples
 // (filling the effect's memory with the loop's own end), then for every sample with output on.
+// Stops early (leaving the bus unfinished) when the game is ending: a track takes a second or two
+// to make, and no one will hear it.
 template <class F> void circular(std::size_t n, std::size_t warm, F&& step) {
     warm = std::min(warm, n);
-    for (std::size_t i = n - warm; i < n; ++i)
+    for (std::size_t i = n - warm; i < n; ++i) {
+        if ((i & 16383) == 0 && engine::ClipLibrary::stopRequested()) return;
         step(i, false);
-    for (std::size_t i = 0; i < n; ++i)
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if ((i & 16383) == 0 && engine::ClipLibrary::stopRequested()) return;
         step(i, true);
+    }
 }
 
 // Echoes that bounce between the sides, each a little darker than the last.
@@ -184,6 +192,7 @@ engine::ClipSamples renderTrack(const TrackStyle& style) {
     // chord that comes back is not summed again.
     std::map<std::vector<int>, std::vector<float>> chords;
     for (std::size_t i = 0; i < score.notes.size();) {
+        if (engine::ClipLibrary::stopRequested()) return {};
         const Note& note = score.notes[i];
         if (note.instrument != INSTRUMENT::PAD) {
             place(cache.get(note.instrument, note.midi, note.lengthBeats * secondsPerBeat, note.variant),
@@ -228,6 +237,7 @@ engine::ClipSamples renderTrack(const TrackStyle& style) {
     mix = Bus(0);
     echo = Bus(0);
     room = Bus(0);
+    if (engine::ClipLibrary::stopRequested()) return {};
     normalizeRms(out, musicRmsDb);
     softLimit(out, musicCeilingDb - 3.0, musicCeilingDb);
     return toClip(out, 2);

@@ -25,11 +25,6 @@ glm::vec3 positionOf(const Component& c) {
 
 } // namespace
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), playOnAwake(other.playOnAwake), _clip(other._clip), _volume(other._volume),
-      _pitch(other._pitch), _loop(other._loop), _maxDistance(other._maxDistance),
-      _spatialBlend(other._spatialBlend) {}
-
 AudioSource::~AudioSource() {
     if (_audio) _audio->remove(*this);
 }
@@ -76,7 +71,9 @@ void AudioSource::resolveClip() {
     if (_clip.name.empty() && !_clip.isLoaded()) return; // no clip
     Result<AudioClip> found = ClipLibrary::resolve(_clip);
     if (!found) {
-        Log::error(found.error() + "; the audio source on " + objectName(*this) + " stays silent");
+        // A game that is ending makes no more clips; that is no fault of the scene.
+        if (!ClipLibrary::stopRequested())
+            Log::error(found.error() + "; the audio source on " + objectName(*this) + " stays silent");
         return;
     }
     _clip = std::move(found).value();
@@ -151,7 +148,8 @@ void AudioSource::playOneShot(const AudioClip& clip, float volumeScale) {
     }
     Result<AudioClip> found = ClipLibrary::resolve(clip);
     if (!found) {
-        Log::error(found.error() + "; the one-shot on " + objectName(*this) + " is not played");
+        if (!ClipLibrary::stopRequested())
+            Log::error(found.error() + "; the one-shot on " + objectName(*this) + " is not played");
         return;
     }
     _audio->playOneShot(*this, found->data(), std::max(0.0f, volumeScale));

@@ -20,12 +20,26 @@ namespace engine {
 
 class Audio;
 
-class AudioSource final : public Component {
+// What a copy of a source takes, whole: the clip and how it plays. The fields behind properties are
+// the source's own (a private base); playOnAwake is public on the source.
+struct AudioSourceSettings {
+    // Start by itself when enabled (if it holds a clip).
+    bool playOnAwake = true;
+    AudioClip _clip;
+    float _volume = 1.0f;
+    float _pitch = 1.0f;
+    bool _loop = false;
+    float _maxDistance = 500.0f;
+    float _spatialBlend = 0.0f;
+};
+
+class AudioSource final : public Component, private AudioSourceSettings {
     LW_COMPONENT(AudioSource)
 
   public:
     AudioSource() = default;
-    AudioSource(const AudioSource& other); // the settings; the copy starts stopped
+    // The settings; the copy starts stopped.
+    AudioSource(const AudioSource& other) : Component(other), AudioSourceSettings(other) {}
     ~AudioSource() override;
 
     const AudioClip& clip() const { return _clip; }
@@ -55,7 +69,7 @@ class AudioSource final : public Component {
     bool loop() const { return _loop; }
     void setLoop(bool loop);
     // Start by itself when enabled (if it holds a clip).
-    bool playOnAwake = true;
+    using AudioSourceSettings::playOnAwake;
     // Distance beyond which a 3D source gets no quieter (2D sources ignore it).
     float maxDistance() const { return _maxDistance; }
     void setMaxDistance(float distance);
@@ -80,14 +94,8 @@ class AudioSource final : public Component {
     void applySettings();
     void resolveClip();
 
-    AudioClip _clip;
     bool _clipPlayable = false; // the clip has samples on the device
     float _startAt = 0.0f;      // position for the next play(), set while stopped
-    float _volume = 1.0f;
-    float _pitch = 1.0f;
-    bool _loop = false;
-    float _maxDistance = 500.0f;
-    float _spatialBlend = 0.0f;
     Audio* _audio = nullptr;
     std::uint32_t _voice = 0;
 };

@@ -1,7 +1,10 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include "engine/core/Ending.h"
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 
@@ -29,6 +32,7 @@ struct State {
 
     ~State() {
         stopping->store(true);
+        ending::request();
         for (auto& w : workers)
             if (w.valid()) w.wait();
     }
@@ -53,10 +57,15 @@ Made run(const ClipLibrary::Generator& generator) {
 Made make(Entry& e) {
     if (e.made) return e.made;
     if (e.pending.valid()) {
+        // Waited for in slices, so that a game told to end is not held here by a clip it will not
+        // play: the clip is then left to its worker, and nothing is made.
+        while (e.pending.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            if (ending::requested()) return std::make_shared<const ClipSamples>();
         e.made = e.pending.get();
         e.pending = {};
         return e.made;
     }
+    if (ending::requested()) return std::make_shared<const ClipSamples>();
     e.made = run(e.generator);
     return e.made;
 }
@@ -89,6 +98,8 @@ Result<AudioClip> ClipLibrary::load(std::string_view name) {
         return Result<AudioClip>::failure("Sound clip '" + std::string(name) +
                                           "' is not defined: no sound of that name exists in the game");
     Made data = make(*e);
+    if (data->samples.empty() && ending::requested())
+        return Result<AudioClip>::failure("Sound clip '" + e->name + "' was not made: the game is ending");
     if (std::string fault = clipSamplesFault(*data); !fault.empty())
         return Result<AudioClip>::failure("Sound clip '" + e->name + "' " + fault);
     if (data->samples.empty())
@@ -122,7 +133,8 @@ void ClipLibrary::prepare(std::span<const std::string> names) {
         // Below the main thread, so making clips never takes a frame's time from the game.
         (void)setpriority(PRIO_PROCESS, pid_t(gettid()), 10);
         for (Job& job : *jobs)
-            job.done.set_value(stopping->load() ? std::make_shared<const ClipSamples>() : run(job.generator));
+            job.done.set_value(stopping->load() || ending::requested() ? std::make_shared<const ClipSamples>()
+                                                                       : run(job.generator));
     }));
 }
 
@@ -137,6 +149,18 @@ bool ClipLibrary::isMade(std::string_view name) {
     if (!e) return false;
     if (e->made) return true;
     return e->pending.valid() && e->pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void ClipLibrary::requestStop() {
+    ending::request();
+}
+
+bool ClipLibrary::stopRequested() {
+    return ending::requested();
+}
+
+void ClipLibrary::resumeForTests() {
+    ending::resetForTests();
 }
 
 void ClipLibrary::clear() {

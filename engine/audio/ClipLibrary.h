@@ -44,6 +44,14 @@ class ClipLibrary {
     static bool isMade(std::string_view name);
     // Forgets every definition and made clip (tests). Waits for work under way first.
     static void clear();
+
+    // The program is ending (engine/core/Ending.h; a signal asked it to, or it returns from main):
+    // clips under way are dropped, a wait for one ends at once with an empty clip, and long
+    // generators stop early when they see stopRequested(). Safe to call from a signal handler.
+    // resumeForTests() undoes it.
+    static void requestStop();
+    static bool stopRequested();
+    static void resumeForTests();
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Rendering.h"
 
+#include "engine/core/Ending.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -175,6 +177,9 @@ void Rendering::fillFrame() {
 }
 
 void Rendering::render() {
+    // A game that is ending draws no more: on a software GL a frame can take longer than the whole
+    // rest of the way out.
+    if (ending::requested()) return;
     applyFrameSettings();
     fillFrame();
     _backend->draw(_frame);

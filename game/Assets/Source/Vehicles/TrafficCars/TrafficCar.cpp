@@ -34,14 +34,6 @@ bool raceIsOn() {
 
 } // namespace
 
-TrafficCar::TrafficCar(const TrafficCar& other)
-    : CustomMono(other), TriggerListener(other), wheels(other.wheels), drivingSpeed(other.drivingSpeed),
-      isDrivingSpeedRandom(other.isDrivingSpeedRandom), frontBackRaysDistance(other.frontBackRaysDistance),
-      brakingIntensity(other.brakingIntensity), accelIntensity(other.accelIntensity),
-      useSameSpeedForBackDrive(other.useSameSpeedForBackDrive), overtakeModule(other.overtakeModule),
-      carBrakeLights(other.carBrakeLights), carLeftTurnLight(other.carLeftTurnLight),
-      carRightTurnLight(other.carRightTurnLight), isCarAlive(other.isCarAlive) {}
-
 bool TrafficCar::isTrafficCollider(const engine::Collider* collider) {
     return collider && collider->gameObject() && collider->gameObject()->compareTag(TRAFFIC_TAG);
 }
