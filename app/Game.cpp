@@ -23,12 +23,16 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Interface.h"
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
+#include "game/Assets/Source/DataControl/SettingsData/SettingsDataContainer.h"
 #include "game/KestrowUtility/SaveDump.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -111,11 +115,16 @@ void applyRaceChoice(const CommandLine& cl) {
                                                 : WORLD_TYPE::WORLD_A;
 }
 
+// The length of one frame at the game's target rate (the settings' rate until the game sets one).
+double targetFrameSeconds() {
+    using Assets::Source::DataControl::SettingsData::SettingsDataContainer;
+    const int fps = engine::Application::targetFrameRate();
+    return 1.0 / (fps > 0 ? fps : SettingsDataContainer::TARGET_FRAME_RATE);
+}
+
 // Real-time pacing for windowed play: sleep off what is left of the frame at the target rate.
 void pace(std::chrono::steady_clock::time_point frameStart) {
-    int fps = engine::Application::targetFrameRate();
-    if (fps <= 0) fps = 60;
-    auto budget = std::chrono::duration<double>(1.0 / fps);
+    auto budget = std::chrono::duration<double>(targetFrameSeconds());
     auto elapsed = std::chrono::steady_clock::now() - frameStart;
     if (elapsed < budget) std::this_thread::sleep_for(budget - elapsed);
 }
@@ -156,12 +165,10 @@ engine::Result<std::filesystem::path> openDataFolder(const CommandLine& cl) {
     return Opened::success(std::move(dataDir));
 }
 
-// Fills the new runtime with the game: templates, interface pictures, the package windows, container
-// data, texts and the race the command line chose.
+// Fills the new runtime with the game: templates, the package windows, container data, texts and
+// the race the command line chose. The interface's pictures come with the presentation (play()).
 engine::Status loadGame(const CommandLine& cl) {
     content::createTemplates();
-    if (auto pictures = content::ui::installPictures(engine::ui::Interface::current().sprites()); !pictures)
-        engine::Log::error(pictures.message());
     content::windows::installWindows();
     if (auto status = content::loadContainerAssets(content::contentDataDir()); !status)
         return engine::Status::failure("the game's data is broken and the game cannot start:\n  " +
@@ -183,14 +190,23 @@ engine::Status prepareInput(const CommandLine& cl, RunPlan& plan) {
     return engine::Status::success();
 }
 
+// When runGame began, for the log line of the first frame.
+std::chrono::steady_clock::time_point gameStarted;
+
 // Steps frames until the count is reached, the player quits or closes the window, or a signal
 // came.
-void playFrames(engine::Runtime& runtime, const CommandLine& cl) {
+void playFrames(engine::Runtime& runtime, const CommandLine& cl, Presentation& presentation) {
     engine::Input& input = engine::Input::current();
     for (std::int64_t frame = 0; !cl.frames || frame < *cl.frames; ++frame) {
         if (interruptedBy != 0 || engine::Application::quitRequested()) break;
         auto frameStart = std::chrono::steady_clock::now();
+        presentation.beforeFrame(frame);
         runtime.step();
+        if (frame == 0)
+            engine::Log::info(fmt::format("The first frame is done, {} ms after the start",
+                                          std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now() - gameStarted)
+                                              .count()));
         if (input.quitRequested() || input.closeRequested()) break;
         if (!cl.headless) pace(frameStart);
     }
@@ -225,18 +241,33 @@ RunEnd finishRun(engine::Runtime& runtime, Presentation& presentation) {
 // store; the game is loaded, shown and played; and the runtime ends with the run, closing the store
 // and then releasing the lock.
 engine::Result<RunEnd> play(const CommandLine& cl, RunPlan& plan) {
-    engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};
+    // A headless run has no clock to keep up with: its frames last the game's target frame time
+    // (unless --fixed-dt says otherwise), so --frames N is the same stretch of game on every machine.
+    const std::optional<double> frameSeconds = cl.fixedDt    ? cl.fixedDt
+                                               : cl.headless ? std::optional<double>(targetFrameSeconds())
+                                                             : std::nullopt;
+    engine::Runtime runtime{engine::Runtime::Options{frameSeconds}};
     engine::Random::setSeed(cl.seed ? *cl.seed : std::random_device{}());
     auto dataDir = openDataFolder(cl);
     if (!dataDir) return engine::Result<RunEnd>::failure(dataDir.error());
     // A store that cannot be opened has said so; the game goes on with one in memory.
     (void)engine::Prefs::open(*dataDir);
     if (auto loaded = loadGame(cl); !loaded) return engine::Result<RunEnd>::failure(loaded.message());
+    // A run that draws paints the interface's pictures on a helper while its window and GL come up;
+    // a run that draws nothing needs none.
+    std::future<content::ui::MadePictures> pictures;
+    if (!cl.headless || cl.screenshot || plan.scriptScreenshots)
+        pictures = std::async(std::launch::async, content::ui::makePictures);
     auto presentation = Presentation::open(runtime, cl, plan.scriptScreenshots);
     if (!presentation) return engine::Result<RunEnd>::failure(presentation.error());
+    if (pictures.valid())
+        if (auto installed =
+                content::ui::installPictures(engine::ui::Interface::current().sprites(), pictures.get());
+            !installed)
+            engine::Log::error(installed.message());
     if (auto ready = prepareInput(cl, plan); !ready) return engine::Result<RunEnd>::failure(ready.message());
     runtime.startScene(plan.scene);
-    playFrames(runtime, cl);
+    playFrames(runtime, cl, **presentation);
     return engine::Result<RunEnd>::success(finishRun(runtime, **presentation));
 }
 
@@ -254,6 +285,7 @@ int exitCodeOfRun(const RunEnd& end) {
 } // namespace
 
 int runGame(int argc, char** argv) {
+    gameStarted = std::chrono::steady_clock::now();
     ParseOutcome parsed = parseCommandLine(argc, argv);
     if (!parsed.options) {
         if (!parsed.output.empty()) std::cout << parsed.output;

@@ -18,6 +18,8 @@ class SettingsDataContainer : public Base::BaseDataContainer {
   public:
     // The one settings container, set by initializeContainer (the last one initialised wins).
     static inline Utilities::RunInstance<SettingsDataContainer> instance;
+    // The frame rate the game asks of the application (and the frame time of a headless run).
+    static constexpr int TARGET_FRAME_RATE = 75;
 
     // `storedQualityLevel` is the level the asset holds; it is stored without applying it.
     explicit SettingsDataContainer(QUALITY_LEVEL storedQualityLevel = QUALITY_LEVEL::LOW)
