@@ -1,0 +1,20 @@
+#include "game/Assets/Source/UI/Components/UpgradeButton.h"
+
+#include "engine/core/Log.h"
+
+namespace Assets::Source::UI::Components {
+
+void UpgradeButton::initializeButton(int32_t kind) {
+    if (!mainImage) engine::Log::error("Main image is null");
+    if (!overlayImage) engine::Log::error("Overlay image is null");
+    if (!upgradeFullImage) engine::Log::error("Upgrade is full image is null");
+    if (!upgradePrice) engine::Log::error("Upgrade price text is null");
+    selectionData = static_cast<GarageSystem::UPGRADE_TYPE>(kind);
+}
+
+void UpgradeButton::onPointerClick() {
+    playClick();
+    BaseSlotButton::onPointerClick();
+}
+
+} // namespace Assets::Source::UI::Components
