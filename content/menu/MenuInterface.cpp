@@ -44,10 +44,19 @@ void addPanel(GameObject* canvas, MenuPanel& menu) {
     menu.bestText = kit::addLabel(node(panel, "Best", {0.5f, 1}, {0, -60}, {INNER_WIDTH, 28}), "", 20,
                                   pal::white, TextAnchor::MIDDLE_LEFT);
 
-    engine::ui::Button* drive = kit::addButton(panel, "DriveButton", {0.5f, 1}, {0, -100}, {INNER_WIDTH, 78},
-                                               pal::green, "Drive", 36);
+    // Drive, the primary action, and beside it the garage, where the cash buys cars and upgrades.
+    constexpr float GARAGE_WIDTH = 128.0f;
+    constexpr float DRIVE_WIDTH = INNER_WIDTH - GARAGE_WIDTH - 12.0f;
+    engine::ui::Button* drive =
+        kit::addButton(panel, "DriveButton", {0.5f, 1}, {(DRIVE_WIDTH - INNER_WIDTH) / 2.0f, -100},
+                       {DRIVE_WIDTH, 78}, pal::green, "Drive", 36);
     drive->onClick.addListener<&MenuPanel::drive>(&menu);
     menu.driveButton = drive;
+    engine::ui::Button* garage =
+        kit::addButton(panel, "GarageButton", {0.5f, 1}, {(INNER_WIDTH - GARAGE_WIDTH) / 2.0f, -100},
+                       {GARAGE_WIDTH, 78}, pal::slate, "Garage", 22);
+    garage->onClick.addListener<&MenuPanel::openGarage>(&menu);
+    menu.garageButton = garage;
 
     kit::addTerm(node(panel, "RoadLabel", {0.5f, 1}, {0, -196}, {INNER_WIDTH, 24}), "Game Type", 16,
                  pal::muted, TextAnchor::MIDDLE_LEFT);

@@ -27,6 +27,8 @@ class Showroom : public engine::Component {
     engine::Handle<engine::GameObject> car; // a copy of the look of the catalogue's current car
     float degreesPerSecond = 12.0f;         // the turntable; the streaks go the other way, faster
     float prewarmSeconds = 5.0f;
+    // Off where another component puts the cars on the turntable (the garage's showroom).
+    bool placeCar = true;
 
     float turntableAngle() const { return _angle; }
 
@@ -47,6 +49,9 @@ class Showroom : public engine::Component {
 
 struct ShowroomParts {
     engine::GameObject* camera = nullptr;
+    engine::GameObject* title = nullptr; // the game's name in 3D letters behind the car
+    // Where a car model stands on the turntable (its ground at the turntable's top).
+    glm::vec3 carStand{0.0f};
     std::array<engine::GameObject*, WORLD_COUNT> worlds{}; // sky, fog and floor; one is active
     Showroom* showroom = nullptr;
 };

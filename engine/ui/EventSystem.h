@@ -49,6 +49,9 @@ class EventSystem {
     ClickEvent onCancel;
     // The player steers the focus with keys or a pad (the focus frame shows); a pointer press ends it.
     bool navigatingByKeys() const { return _navigatingByKeys; }
+    // Shows the focus frame round the selection until the next pointer press, as if the player had
+    // started steering with keys (a screen whose first control should read as selected at once).
+    void showFocusFrame() { _navigatingByKeys = true; }
 
     // The object of the topmost raycast target at `point` (pixels from the bottom-left, y up).
     GameObject* raycast(glm::vec2 point) const;

@@ -1,5 +1,6 @@
 #include "game/Assets/Source/UI/Components/ControlPanel.h"
 
+#include "game/Assets/Source/DataControl/VehiclesData/CarsResourcesContainer.h"
 #include "game/Assets/Source/GarageSystem/GarageMaster.h"
 
 #include "engine/core/Log.h"
@@ -35,6 +36,7 @@ void ControlPanel::visitReferences(engine::ReferenceVisitor& v) {
     v(navigationPanel);
     v(unlockPanel);
     v(buyCarButton);
+    v(carNameText);
 }
 
 void ControlPanel::initializePanel() {
@@ -48,6 +50,8 @@ void ControlPanel::initializePanel() {
     if (!navigationPanel) engine::Log::error("Navigation panel is null");
     if (!unlockPanel) engine::Log::error("Unlock panel is null");
     counter = 0;
+    // The first control reads as selected from the first frame, for keyboard and pad players.
+    engine::ui::EventSystem::current().showFocusFrame();
 }
 
 void ControlPanel::update() {
@@ -82,6 +86,12 @@ void ControlPanel::refresh() {
     show(navigationPanel.get(), _isCarUnlocked);
     show(unlockPanel.get(), !_isCarUnlocked);
     keepFocus(buy);
+    const auto* cars = Assets::Source::DataControl::VehiclesData::CarsResourcesContainer::instance;
+    if (engine::ui::Text* name = carNameText.get();
+        name && cars && int(i) != _namedCar && i < cars->carsDataSlots.size()) {
+        _namedCar = int(i);
+        name->setText(cars->carsDataSlots[i].slotName);
+    }
 }
 
 // A control that was just hidden cannot hold the keyboard and pad focus: it moves to the control

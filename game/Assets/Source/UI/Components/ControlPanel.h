@@ -10,6 +10,7 @@
 #include "engine/core/References.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <glm/vec4.hpp>
@@ -35,6 +36,8 @@ class ControlPanel : public Base::BasePanel {
     engine::Handle<engine::GameObject> unlockPanel;
     // The unlock panel's buy-car button, which takes the focus when the panel replaces Drive.
     engine::Handle<engine::ui::Button> buyCarButton;
+    // The shown car's name (its catalogue slot's), written when the car changes.
+    engine::Handle<engine::ui::Text> carNameText;
     uint16_t wheelPrice = 0;
     uint16_t paintPrice = 0;
     int32_t counter = 0;
@@ -54,6 +57,7 @@ class ControlPanel : public Base::BasePanel {
   private:
     void keepFocus(bool buy);
     bool _isCarUnlocked = false;
+    int _namedCar = -1;
 };
 
 } // namespace Assets::Source::UI::Components

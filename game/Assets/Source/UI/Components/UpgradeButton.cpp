@@ -1,6 +1,7 @@
 #include "game/Assets/Source/UI/Components/UpgradeButton.h"
 
 #include "engine/core/Log.h"
+#include "engine/packages/localization/Localize.h"
 
 namespace Assets::Source::UI::Components {
 
@@ -10,6 +11,9 @@ void UpgradeButton::initializeButton(int32_t kind) {
     if (!upgradeFullImage) engine::Log::error("Upgrade is full image is null");
     if (!upgradePrice) engine::Log::error("Upgrade price text is null");
     selectionData = static_cast<GarageSystem::UPGRADE_TYPE>(kind);
+    static constexpr const char* names[] = {"Speed", "Handling", "Braking"};
+    if (engine::ui::Text* text = label.get(); text && kind >= 0 && kind < 3)
+        engine::localization::setTerm(text, names[kind]);
 }
 
 void UpgradeButton::onPointerClick() {

@@ -25,6 +25,8 @@ class UpgradeButton : public Base::BaseSlotButton {
     engine::Handle<engine::ui::Text> upgradePrice;
     // The row that shows the price with the coin; hidden while the rating is full.
     engine::Handle<engine::GameObject> priceRow;
+    // The rating's name ("Speed", "Handling", "Braking"), set by initializeButton.
+    engine::Handle<engine::ui::Text> label;
     GarageSystem::UPGRADE_TYPE selectionData = GarageSystem::UPGRADE_TYPE::SPEED;
 
     // Logs each missing element and goes on.
@@ -38,6 +40,7 @@ class UpgradeButton : public Base::BaseSlotButton {
         v(upgradeFullImage);
         v(upgradePrice);
         v(priceRow);
+        v(label);
     }
 };
 
