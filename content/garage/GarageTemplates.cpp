@@ -26,7 +26,7 @@ using engine::GameObject;
 using engine::ui::TextAnchor;
 
 constexpr glm::vec4 SLOT_FACE{0.17f, 0.21f, 0.29f, 0.96f};
-constexpr glm::vec4 CHOSEN{0.45f, 0.85f, 1.0f, 1.0f};
+constexpr glm::vec4 CHOSEN{1.0f, 0.86f, 0.35f, 1.0f}; // the current item: warm, apart from the blue focus
 
 GameObject* node(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     return engine::ui::createUi(parent, name, anchor, position, size);
