@@ -52,6 +52,12 @@ void BuyButton::unsubscribe() {
     WheelsPanel::onActive.unsubscribe<&BuyButton::receivePanelReport>(this);
 }
 
+void BuyButton::onEnable() {
+    subscribe();
+    if (!_reported) _reported = PANEL_TYPE::WHEELS;
+    prepare(*_reported);
+}
+
 void BuyButton::receivePanelReport(PANEL_TYPE type) {
     if (type != PANEL_TYPE::WHEELS && type != PANEL_TYPE::PAINT) return;
     _reported = type;

@@ -4,7 +4,9 @@
 // prepares the request for the garage master's selection of that kind, every frame, so the price
 // it shows and charges is always the one of the item the click unlocks. When the reported kind's
 // selection is owned and the other kind's is not, it buys the other (the control panel shows the
-// buy button for either). Its price text shows the prepared price.
+// buy button for either). Until a panel has reported it takes the wheel packs, so a button that was
+// hidden while the panels last reported still buys what the player lacks. Its price text shows the
+// prepared price.
 //
 // It has no click sound of its own: a purchase that goes through plays the purchase sound.
 #include "game/Assets/Source/GarageSystem/BuyRequest.h"
@@ -50,7 +52,7 @@ class BuyButton : public Base::BaseSlotButton, public Utilities::IMessaging {
     void visitReferences(engine::ReferenceVisitor& v) override { v(priceText); }
 
   protected:
-    void onEnable() override { subscribe(); }
+    void onEnable() override;
     void onDisable() override { unsubscribe(); }
     void update() override;
 
