@@ -368,6 +368,19 @@ TEST_F(GarageSceneTest, ASteadyGarageFrameAllocatesNothing) {
     testing_support::AllocationScope scope;
     game.run(60);
     EXPECT_EQ(scope.allocations(), 0u);
+    // Browsing allocates nothing either, once every car and pack has been shown.
+    auto browse = [&] {
+        for (int i = 0; i < 6; ++i) {
+            garage()->updateCarSelectionIndex(1);
+            garage()->updateWheelsSelectionIndex(uint8_t(i % 5));
+            garage()->updatePaintSelectionIndex(uint8_t(i));
+            game.run(8);
+        }
+    };
+    browse();
+    testing_support::AllocationScope browsing;
+    browse();
+    EXPECT_EQ(browsing.allocations(), 0u);
 }
 
 TEST_F(GarageSceneTest, TheTitleMenuOpensTheGarageAndDriveStartsTheRaceWithTheChosenCar) {

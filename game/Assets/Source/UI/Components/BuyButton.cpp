@@ -52,13 +52,18 @@ void BuyButton::unsubscribe() {
     WheelsPanel::onActive.unsubscribe<&BuyButton::receivePanelReport>(this);
 }
 
-void BuyButton::onEnable() {
+void BuyButton::awake() {
+    BaseSlotButton::awake();
     subscribe();
+}
+
+void BuyButton::onEnable() {
     if (!_reported) _reported = PANEL_TYPE::WHEELS;
     prepare(*_reported);
 }
 
 void BuyButton::receivePanelReport(PANEL_TYPE type) {
+    if (!isActiveAndEnabled()) return;
     if (type != PANEL_TYPE::WHEELS && type != PANEL_TYPE::PAINT) return;
     _reported = type;
     prepare(type);

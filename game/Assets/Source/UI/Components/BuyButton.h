@@ -52,8 +52,12 @@ class BuyButton : public Base::BaseSlotButton, public Utilities::IMessaging {
     void visitReferences(engine::ReferenceVisitor& v) override { v(priceText); }
 
   protected:
+    // It hears the panels only while it is enabled. It stays on their lists from its creation to
+    // its destruction and ignores a report while disabled, so showing and hiding it (the control
+    // panel does, as the player browses) allocates nothing.
+    void awake() override;
     void onEnable() override;
-    void onDisable() override { unsubscribe(); }
+    void onDestroy() override { unsubscribe(); }
     void update() override;
 
   private:
