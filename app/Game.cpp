@@ -9,6 +9,7 @@
 #include "content/Scenes.h"
 #include "content/Templates.h"
 #include "content/ui/UiPictures.h"
+#include "content/windows/PackageWindows.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -160,12 +161,13 @@ engine::Result<std::filesystem::path> openDataFolder(const CommandLine& cl,
     return Opened::success(std::move(dataDir));
 }
 
-// Fills the new runtime with the game: templates, interface pictures, container data, texts and
-// the race the command line chose.
+// Fills the new runtime with the game: templates, interface pictures, the package windows, container
+// data, texts and the race the command line chose.
 engine::Status loadGame(const CommandLine& cl) {
     content::createTemplates();
     if (auto pictures = content::ui::installPictures(engine::ui::Interface::current().sprites()); !pictures)
         engine::Log::error(pictures.message());
+    content::windows::installWindows();
     if (auto status = content::loadContainerAssets(content::contentDataDir()); !status)
         return engine::Status::failure("the game's data is broken and the game cannot start:\n  " +
                                        status.message());

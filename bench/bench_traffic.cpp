@@ -12,7 +12,6 @@
 // first cars come onto the road about two seconds in) and count the heap allocations of the timed
 // frames (allocs, expected 0).
 #include "content/ContainerAssets.h"
-#include "content/RaceReport.h"
 #include "content/RaceScene.h"
 #include "content/Scenes.h"
 #include "support/AllocationCounter.h"
@@ -21,6 +20,7 @@
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/Game/Race/TrafficMaster.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCar.h"
+#include "game/Laneweaver/RaceReport.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -111,7 +111,7 @@ void measureFrames(benchmark::State& state, bool fullPool) {
     }
     state.counters["allocs"] = double(allocations);
     state.counters["cars"] = cars / double(frames);
-    state.counters["crashed"] = content::lastRaceReport().crashed ? 1 : 0;
+    state.counters["crashed"] = Laneweaver::lastRaceReport().crashed ? 1 : 0;
     runtime.shutdown();
 }
 

@@ -1,6 +1,7 @@
 #include "content/menu/MenuInterface.h"
 
-#include "engine/packages/windows/WindowKit.h"
+#include "content/ui/Styles.h"
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiObjects.h"
 
@@ -8,58 +9,55 @@ namespace content::menu {
 
 namespace {
 
-namespace pal = engine::windows::palette;
-namespace kit = engine::windows;
+namespace kit = engine::ui::kit;
+namespace pal = ui::palette;
 using engine::GameObject;
+using engine::ui::ImageType;
 using engine::ui::TextAnchor;
+using kit::node;
+using Laneweaver::MenuPanel;
 
 constexpr float PANEL_WIDTH = 392.0f;
 constexpr float INNER_WIDTH = 352.0f;
 
-GameObject* node(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    return engine::ui::createUi(parent, name, anchor, position, size);
-}
-
 // A button of a choice, with the frame that marks it as chosen (MenuPanel shows it).
 engine::ui::Button* choice(GameObject* panel, const char* name, glm::vec2 position, glm::vec2 size,
                            const char* term, glm::vec4 chip = glm::vec4(0.0f)) {
-    engine::ui::Button* b = kit::addButton(panel, name, {0.5f, 1}, position, size, pal::slate, term, 20);
-    GameObject* frame = engine::ui::createStretched(b->gameObject(), "Chosen");
-    auto* image = kit::addPicture(frame, "ui_frame", {1, 1, 1, 0.9f}, engine::ui::ImageType::SLICED);
-    image->borderScale = 0.6f;
-    image->raycastTarget = false;
-    frame->setActive(false);
+    engine::ui::Button* b =
+        ui::button(panel, name, {0.5f, 1}, position, size, term, ui::buttonStyle(ui::BUTTON::SECONDARY, 20));
+    kit::outline(b->gameObject(), "Chosen", {"ui_frame", pal::frame, ImageType::SLICED, 0.6f})
+        ->gameObject()
+        ->setActive(false);
     if (chip.a > 0.0f)
-        kit::addPicture(node(b->gameObject(), "Chip", {0, 0.5f}, {16, 0}, {22, 22}), "ui_disc", chip)
-            ->raycastTarget = false;
+        kit::decoration(node(b->gameObject(), "Chip", {0, 0.5f}, {16, 0}, {22, 22}), {"ui_disc", chip});
     return b;
 }
 
 void addPanel(GameObject* canvas, MenuPanel& menu) {
     GameObject* panel = node(canvas, "MenuPanel", {0, 0.5f}, {36, -16}, {PANEL_WIDTH, 572});
-    kit::addPicture(panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED);
+    kit::image(panel, ui::panel());
 
-    kit::addTerm(node(panel, "Header", {0.5f, 1}, {0, -20}, {INNER_WIDTH, 40}), "Endless", 30, pal::white,
-                 TextAnchor::MIDDLE_LEFT, true);
-    menu.bestText = kit::addLabel(node(panel, "Best", {0.5f, 1}, {0, -60}, {INNER_WIDTH, 28}), "", 20,
-                                  pal::white, TextAnchor::MIDDLE_LEFT);
+    ui::term(node(panel, "Header", {0.5f, 1}, {0, -20}, {INNER_WIDTH, 40}), "Endless",
+             ui::textStyle(30, pal::white, TextAnchor::MIDDLE_LEFT, true));
+    menu.bestText = kit::label(node(panel, "Best", {0.5f, 1}, {0, -60}, {INNER_WIDTH, 28}), "",
+                               ui::textStyle(20, pal::white, TextAnchor::MIDDLE_LEFT));
 
     // Drive, the primary action, and beside it the garage, where the cash buys cars and upgrades.
     constexpr float GARAGE_WIDTH = 128.0f;
     constexpr float DRIVE_WIDTH = INNER_WIDTH - GARAGE_WIDTH - 12.0f;
     engine::ui::Button* drive =
-        kit::addButton(panel, "DriveButton", {0.5f, 1}, {(DRIVE_WIDTH - INNER_WIDTH) / 2.0f, -100},
-                       {DRIVE_WIDTH, 78}, pal::green, "Drive", 36);
+        ui::button(panel, "DriveButton", {0.5f, 1}, {(DRIVE_WIDTH - INNER_WIDTH) / 2.0f, -100},
+                   {DRIVE_WIDTH, 78}, "Drive", ui::buttonStyle(ui::BUTTON::PRIMARY, 36));
     drive->onClick.addListener<&MenuPanel::drive>(&menu);
     menu.driveButton = drive;
     engine::ui::Button* garage =
-        kit::addButton(panel, "GarageButton", {0.5f, 1}, {(INNER_WIDTH - GARAGE_WIDTH) / 2.0f, -100},
-                       {GARAGE_WIDTH, 78}, pal::slate, "Garage", 22);
+        ui::button(panel, "GarageButton", {0.5f, 1}, {(INNER_WIDTH - GARAGE_WIDTH) / 2.0f, -100},
+                   {GARAGE_WIDTH, 78}, "Garage", ui::buttonStyle(ui::BUTTON::SECONDARY, 22));
     garage->onClick.addListener<&MenuPanel::openGarage>(&menu);
     menu.garageButton = garage;
 
-    kit::addTerm(node(panel, "RoadLabel", {0.5f, 1}, {0, -196}, {INNER_WIDTH, 24}), "Game Type", 16,
-                 pal::muted, TextAnchor::MIDDLE_LEFT);
+    ui::term(node(panel, "RoadLabel", {0.5f, 1}, {0, -196}, {INNER_WIDTH, 24}), "Game Type",
+             ui::textStyle(16, pal::muted, TextAnchor::MIDDLE_LEFT));
     const float half = (INNER_WIDTH - 12.0f) / 2.0f;
     const char* roads[] = {"One Way", "Two Ways"};
     const char* roadNames[] = {"OneWayButton", "TwoWaysButton"};
@@ -70,8 +68,8 @@ void addPanel(GameObject* canvas, MenuPanel& menu) {
         menu.roadButtons[std::size_t(i)] = b;
     }
 
-    kit::addTerm(node(panel, "WorldLabel", {0.5f, 1}, {0, -292}, {INNER_WIDTH, 24}), "Location", 16,
-                 pal::muted, TextAnchor::MIDDLE_LEFT);
+    ui::term(node(panel, "WorldLabel", {0.5f, 1}, {0, -292}, {INNER_WIDTH, 24}), "Location",
+             ui::textStyle(16, pal::muted, TextAnchor::MIDDLE_LEFT));
     const char* worldNames[] = {"CityButton", "DesertButton", "BridgeButton"};
     const auto looks = worldLooks(glm::vec3(0, -1, 0));
     for (int i = 0; i < WORLD_COUNT; ++i) {
@@ -82,8 +80,8 @@ void addPanel(GameObject* canvas, MenuPanel& menu) {
         menu.worldButtons[std::size_t(i)] = b;
     }
 
-    engine::ui::Button* quit = kit::addButton(panel, "QuitButton", {0.5f, 0}, {0, 20}, {INNER_WIDTH, 50},
-                                              glm::vec4(0.16f, 0.19f, 0.26f, 1.0f), "Quit", 22);
+    engine::ui::Button* quit = ui::button(panel, "QuitButton", {0.5f, 0}, {0, 20}, {INNER_WIDTH, 50}, "Quit",
+                                          ui::buttonStyle(ui::BUTTON::QUIET, 22));
     quit->onClick.addListener<&MenuPanel::quit>(&menu);
     menu.quitButton = quit;
 }
@@ -91,21 +89,19 @@ void addPanel(GameObject* canvas, MenuPanel& menu) {
 // The cash, yellow with the coin, inside a ring filled as far as the cash goes toward the next car.
 void addCash(GameObject* canvas, MenuPanel& menu) {
     GameObject* cash = node(canvas, "CashPanel", {1, 1}, {-24, -20}, {330, 104});
-    kit::addPicture(cash, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
+    kit::image(cash, ui::panel(0.7f));
     GameObject* ring = node(cash, "CashRing", {0, 0.5f}, {14, 0}, {82, 82});
-    kit::addPicture(ring, "ui_ring", {1, 1, 1, 0.14f})->raycastTarget = false;
-    auto* fill = kit::addPicture(engine::ui::createStretched(ring, "Fill"), "ui_ring", pal::yellow,
-                                 engine::ui::ImageType::FILLED);
+    kit::decoration(ring, {"ui_ring", pal::track});
+    auto* fill = kit::decoration(engine::ui::createStretched(ring, "Fill"),
+                                 {"ui_ring", pal::yellow, ImageType::FILLED});
     fill->fillMethod = engine::ui::FillMethod::RADIAL_360;
     fill->fillOrigin = engine::ui::FillOrigin::TOP;
-    fill->raycastTarget = false;
     menu.nextCarRing = fill;
-    kit::addPicture(node(ring, "Coin", {0.5f, 0.5f}, {0, 0}, {46, 46}), "icon_coin", pal::white)
-        ->raycastTarget = false;
-    menu.cashText = kit::addLabel(node(cash, "Cash", {0, 1}, {110, -14}, {206, 44}), "", 34, pal::yellow,
-                                  TextAnchor::MIDDLE_LEFT, true);
-    menu.nextCarText = kit::addLabel(node(cash, "NextCar", {0, 0}, {110, 14}, {206, 28}), "", 16, pal::muted,
-                                     TextAnchor::MIDDLE_LEFT);
+    kit::decoration(node(ring, "Coin", {0.5f, 0.5f}, {0, 0}, {46, 46}), {"icon_coin", pal::white});
+    menu.cashText = kit::label(node(cash, "Cash", {0, 1}, {110, -14}, {206, 44}), "",
+                               ui::textStyle(34, pal::yellow, TextAnchor::MIDDLE_LEFT, true));
+    menu.nextCarText = kit::label(node(cash, "NextCar", {0, 0}, {110, 14}, {206, 28}), "",
+                                  ui::textStyle(16, pal::muted, TextAnchor::MIDDLE_LEFT));
 }
 
 } // namespace
@@ -114,12 +110,18 @@ MenuPanel* buildMenuInterface(const ShowroomParts& showroom) {
     GameObject* canvas = GameObject::createUi("MenuCanvas");
     canvas->addComponent<engine::ui::Canvas>();
     auto* menu = canvas->addComponent<MenuPanel>();
+    // The choices' faces and the texts' colours in rich text, from the palette.
+    menu->choiceFace = pal::choice;
+    menu->chosenFace = pal::chosen;
+    menu->figureColorTag = pal::yellowTag;
+    menu->labelColorTag = pal::mutedTag;
     for (std::size_t i = 0; i < showroom.worlds.size(); ++i)
         menu->worlds[i] = showroom.worlds[i];
     addPanel(canvas, *menu);
     addCash(canvas, *menu);
-    kit::addTerm(node(canvas, "Help", {0.5f, 0}, {0, 14}, {900, 26}),
-                 "Arrows or d-pad to choose, Enter or A to press", 15, pal::muted, TextAnchor::MIDDLE_CENTER);
+    ui::term(node(canvas, "Help", {0.5f, 0}, {0, 14}, {900, 26}),
+             "Arrows or d-pad to choose, Enter or A to press",
+             ui::textStyle(15, pal::muted, TextAnchor::MIDDLE_CENTER));
     return menu;
 }
 

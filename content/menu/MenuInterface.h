@@ -4,12 +4,13 @@
 // rich text, "Drive", the road kind, the world, "Quit"), the cash with the coin and its ring at the
 // top right, and a line of keyboard and pad help at the bottom. The top-left corner stays free for
 // the ad banner.
-#include "content/menu/MenuPanel.h"
 #include "content/menu/Showroom.h"
+
+#include "game/Laneweaver/MenuPanel.h"
 
 namespace content::menu {
 
 // Builds the canvas and wires the panel's buttons to a MenuPanel, which it returns.
-MenuPanel* buildMenuInterface(const ShowroomParts& showroom);
+Laneweaver::MenuPanel* buildMenuInterface(const ShowroomParts& showroom);
 
 } // namespace content::menu

@@ -4,12 +4,13 @@
 
 #include "content/ContainerAssets.h"
 #include "content/Scenes.h"
-#include "content/menu/MenuPanel.h"
 #include "content/menu/Showroom.h"
 #include "content/ui/UiPictures.h"
 #include "support/AllocationCounter.h"
 
 #include "game/Assets/Source/Audio/Components/AudioPlayer.h"
+#include "game/Laneweaver/MenuPanel.h"
+#include "game/Laneweaver/Showroom.h"
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Runtime.h"
@@ -31,8 +32,8 @@ namespace {
 
 using Assets::Source::DataControl::GameData::GAME_TYPE;
 using Assets::Source::DataControl::GameData::WORLD_TYPE;
-using content::menu::MenuPanel;
 using engine::GameObject;
+using Laneweaver::MenuPanel;
 
 class MenuSceneTest : public DataTest {
   protected:
@@ -98,7 +99,7 @@ TEST_F(MenuSceneTest, TheFirstSceneOpensOnDriveWithTheCashAndTheShowroom) {
     for (const char* anchor : {"WheelAnchorFL", "WheelAnchorFR", "WheelAnchorRL", "WheelAnchorRR"})
         EXPECT_NE(car->transform()->find(std::string(anchor) + "/Wheel"), nullptr) << anchor;
     // The turntable turns.
-    auto* showroom = engine::findObject("Showroom")->getComponent<content::menu::Showroom>();
+    auto* showroom = engine::findObject("Showroom")->getComponent<Laneweaver::Showroom>();
     const float angle = showroom->turntableAngle();
     menu.run(60);
     EXPECT_NEAR(showroom->turntableAngle() - angle, showroom->degreesPerSecond, 0.5f);
