@@ -1,5 +1,6 @@
-// One frame of the race with its traffic, headless, as the game runs it at 75 frames per second on a
-// two-way road with the autopilot driving: the pool of 50 traffic cars, spawning, the cars' rays and
+// One frame of the race with its traffic, headless (no sound device, nothing drawn, as
+// `laneweaver --headless` runs it), at 75 frames per second on a two-way road with the autopilot
+// driving: the pool of 50 traffic cars, spawning, the cars' rays and
 // sideways moves, contacts, the trackers and the score pop-up.
 //
 // BM_TrafficRaceFrame is the race as it plays (a handful of cars on the road at once).
@@ -89,6 +90,7 @@ void fillTheRoad() {
 void measureFrames(benchmark::State& state, bool fullPool) {
     BenchData data;
     engine::Runtime runtime{engine::Runtime::Options{FRAME}};
+    bench::runHeadless(runtime);
     if (!data.ok || !startRace(runtime)) {
         state.SkipWithError("the race scene cannot start");
         return;

@@ -13,16 +13,17 @@
 namespace content {
 
 void addMenuSceneAudio() {
-    // The interface sounds and the menu music are made from here on; the music comes in once they
-    // are, and then the race's sounds are made too, so the race starts without waiting.
+    // The interface sounds are made from here on; the music player and the interface sound object
+    // come in once they are (the player makes its own track and plays it when it is made), and then
+    // the race's sounds are made too, so the race starts without waiting. Without sound nothing is
+    // made and nothing is waited for.
     prepareSceneSounds(false);
     auto* music = engine::GameObject::create("MenuMusic")->addComponent<Laneweaver::MenuMusic>();
     const auto& audio = dataContainers().audio;
-    for (const engine::AudioClip* clip :
-         {&audio.buttonClickSound, &audio.purchaseSound, &audio.upgradeClickSound})
-        music->clips.push_back(clip->name);
-    for (const engine::AudioClip& clip : audio.menuMusicClips)
-        music->clips.push_back(clip.name);
+    if (soundIsHeard())
+        for (const engine::AudioClip* clip :
+             {&audio.buttonClickSound, &audio.purchaseSound, &audio.upgradeClickSound})
+            music->clips.push_back(clip->name);
     music->whenReady = [] {
         addMenuAudio();
         prepareSceneSounds(true);

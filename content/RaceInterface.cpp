@@ -15,7 +15,9 @@
 #include "game/Laneweaver/InterfaceFocus.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/packages/localization/Localization.h"
+#include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/UiObjects.h"
@@ -181,8 +183,10 @@ void addRaceButtons(GameObject* canvas, UiRaceMaster& master, engine::Transform*
 RaceScreen buildRaceInterface(engine::Transform* camera) {
     // The game installs the interface's pictures at start; a race built without them (a test's
     // runtime) makes them here, before its canvas shows.
+    // A run that draws nothing needs no pictures.
     engine::ui::SpriteLibrary& sprites = engine::ui::Interface::current().sprites();
-    if (!sprites.contains("ui_panel"))
+    const bool drawn = engine::Runtime::current().service<engine::render::Rendering>().drawsPictures();
+    if (drawn && !sprites.contains("ui_panel"))
         if (engine::Status made = ui::installPictures(sprites); !made) engine::Log::error(made.message());
     engine::localization::service().setSource(contentDataDir() / "localization.json");
     RaceScreen screen;

@@ -1,9 +1,9 @@
 #pragma once
-// Starts the menu's music and interface sounds once their clips are made. The clips are made on a
-// worker from the moment the scene is built; the music player would wait for its track in its first
-// frame, so the menu would open a second or two late. This way the menu shows at once and its
-// music comes in when it is ready: the scene builder lists the clips (`clips`) and says what starts
-// them (`whenReady`, called once, in the first frame in which every listed clip is made).
+// Starts the menu's music and interface sounds once the clips they need at once are made. The clips
+// are made on a worker from the moment the scene is built, so the menu shows at once: the scene
+// builder lists the clips (`clips`) and says what starts them (`whenReady`, called once, in the
+// first frame in which every listed clip is made). The music's track needs no waiting for: its
+// player makes it and it comes in when ready.
 #include "engine/core/Component.h"
 
 #include <functional>

@@ -261,6 +261,7 @@ TEST_F(MenuSceneTest, ASteadyMenuFrameAllocatesNothing) {
     engine::ClipLibrary::finishPreparing(); // the music still being made is not the frame's work
     menu.run(120);
     engine::ClipLibrary::finishPreparing(); // nor the race's sounds, made while the menu shows
+    menu.step();                            // nor the music's arrival on the sound device
     testing_support::AllocationScope scope;
     menu.run(60);
     EXPECT_EQ(scope.allocations(), 0u);

@@ -203,8 +203,10 @@ TEST_F(TrafficSceneTest, OnceWarmARaceWithTrafficAllocatesNothing) {
     // Four seconds: the pool is made and parked in the first frame; the first cars come onto the road
     // about two seconds in (the engine's lists for bringing objects back grow once then).
     race.run(300);
-    // The counter sees every thread: the clips still being made on their worker are not the race's.
+    // The counter sees every thread: the clips still being made on their worker are not the race's,
+    // nor is their arrival on the sound device at the end of the next frame.
     engine::ClipLibrary::finishPreparing();
+    race.step();
     const int32_t passesBefore = RaceMaster::instance->CloseOvertakes();
     int activations = 0, returns = 0;
     std::vector<bool> wasActive(traffic().trafficCarsPool.size());
