@@ -4,6 +4,7 @@
 #include "content/ControlSetTemplates.h"
 #include "content/TileTemplates.h"
 #include "content/TrafficTemplates.h"
+#include "content/garage/GarageTemplates.h"
 
 #include "game/Assets/Source/GarageSystem/Components/GaragePaint.h"
 #include "game/Assets/Source/Utilities/ClassState.h"
@@ -90,7 +91,9 @@ std::array<engine::Handle<engine::GameObject>, TEMPLATE_COUNT>& liveTemplates() 
 engine::GameObject* makeTemplate(const TemplateInfo& info) {
     // The on-screen control sets are interface objects, laid out in the race screen's controls panel.
     const engine::TransformKind kind =
-        info.kind == TEMPLATE_KIND::CONTROL_SET ? engine::TransformKind::RECT : engine::TransformKind::PLAIN;
+        info.kind == TEMPLATE_KIND::CONTROL_SET || info.kind == TEMPLATE_KIND::INTERFACE
+            ? engine::TransformKind::RECT
+            : engine::TransformKind::PLAIN;
     engine::GameObject* object = engine::GameObject::createTemplate(info.name, kind);
     switch (info.kind) {
     case TEMPLATE_KIND::ROAD_TILE:
@@ -110,6 +113,9 @@ engine::GameObject* makeTemplate(const TemplateInfo& info) {
         break;
     case TEMPLATE_KIND::GARAGE_PAINT:
         object->addComponent<GaragePaint>()->paintColor = info.paintColor;
+        break;
+    case TEMPLATE_KIND::INTERFACE:
+        garage::buildInterfaceTemplate(object);
         break;
     default:
         break;

@@ -50,7 +50,8 @@ class EventSystem {
     // The player steers the focus with keys or a pad (the focus frame shows); a pointer press ends it.
     // It starts so, so the frame shows on the control selected at the start from the first frame.
     bool navigatingByKeys() const { return _navigatingByKeys; }
-    // Shows the focus frame again (a panel that opens with its first control selected).
+    // Shows the focus frame round the selection until the next pointer press, as if the player had
+    // started steering with keys (a screen whose first control should read as selected at once).
     void showFocusFrame() { _navigatingByKeys = true; }
 
     // The object of the topmost raycast target at `point` (pixels from the bottom-left, y up).

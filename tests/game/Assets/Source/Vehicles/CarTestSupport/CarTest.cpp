@@ -77,9 +77,10 @@ Vehicles::PlayerVehicle::Vehicle* CarTest::buildCar(const CarOptions& options) {
     }
 
     auto* vehicle = car->addComponent<Vehicles::PlayerVehicle::Vehicle>();
+    const uint16_t speedDefault = options.speedDefault.value_or(options.speedLimit);
     vehicle->initializeSpecifications(DataControl::CarsData::Components::CarSpecifications(
-        0, options.speedLimit, options.speedLimit, 0, 100, options.handling, 0, 100, options.braking, true,
-        0));
+        speedDefault, options.speedLimit, options.speed.value_or(speedDefault), 0, 100, options.handling, 0,
+        100, options.braking, true, 0));
     vehicle->carWheels.axles = axles;
     vehicle->carWheels.wheelTurnAngle = gameData.wheelTurnAngle;
     vehicle->carPhysics = {gameData.vehicleMass, gameData.forwardTiltAmount, gameData.sideTiltAmount};

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // A fixture for the player car: the configuration containers at their code defaults
 // (published as the instances of the test's runtime), a race master, an input master driven by a
 // scripted reader, and a hand-built car with a body node, stop lights and optional wheels.
@@ -30,6 +31,10 @@ class ScriptedInput : public Assets::Source::InputControl::Base::BaseInput {
 
 struct CarOptions {
     uint16_t speedLimit = 100;
+    // The speed rating's default and current value; both the limit when not given (a car that was
+    // never upgraded, whose acceleration comes from its limit alone).
+    std::optional<uint16_t> speedDefault{};
+    std::optional<uint16_t> speed{};
     uint16_t handling = 50;
     uint16_t braking = 50;
     bool body = true;
