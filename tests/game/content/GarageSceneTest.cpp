@@ -62,7 +62,6 @@ class GarageSceneTest : public DataTest {
     }
     void TearDown() override {
         game.shutdown();
-        engine::Application::resetForTests();
         engine::ClipLibrary::finishPreparing();
         DataTest::TearDown();
     }
