@@ -24,6 +24,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Interface.h"
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
+#include "game/Assets/Source/DataControl/SettingsData/SettingsDataContainer.h"
 #include "game/KestrowUtility/SaveDump.h"
 
 #include <fmt/format.h>
@@ -115,22 +116,19 @@ void applyRaceChoice(const CommandLine& cl) {
                                                 : WORLD_TYPE::WORLD_A;
 }
 
+// The length of one frame at the game's target rate (the settings' rate until the game sets one).
+double targetFrameSeconds() {
+    using Assets::Source::DataControl::SettingsData::SettingsDataContainer;
+    const int fps = engine::Application::targetFrameRate();
+    return 1.0 / (fps > 0 ? fps : SettingsDataContainer::TARGET_FRAME_RATE);
+}
+
 // Real-time pacing for windowed play: sleep off what is left of the frame at the target rate.
 void pace(std::chrono::steady_clock::time_point frameStart) {
-    int fps = engine::Application::targetFrameRate();
-    if (fps <= 0) fps = 60;
-    auto budget = std::chrono::duration<double>(1.0 / fps);
+    auto budget = std::chrono::duration<double>(targetFrameSeconds());
     auto elapsed = std::chrono::steady_clock::now() - frameStart;
     if (elapsed < budget) std::this_thread::sleep_for(budget - elapsed);
 }
-
-// Releases the data folder's lock and closes the preference store however the run ends.
-struct DataFolderSession {
-    ~DataFolderSession() {
-        engine::Prefs::close();
-        engine::Application::unlockDataDir();
-    }
-};
 
 // What the command line asks the run to play, checked before anything touches the data folder.
 struct RunPlan {
@@ -157,14 +155,13 @@ engine::Result<RunPlan> planRun(const CommandLine& cl) {
     return engine::Result<RunPlan>::success(std::move(plan));
 }
 
-// Chooses the data folder and takes its lock; `session` releases it however the run ends.
-engine::Result<std::filesystem::path> openDataFolder(const CommandLine& cl,
-                                                     std::optional<DataFolderSession>& session) {
+// Chooses the data folder and takes its lock, in the current runtime: its end releases the lock,
+// however the run ends.
+engine::Result<std::filesystem::path> openDataFolder(const CommandLine& cl) {
     using Opened = engine::Result<std::filesystem::path>;
     std::filesystem::path dataDir = cl.dataDir ? *cl.dataDir : engine::Application::defaultDataDir();
     if (auto status = engine::Application::setDataDir(dataDir); !status)
         return Opened::failure(status.message());
-    session.emplace();
     if (auto status = engine::Application::lockDataDir(); !status) return Opened::failure(status.message());
     return Opened::success(std::move(dataDir));
 }
@@ -223,6 +220,7 @@ void playFrames(engine::Runtime& runtime, const CommandLine& cl, Presentation& p
 struct RunEnd {
     engine::Status shown = engine::Status::success(); // the screenshot and the sound recording
     RunSummary summary;
+    int writeFailures = 0; // save files that could not be written
 };
 
 // After the last frame: closes the input recording, writes the screenshot and the sound, and shuts
@@ -239,12 +237,25 @@ RunEnd finishRun(engine::Runtime& runtime, Presentation& presentation) {
     end.summary = RunSummary::capture();
     runtime.shutdown();
     end.summary.captureProfileAndPrefs();
+    end.writeFailures = Assets::Source::DataControl::Base::PersistentFile::writeFailures();
     return end;
 }
 
-// One runtime's life: the game is loaded, shown and played, and the runtime ends with the run.
+// One runtime's life: its services take the seed, the data folder and its lock and the preference
+// store; the game is loaded, shown and played; and the runtime ends with the run, closing the store
+// and then releasing the lock.
 engine::Result<RunEnd> play(const CommandLine& cl, RunPlan& plan) {
-    engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};
+    // A headless run has no clock to keep up with: its frames last the game's target frame time
+    // (unless --fixed-dt says otherwise), so --frames N is the same stretch of game on every machine.
+    const std::optional<double> frameSeconds = cl.fixedDt    ? cl.fixedDt
+                                               : cl.headless ? std::optional<double>(targetFrameSeconds())
+                                                             : std::nullopt;
+    engine::Runtime runtime{engine::Runtime::Options{frameSeconds}};
+    engine::Random::setSeed(cl.seed ? *cl.seed : std::random_device{}());
+    auto dataDir = openDataFolder(cl);
+    if (!dataDir) return engine::Result<RunEnd>::failure(dataDir.error());
+    // A store that cannot be opened has said so; the game goes on with one in memory.
+    (void)engine::Prefs::open(*dataDir);
     if (auto loaded = loadGame(cl); !loaded) return engine::Result<RunEnd>::failure(loaded.message());
     // A run that draws paints the interface's pictures on a helper while its window and GL come up;
     // a run that draws nothing needs none.
@@ -266,11 +277,10 @@ engine::Result<RunEnd> play(const CommandLine& cl, RunPlan& plan) {
 
 // Scripts read the outcome from the exit code: a save that failed (logged during the run) is a
 // failed run; a run ended by a signal, and saved, exits as killed by it.
-int exitCodeOfRun(const RunEnd& end, int writeFailuresBefore) {
-    using Assets::Source::DataControl::Base::PersistentFile;
-    if (const int failed = PersistentFile::writeFailures() - writeFailuresBefore; failed > 0)
-        return fail(ExitCode::FAILED,
-                    std::to_string(failed) + " save file write(s) failed, see the log; progress may be lost");
+int exitCodeOfRun(const RunEnd& end) {
+    if (end.writeFailures > 0)
+        return fail(ExitCode::FAILED, std::to_string(end.writeFailures) +
+                                          " save file write(s) failed, see the log; progress may be lost");
     if (!end.shown) return fail(ExitCode::FAILED, end.shown.message());
     if (interruptedBy != 0) return exitCodeForSignal(interruptedBy);
     return exitCodeOf(ExitCode::OK);
@@ -295,18 +305,10 @@ int runGame(int argc, char** argv) {
 
     // From here on Ctrl+C and SIGTERM end the run through the save at its end.
     InterruptHandlers interrupts;
-    engine::Random::setSeed(cl.seed ? *cl.seed : std::random_device{}());
-    std::optional<DataFolderSession> session;
-    auto dataDir = openDataFolder(cl, session);
-    if (!dataDir) return fail(ExitCode::FAILED, dataDir.error());
-    const int writeFailuresBefore = Assets::Source::DataControl::Base::PersistentFile::writeFailures();
-    // A store that cannot be opened has said so; the game goes on with one in memory.
-    (void)engine::Prefs::open(*dataDir);
-
     auto end = play(cl, *plan);
     if (!end) return fail(ExitCode::FAILED, end.error());
     if (cl.summaryJson) std::cout << end->summary.toJson() << std::endl;
-    return exitCodeOfRun(*end, writeFailuresBefore);
+    return exitCodeOfRun(*end);
 }
 
 } // namespace laneweaver

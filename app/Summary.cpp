@@ -44,6 +44,13 @@ RunSummary RunSummary::capture() {
         r["crashed"] = race.crashed;
         r["gameOver"] = race.gameOver;
         r["cashPaid"] = race.cashPaid;
+        r["speedRating"] = race.speedRating;
+        r["accelerationFactor"] = asShown(race.accelerationFactor);
+        r["topRawSpeed"] = asShown(race.topRawSpeed);
+        if (race.timeToTopSpeed >= 0.0)
+            r["timeToTopSpeed"] = race.timeToTopSpeed;
+        else
+            r["timeToTopSpeed"] = nullptr;
         s.json["race"] = r;
     }
     return s;

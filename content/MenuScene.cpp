@@ -12,10 +12,7 @@
 
 namespace content {
 
-void buildMenu() {
-    addDataMaster();
-    const menu::ShowroomParts showroom = menu::buildShowroom(dataContainers().gameData.worldType);
-    menu::buildMenuInterface(showroom);
+void addMenuSceneAudio() {
     // The interface sounds are made from here on; the music player and the interface sound object
     // come in once they are (the player makes its own track and plays it when it is made), and then
     // the race's sounds are made too, so the race starts without waiting. Without sound nothing is
@@ -31,6 +28,13 @@ void buildMenu() {
         addMenuAudio();
         prepareSceneSounds(true);
     };
+}
+
+void buildMenu() {
+    addDataMaster();
+    const menu::ShowroomParts showroom = menu::buildShowroom(dataContainers().gameData.worldType);
+    menu::buildMenuInterface(showroom);
+    addMenuSceneAudio();
 }
 
 } // namespace content

@@ -6,5 +6,8 @@
 namespace content {
 
 void buildMenu();
+// The title menu's and the garage's sound: the interface sounds and the menu music, which comes in
+// once its clips are made (and then the race's sounds are made too).
+void addMenuSceneAudio();
 
 } // namespace content

@@ -4,8 +4,10 @@
 #include "content/ControlSetTemplates.h"
 #include "content/TileTemplates.h"
 #include "content/TrafficTemplates.h"
+#include "content/garage/GarageTemplates.h"
 
 #include "game/Assets/Source/GarageSystem/Components/GaragePaint.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -79,16 +81,19 @@ constexpr TemplateInfo TEMPLATES[] = {
 
 constexpr std::size_t TEMPLATE_COUNT = std::size(TEMPLATES);
 
-// The live template of each table entry, by index.
+// The live template of each table entry, by index, in the current runtime (whose templates they are).
+const Assets::Source::Utilities::RunWide<std::array<engine::Handle<engine::GameObject>, TEMPLATE_COUNT>>
+    liveTemplateHandles;
 std::array<engine::Handle<engine::GameObject>, TEMPLATE_COUNT>& liveTemplates() {
-    static std::array<engine::Handle<engine::GameObject>, TEMPLATE_COUNT> handles;
-    return handles;
+    return liveTemplateHandles.get();
 }
 
 engine::GameObject* makeTemplate(const TemplateInfo& info) {
     // The on-screen control sets are interface objects, laid out in the race screen's controls panel.
     const engine::TransformKind kind =
-        info.kind == TEMPLATE_KIND::CONTROL_SET ? engine::TransformKind::RECT : engine::TransformKind::PLAIN;
+        info.kind == TEMPLATE_KIND::CONTROL_SET || info.kind == TEMPLATE_KIND::INTERFACE
+            ? engine::TransformKind::RECT
+            : engine::TransformKind::PLAIN;
     engine::GameObject* object = engine::GameObject::createTemplate(info.name, kind);
     switch (info.kind) {
     case TEMPLATE_KIND::ROAD_TILE:
@@ -108,6 +113,9 @@ engine::GameObject* makeTemplate(const TemplateInfo& info) {
         break;
     case TEMPLATE_KIND::GARAGE_PAINT:
         object->addComponent<GaragePaint>()->paintColor = info.paintColor;
+        break;
+    case TEMPLATE_KIND::INTERFACE:
+        garage::buildInterfaceTemplate(object);
         break;
     default:
         break;

@@ -42,10 +42,19 @@ void addPanel(GameObject* canvas, MenuPanel& menu) {
     menu.bestText = kit::label(node(panel, "Best", {0.5f, 1}, {0, -60}, {INNER_WIDTH, 28}), "",
                                ui::textStyle(20, pal::white, TextAnchor::MIDDLE_LEFT));
 
-    engine::ui::Button* drive = ui::button(panel, "DriveButton", {0.5f, 1}, {0, -100}, {INNER_WIDTH, 78},
-                                           "Drive", ui::buttonStyle(ui::BUTTON::PRIMARY, 36));
+    // Drive, the primary action, and beside it the garage, where the cash buys cars and upgrades.
+    constexpr float GARAGE_WIDTH = 128.0f;
+    constexpr float DRIVE_WIDTH = INNER_WIDTH - GARAGE_WIDTH - 12.0f;
+    engine::ui::Button* drive =
+        ui::button(panel, "DriveButton", {0.5f, 1}, {(DRIVE_WIDTH - INNER_WIDTH) / 2.0f, -100},
+                   {DRIVE_WIDTH, 78}, "Drive", ui::buttonStyle(ui::BUTTON::PRIMARY, 36));
     drive->onClick.addListener<&MenuPanel::drive>(&menu);
     menu.driveButton = drive;
+    engine::ui::Button* garage =
+        ui::button(panel, "GarageButton", {0.5f, 1}, {(INNER_WIDTH - GARAGE_WIDTH) / 2.0f, -100},
+                   {GARAGE_WIDTH, 78}, "Garage", ui::buttonStyle(ui::BUTTON::SECONDARY, 22));
+    garage->onClick.addListener<&MenuPanel::openGarage>(&menu);
+    menu.garageButton = garage;
 
     ui::term(node(panel, "RoadLabel", {0.5f, 1}, {0, -196}, {INNER_WIDTH, 24}), "Game Type",
              ui::textStyle(16, pal::muted, TextAnchor::MIDDLE_LEFT));

@@ -158,7 +158,7 @@ void addMotes(Transform* parent) {
 
 // The game's name standing behind the car, facing the camera: a warm white face over a few dark
 // layers stepped down, right and back, so the letters read as solid over any sky.
-void addTitle(Transform* parent, const View& v) {
+GameObject* addTitle(Transform* parent, const View& v) {
     const glm::vec3 back = glm::normalize(glm::vec3(v.forward.x, 0.0f, v.forward.z));
     const glm::vec3 at = CAR_CENTRE + back * 9.0f + glm::vec3(0, 3.4f, 0) + v.right * 0.2f;
     GameObject* title = child(parent, "Title3D", at);
@@ -176,6 +176,7 @@ void addTitle(Transform* parent, const View& v) {
         text->color = i == 0 ? glm::vec4(1.0f, 0.95f, 0.85f, 1.0f)
                              : glm::vec4(glm::vec3(0.07f, 0.09f, 0.16f) * (1.0f + 0.08f * step), 1.0f);
     }
+    return title;
 }
 
 } // namespace
@@ -194,7 +195,8 @@ ShowroomParts buildShowroom(WORLD_TYPE world) {
     GameObject* table = addTurntable(root->transform());
     GameObject* streaks = addStreaks(root->transform());
     addMotes(root->transform());
-    addTitle(root->transform(), v);
+    parts.title = addTitle(root->transform(), v);
+    parts.carStand = {0, TURNTABLE_HEIGHT + MODEL_GROUND, 0};
     parts.showroom = root->addComponent<Laneweaver::Showroom>();
     parts.showroom->carHeight = TURNTABLE_HEIGHT + MODEL_GROUND;
     parts.showroom->turntable = table->transform();

@@ -16,6 +16,9 @@ namespace content::menu {
 
 struct ShowroomParts {
     engine::GameObject* camera = nullptr;
+    engine::GameObject* title = nullptr; // the game's name in 3D letters behind the car
+    // Where a car model stands on the turntable (its ground at the turntable's top).
+    glm::vec3 carStand{0.0f};
     std::array<engine::GameObject*, WORLD_COUNT> worlds{}; // sky, fog and floor; one is active
     Laneweaver::Showroom* showroom = nullptr;
 };

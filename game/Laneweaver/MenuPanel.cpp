@@ -61,6 +61,7 @@ std::int64_t nextCarPrice() {
 
 void MenuPanel::visitReferences(engine::ReferenceVisitor& v) {
     v(driveButton);
+    v(garageButton);
     v(quitButton);
     for (auto& b : roadButtons)
         v(b);
@@ -107,6 +108,13 @@ void MenuPanel::drive() {
     game.isForLevel = false;
     engine::Time::setTimeScale(1.0f);
     _driving = engine::sceneloader::loadScene(RACE_SCENE);
+}
+
+void MenuPanel::openGarage() {
+    if (_driving) return;
+    clicked();
+    engine::Time::setTimeScale(1.0f);
+    _driving = engine::sceneloader::loadScene(GARAGE_SCENE);
 }
 
 void MenuPanel::quit() {

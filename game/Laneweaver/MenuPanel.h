@@ -1,11 +1,11 @@
 #pragma once
 // The title menu's panel: "Drive" (the primary action) loads the race through the scene loader's
-// loading screen; the road-kind and world choices write the race configuration as the garage's game
-// type and location panels do (GameDataContainer's game type and world) and show the chosen
-// world's sky in the showroom at once; "Quit" asks the application to end. It also shows the
-// player's cash with the coin, how far that cash goes toward the cheapest car still locked (a ring
-// round the coin), and the best score of the chosen road kind. Texts are refreshed every fifth frame
-// and written only when they change.
+// loading screen; "Garage" opens the garage the same way; the road-kind and world choices write the race
+// configuration as the garage's game type and location panels do (GameDataContainer's game type and world)
+// and show the chosen world's sky in the showroom at once; "Quit" asks the application to end. It also shows
+// the player's cash with the coin, how far that cash goes toward the cheapest car still locked (a ring round
+// the coin), and the best score of the chosen road kind. Texts are refreshed every fifth frame and written
+// only when they change.
 //
 // Keyboard and gamepad: the arrows or the d-pad move between the buttons, Enter or A presses one;
 // "Drive" is selected when the menu opens.
@@ -34,8 +34,10 @@ class MenuPanel : public engine::Component {
   public:
     static constexpr int REFRESH_FRAMES = 5;
     static constexpr const char* RACE_SCENE = "race";
+    static constexpr const char* GARAGE_SCENE = "garage";
 
     engine::Handle<engine::ui::Button> driveButton;
+    engine::Handle<engine::ui::Button> garageButton;
     engine::Handle<engine::ui::Button> quitButton;
     std::array<engine::Handle<engine::ui::Button>, 2> roadButtons;            // one-way, two-way
     std::array<engine::Handle<engine::ui::Button>, WORLD_COUNT> worldButtons; // in WORLD_TYPE order
@@ -53,6 +55,8 @@ class MenuPanel : public engine::Component {
 
     // The buttons' listeners.
     void drive();
+    // Opens the garage (through the scene loader's loading screen).
+    void openGarage();
     void quit();
     void chooseRoad(int gameType); // a GAME_TYPE value
     void chooseWorld(int world);   // a WORLD_TYPE value

@@ -1,7 +1,11 @@
 #include "game/Laneweaver/RaceReport.h"
+#include "game/Assets/Source/Vehicles/Modules/SpeedModule.h"
+
+#include "engine/core/Time.h"
 
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCarEvents.h"
 
@@ -11,8 +15,8 @@ namespace Laneweaver {
 namespace {
 
 RaceReport& report() {
-    static RaceReport r;
-    return r;
+    static const Assets::Source::Utilities::RunWide<RaceReport> r;
+    return r.get();
 }
 
 } // namespace
@@ -66,6 +70,13 @@ void RaceReporter::update() {
         r.rawSpeed = car->RawDrivingSpeed();
         r.gear = car->CurrentRealGear();
         r.maxGear = static_cast<int>(car->GearRatios().size());
+        r.speedRating = car->carSpecs.speed;
+        if (const auto* speed = car->speedModuleDirect) r.accelerationFactor = speed->speedUpgradeFactor();
+        r.topRawSpeed = static_cast<float>(car->MaximalRawCarSpeed());
+        const double now = engine::Time::timeAsDouble();
+        if (_startTime < 0.0) _startTime = now;
+        if (r.timeToTopSpeed < 0.0 && r.topRawSpeed > 0.0f && car->RawDrivingSpeed() >= r.topRawSpeed)
+            r.timeToTopSpeed = now - _startTime;
     }
 }
 

@@ -32,6 +32,13 @@ struct RaceReport {
     bool crashed = false;         // a traffic car reported a fatal contact
     bool gameOver = false;        // the race master says the race is over
     int cashPaid = 0;             // what the game-over panel paid into the profile (0 before it)
+    // The car's speed: its rating, the acceleration factor the speed module took from it, its top
+    // raw speed, and the seconds of game time from the race's first frame to the first frame at the
+    // top speed (negative while it has not been reached).
+    int speedRating = 0;
+    float accelerationFactor = 0.0f;
+    float topRawSpeed = 0.0f;
+    double timeToTopSpeed = -1.0;
 };
 
 const RaceReport& lastRaceReport();
@@ -53,6 +60,7 @@ class RaceReporter final : public engine::Component {
 
   private:
     void onAccident();
+    double _startTime = -1.0;
 };
 
 } // namespace Laneweaver

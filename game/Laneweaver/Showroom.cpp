@@ -10,7 +10,7 @@
 namespace Laneweaver {
 
 void Showroom::awake() {
-    if (!car)
+    if (!car && placeCar)
         if (engine::Transform* t = turntable.get()) {
             car = addShowroomCar(t);
             if (engine::GameObject* c = car.get()) c->transform()->setLocalPosition({0, carHeight, 0});

@@ -21,6 +21,8 @@ class Showroom : public engine::Component {
     float degreesPerSecond = 12.0f;         // the turntable; the streaks go the other way, faster
     float prewarmSeconds = 5.0f;
     float carHeight = 0.0f; // where the car stands above the turntable's centre
+    // Off where another component puts the cars on the turntable (the garage's showroom).
+    bool placeCar = true;
 
     float turntableAngle() const { return _angle; }
 

@@ -1,6 +1,7 @@
 #include "game/Laneweaver/ShowroomCar.h"
 
 #include "game/Assets/Source/DataControl/VehiclesData/CarsResourcesContainer.h"
+#include "game/Assets/Source/GarageSystem/GarageSpawner.h"
 
 #include "engine/render/MeshRenderer.h"
 
@@ -77,24 +78,7 @@ GameObject* addShowroomCar(Transform* parent) {
 }
 
 GameObject* copyLook(const GameObject& source, Transform* parent) {
-    GameObject* copy = GameObject::create(source.name());
-    Transform* from = source.transform();
-    Transform* to = copy->transform();
-    to->setParent(parent, false);
-    to->setLocalPosition(from->localPosition());
-    to->setLocalRotation(from->localRotation());
-    to->setLocalScale(from->localScale());
-    if (const MeshRenderer* r = source.getComponent<MeshRenderer>()) {
-        auto* look = copy->addComponent<MeshRenderer>(r->mesh, r->sharedMaterial);
-        look->castsBlobShadow = r->castsBlobShadow;
-        look->shadowSize = r->shadowSize;
-        look->shadowOpacity = r->shadowOpacity;
-    }
-    for (std::size_t i = 0; i < from->childCount(); ++i) {
-        const GameObject* g = from->getChild(i)->gameObject();
-        if (g->activeSelf()) copyLook(*g, to);
-    }
-    return copy;
+    return Assets::Source::GarageSystem::GarageSpawner::copyLook(source, parent);
 }
 
 } // namespace Laneweaver

@@ -12,8 +12,8 @@ namespace Laneweaver {
 // catalogue holds no car.
 engine::GameObject* addShowroomCar(engine::Transform* parent);
 
-// A copy of the look of `source` (a template) under `parent`. Objects inactive in the template are
-// left out (a car's stop lights).
+// A copy of the look of `source` (a template) under `parent`, as the garage's showroom makes them.
+// Objects inactive in the template are left out (a car's stop lights).
 engine::GameObject* copyLook(const engine::GameObject& source, engine::Transform* parent);
 
 } // namespace Laneweaver

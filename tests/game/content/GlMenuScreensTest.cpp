@@ -48,7 +48,6 @@ class GlMenuScreens : public DataTest {
   protected:
     void SetUp() override {
         DataTest::SetUp();
-        engine::Prefs::deleteAll();
         content::registerScenes();
         ASSERT_TRUE(content::loadContainerAssets(content::contentDataDir()).ok());
         engine::render::RenderDevice::Options options;
@@ -71,7 +70,6 @@ class GlMenuScreens : public DataTest {
     void TearDown() override {
         menu.shutdown();
         engine::ClipLibrary::finishPreparing();
-        engine::Prefs::deleteAll();
         DataTest::TearDown();
     }
     static Rect onScreen(const engine::GameObject* g) {

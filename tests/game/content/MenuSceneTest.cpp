@@ -53,7 +53,6 @@ class MenuSceneTest : public DataTest {
     }
     void TearDown() override {
         menu.shutdown();
-        engine::Application::resetForTests();
         engine::ClipLibrary::finishPreparing();
         DataTest::TearDown();
     }
@@ -188,7 +187,10 @@ TEST_F(MenuSceneTest, TheKeyboardMovesThroughTheButtonsAndPressesThem) {
     EXPECT_EQ(selected()->name(), "QuitButton");
     for (int i = 0; i < 8; ++i)
         tap(engine::Key::UP);
-    EXPECT_EQ(selected()->name(), "DriveButton") << "the top stays the top";
+    // The top row is Drive and, beside it, the garage.
+    EXPECT_EQ(selected()->name(), "GarageButton") << "the top stays the top";
+    tap(engine::Key::LEFT);
+    EXPECT_EQ(selected()->name(), "DriveButton");
 }
 
 TEST_F(MenuSceneTest, TheGamepadMovesThroughTheButtonsAndPressesThem) {
@@ -207,6 +209,8 @@ TEST_F(MenuSceneTest, TheGamepadMovesThroughTheButtonsAndPressesThem) {
     EXPECT_EQ(containers().gameData.GameType(), GAME_TYPE::TWO_WAYS);
     for (int i = 0; i < 2; ++i)
         tapPad(engine::PadButton::DPAD_UP);
+    EXPECT_EQ(selected()->name(), "GarageButton");
+    tapPad(engine::PadButton::DPAD_LEFT);
     EXPECT_EQ(selected()->name(), "DriveButton");
     tapPad(engine::PadButton::A);
     EXPECT_TRUE(panel()->driving());

@@ -7,10 +7,6 @@
 
 namespace Assets::Source::DataControl::SettingsData {
 
-namespace {
-constexpr int TARGET_FRAME_RATE = 75;
-} // namespace
-
 void SettingsDataContainer::initializeContainer() {
     instance = this;
     engine::Application::setVSyncCount(0);

@@ -2,6 +2,7 @@
 // The player's settings: steering input, sensitivities, the two on-screen control sets, volumes
 // and the graphics quality. Not saved: every start begins with the values of the settings asset.
 #include "game/Assets/Source/DataControl/Base/BaseDataContainer.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -16,7 +17,9 @@ enum class QUALITY_LEVEL : int32_t { LOW = 0, MID = 1, HIGH = 2 };
 class SettingsDataContainer : public Base::BaseDataContainer {
   public:
     // The one settings container, set by initializeContainer (the last one initialised wins).
-    static inline SettingsDataContainer* instance = nullptr;
+    static inline Utilities::RunInstance<SettingsDataContainer> instance;
+    // The frame rate the game asks of the application (and the frame time of a headless run).
+    static constexpr int TARGET_FRAME_RATE = 75;
 
     // `storedQualityLevel` is the level the asset holds; it is stored without applying it.
     explicit SettingsDataContainer(QUALITY_LEVEL storedQualityLevel = QUALITY_LEVEL::LOW)

@@ -1,6 +1,8 @@
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 
+#include "game/Assets/Source/UI/Master/UiMaster.h"
 #include "game/Global/GameManager.h"
+#include "game/Laneweaver/LinkNotice.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/References.h"
@@ -48,14 +50,7 @@ constexpr std::array<MissionRow, 20> FOLLOW_UP_MISSIONS{{
     {"OvertakeMission", 6000, 25, 6, 15, "Overtake 25 Cars in 6:55"},
 }};
 
-// The title menu stands in for the garage while the garage is not part of the game: the road kind
-// and the world are chosen there.
 void loadGarage() {
-    if (!engine::SceneManager::hasScene("loadingGarage") && !engine::SceneManager::hasScene("garage")) {
-        engine::Log::info("The garage is not part of the game yet; loading 'menu' instead");
-        loadThroughLoadingScene("loadingMenu", "menu");
-        return;
-    }
     loadThroughLoadingScene("loadingGarage", "garage");
 }
 
@@ -76,6 +71,14 @@ void ScenesMaster::visitReferences(engine::ReferenceVisitor& v) {
     v(carrerMode);
     v(carrerStats);
     v(dashBoardPanel);
+}
+
+void ScenesMaster::subscribe() {
+    UI::Master::UiMaster::onStartGame.subscribe<&ScenesMaster::loadRaceScene>(this);
+}
+
+void ScenesMaster::unsubscribe() {
+    UI::Master::UiMaster::onStartGame.unsubscribe<&ScenesMaster::loadRaceScene>(this);
 }
 
 void ScenesMaster::start() {
@@ -120,7 +123,7 @@ void ScenesMaster::quitGame() {
 }
 
 void ScenesMaster::RateUs() {
-    engine::Application::openURL(RATING_URL);
+    Laneweaver::LinkNotice::openOrTell(RATING_URL);
 }
 
 void ScenesMaster::SetLevelData(int32_t missionNumber) {

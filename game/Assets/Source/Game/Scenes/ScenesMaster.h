@@ -7,7 +7,8 @@
 //
 // Scenes are reached through their loading scenes ("loadingRace", "loadingGarage",
 // "loadingMenu"); while a loading scene is not part of the game the target scene ("race",
-// "garage", "menu") is loaded directly; while the garage is not, the title menu stands in for it.
+// "garage", "menu") is loaded directly. In the garage, the start control's onStartGame loads the race.
+#include "game/Assets/Source/Utilities/IMessaging.h"
 #include "game/Assets/Source/Utilities/ISingleton.h"
 
 #include "engine/core/Component.h"
@@ -27,11 +28,11 @@ inline constexpr const char* RATING_URL =
 // exist. False (and an error line) when neither does.
 bool loadThroughLoadingScene(const std::string& loadingScene, const std::string& targetScene);
 
-class ScenesMaster : public engine::Component, public Utilities::ISingleton {
+class ScenesMaster : public engine::Component, public Utilities::ISingleton, public Utilities::IMessaging {
     LW_COMPONENT(ScenesMaster)
 
   public:
-    static inline engine::Handle<ScenesMaster> instance;
+    static inline Utilities::SceneInstance<ScenesMaster> instance;
 
     // The race scene's career mission component, career panel and endless-race dashboard.
     engine::Handle<engine::Component> carrerMode;
@@ -50,10 +51,14 @@ class ScenesMaster : public engine::Component, public Utilities::ISingleton {
     void SetLevelData(int32_t missionNumber);
 
     void singleton() override;
+    void subscribe() override;
+    void unsubscribe() override;
     void visitReferences(engine::ReferenceVisitor& v) override;
 
   protected:
     void awake() override { singleton(); }
+    void onEnable() override { subscribe(); }
+    void onDisable() override { unsubscribe(); }
     void start() override;
 };
 

@@ -2,7 +2,7 @@
 // The component on every car template of the garage. It carries the ratings, lock state and price
 // that the showroom keeps in step with the catalogue, and the parts the race's assembly reads: the
 // body's mesh object, the parent of the body parts (the node that tilts) and the four wheel anchors.
-// The showroom fills the four lists with its wheel copies, one per wheel pack.
+// The showroom fills the four lists with its wheel copies, one per wheel pack, in catalogue order.
 #include "game/Assets/Source/GarageSystem/Components/WheelsAnchors.h"
 
 #include "engine/core/Component.h"
@@ -39,6 +39,12 @@ class GarageCar : public engine::Component {
     std::vector<engine::Handle<engine::GameObject>> wheelsFR;
     std::vector<engine::Handle<engine::GameObject>> wheelsRL;
     std::vector<engine::Handle<engine::GameObject>> wheelsRR;
+
+    // Shows wheel pack `index` (the last one when `index` is past it) at all four corners and hides
+    // the other packs, touching only the copies whose visibility differs.
+    void visibleWheels(uint8_t index);
+    // The front-left copy of wheel pack `index`, or nullptr.
+    engine::GameObject* frontLeftWheel(uint8_t index) const;
 
     void visitReferences(engine::ReferenceVisitor& v) override {
         v(bodyMeshObject);

@@ -6,11 +6,21 @@
 
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Assets::Source::Vehicles::Modules {
 
 using KestrowUtility::UtilityMethods;
+
+// The rating the acceleration factor is mapped from: the speed limit plus every point the speed
+// rating was upgraded above its default. A car at its default rating accelerates exactly as the
+// limit alone made it, and each speed upgrade makes it accelerate harder, so a speed upgrade the
+// player paid for changes the race while no car gets slower; the top speed stays the limit.
+float SpeedModule::accelerationRating(const DataControl::CarsData::Components::CarSpecifications& specs) {
+    const int upgraded = std::max(0, int(specs.speed) - int(specs.speedDefaultVal));
+    return static_cast<float>(int(specs.speedLimitVal) + upgraded);
+}
 
 void SpeedModule::initializeModule() {
     const auto& config = gameConfig();
@@ -20,8 +30,8 @@ void SpeedModule::initializeModule() {
     _speedMinTargetVal = config.minSpeedMappedApplyVal;
     _speedMaxTargetVal = config.maxSpeedMappedApplyVal;
     _speedUpgradeContrVal =
-        UtilityMethods::getMappedValue(static_cast<float>(_master->MaximalRawCarSpeed()), _minUpgradeVal,
-                                       _maxUpgradeVal, _speedMinTargetVal, _speedMaxTargetVal);
+        UtilityMethods::getMappedValue(accelerationRating(_master->carSpecs), _minUpgradeVal, _maxUpgradeVal,
+                                       _speedMinTargetVal, _speedMaxTargetVal);
     _dropSpeedIntensity = config.dropSpeedIntensity;
     _master->RawDrivingSpeed(_minRawSpeed); // every race starts at the minimum speed
     _master->CurrentBrakingVal(_master->carSpecs.braking);

@@ -19,13 +19,16 @@ using Assets::Source::Game::Components::OvertakeTrigger;
 
 class ScoreTrackersTest : public RaceTest {
   protected:
-    // A close-pass zone of its own for each pass, so that no lock gets in the way.
+    // A close-pass zone of its own for each pass, so that no lock gets in the way; the player goes in
+    // and out again, which completes the pass.
     void closePass() {
         engine::GameObject* g = engine::GameObject::create("Zone");
         g->addComponent<engine::BoxCollider>()->isTrigger = true;
         auto* zone = g->addComponent<OvertakeTrigger>();
         engine::Runtime::current().step(); // its start takes the score from the tunables
-        zone->onTriggerEnter(player->gameObject()->getComponent<engine::BoxCollider>());
+        auto* box = player->gameObject()->getComponent<engine::BoxCollider>();
+        zone->onTriggerEnter(box);
+        zone->onTriggerExit(box);
     }
     OppositeDirectionTrigger* oppositeLanes() {
         engine::GameObject* g = engine::GameObject::create("OppositeLanes");
@@ -114,6 +117,7 @@ TEST_F(ScoreTrackersTest, OnAOneWayRoadTheOppositeLaneTriggersSwitchThemselvesOf
 TEST_F(ScoreTrackersTest, TheTotalRoundsEachScoreOnItsOwnHalvesToEven) {
     // Quarter-second frames and 2 points a second: every amount is exact, so the halves are halves.
     engine::Runtime quarters{engine::Runtime::Options{0.25}};
+    publishContainers();
     gameData.GameType(GAME_TYPE::TWO_WAYS);
     gamePrefs.highSpeedScoreIncrement = 2;
     gameData.tilesMoveSpeed = 34.5f; // display 75.9: distance, high speed and opposite-lane points

@@ -2,8 +2,7 @@
 // there is one and the target scene otherwise, the follow-up mission table, and the race scene's
 // career set-up.
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
-
-#include "game/Global/GameManagerGuard.h"
+#include "game/Global/GameManager.h"
 
 #include "content/Scenes.h"
 #include "support/TestRuntime.h"
@@ -23,11 +22,11 @@ class CareerStandIn : public engine::Component {
 };
 
 // The game's scenes are stood in for by empty ones while a test runs (scene names are the
-// program's, so the real builders are registered again afterwards). There is no garage yet.
+// program's, so the real builders are registered again afterwards).
 class ScenesMasterTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
-        for (const char* name : {"race", "menu"})
+        for (const char* name : {"race", "menu", "garage"})
             engine::SceneManager::registerScene(name, [] {});
         engine::SceneManager::registerScene("scenesMasterTestLoading", [] {});
     }
@@ -38,7 +37,6 @@ class ScenesMasterTest : public testing_support::RuntimeTest {
     ScenesMaster* makeMaster() {
         return engine::GameObject::create("ScenesMaster")->addComponent<ScenesMaster>();
     }
-    testing_support::GameManagerGuard gameState;
 };
 
 TEST_F(ScenesMasterTest, LeavingAPausedSceneSetsTheTimeScaleBackFirst) {
@@ -47,10 +45,9 @@ TEST_F(ScenesMasterTest, LeavingAPausedSceneSetsTheTimeScaleBackFirst) {
         const char* scene;
         bool forLevel;
     };
-    // The garage is not part of the game yet: the title menu stands in for it.
     const Case cases[] = {{&ScenesMaster::loadMenuScene, "menu", true},
-                          {&ScenesMaster::loadGarageScene, "menu", false},
-                          {&ScenesMaster::LoadLevelScene, "menu", true},
+                          {&ScenesMaster::loadGarageScene, "garage", false},
+                          {&ScenesMaster::LoadLevelScene, "garage", true},
                           {&ScenesMaster::loadRaceScene, "race", false}};
     for (const Case& c : cases) {
         // A scene that was not left keeps its first scene master (the new one is destroyed).
@@ -67,9 +64,6 @@ TEST_F(ScenesMasterTest, LeavingAPausedSceneSetsTheTimeScaleBackFirst) {
         EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene ? c.scene : before);
         EXPECT_EQ(GameManager::Instance().isForLevel, c.forLevel);
     }
-    EXPECT_EQ(log.countContaining(engine::LogLevel::INFO,
-                                  "The garage is not part of the game yet; loading 'menu' instead"),
-              2u);
     EXPECT_FALSE(log.countContaining(engine::LogLevel::ERROR, ""));
 }
 

@@ -3,12 +3,14 @@
 #include "game/Assets/Source/UI/Master/UiRaceMaster.h"
 
 #include "game/Assets/Source/Vehicles/CarTestSupport/CarTest.h"
-#include "game/Global/GameManagerGuard.h"
+#include "game/Global/GameManager.h"
 
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
+
+#include "game/Assets/Source/Game/RaceTestSupport/ScoringRace.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -65,7 +67,6 @@ class UiRaceMasterTest : public CarTest {
     // Holds the dashboard at `speed`: with the race over the car no longer writes it.
     void holdSpeed(uint16_t speed) { car->carDashboard.actualRealSpeed = speed; }
 
-    testing_support::GameManagerGuard gameState;
     UiRaceMaster* master = nullptr;
     Assets::Source::Vehicles::PlayerVehicle::Vehicle* car = nullptr;
     engine::GameObject* pauseMenu = nullptr;
@@ -106,6 +107,28 @@ TEST_F(UiRaceMasterTest, TheDashboardIsRefreshedOnEveryTenthFrameAndWrittenOnlyW
     EXPECT_GE(frames, 1);
     EXPECT_LE(frames, 10);
     EXPECT_EQ(master->speedText->textWrites(), writes + 1);
+}
+
+// Each text shows its own figure: with every figure non-zero and different, two swapped fields show.
+TEST_F(UiRaceMasterTest, EveryDashboardTextShowsItsOwnFigure) {
+    gameData.GameType(Assets::Source::DataControl::GameData::GAME_TYPE::TWO_WAYS);
+    build();
+    input->next.driveInput = 1.0f;
+    step(300); // past 75 km/h
+    race_test::driveScoringRace(*car->gameObject(), frameTime);
+    race->SetGameOver(); // the figures hold still
+    step(10);
+    const auto f = race_test::distinctFigures();
+    EXPECT_EQ(master->totalScoreText->text(), engine::formatInt(f.TotalScore));
+    EXPECT_EQ(master->distanceText->text(), engine::formatInt(f.DistanceTraveled));
+    EXPECT_EQ(master->distanceScoreText->text(), engine::formatInt(f.DistanceScore));
+    EXPECT_EQ(master->closeOvertakes->text(), engine::formatInt(f.CloseOvertakes));
+    EXPECT_EQ(master->overtakesScore->text(), engine::formatInt(f.OvertakesScore));
+    EXPECT_EQ(master->highSpeedScoreText->text(), engine::formatInt(f.HighSpeedScore));
+    EXPECT_EQ(master->oppositeDirScore->text(), engine::formatInt(f.OppositeDirScore));
+    EXPECT_EQ(master->oppositeDirTime->text(), engine::formatFloat(f.OppositeDirTime));
+    EXPECT_EQ(master->speedText->text(), engine::formatInt(car->carDashboard.actualRealSpeed));
+    EXPECT_EQ(master->gear->text(), engine::formatInt(car->CurrentRealGear()));
 }
 
 TEST_F(UiRaceMasterTest, ACareerRaceNeverWritesTheDashboard) {

@@ -14,10 +14,6 @@ using Vehicles::Components::Axle;
 using Vehicles::Components::WheelObject;
 
 void CarTest::SetUp() {
-    _savedGameData = DataControl::GameData::GameDataContainer::instance;
-    _savedGamePrefs = DataControl::GamePreferences::GamePrefsContainer::instance;
-    _savedSettings = DataControl::SettingsData::SettingsDataContainer::instance;
-    _savedAudio = DataControl::AudioData::AudioDataContainer::instance;
     gameData.gearsRatios = {2.0f, 1.5f, 1.2f, 1.0f, 0.8f};
     gameData.initializeContainer();
     gamePrefs.initializeContainer();
@@ -28,14 +24,6 @@ void CarTest::SetUp() {
     engine::GameObject* controls = engine::GameObject::createTemplate("Controls");
     controls->addComponent<InputSystem::Components::AccelerometerControls>();
     settings.accelerometerControls = controls;
-}
-
-void CarTest::TearDown() {
-    RuntimeTest::TearDown();
-    DataControl::GameData::GameDataContainer::instance = _savedGameData;
-    DataControl::GamePreferences::GamePrefsContainer::instance = _savedGamePrefs;
-    DataControl::SettingsData::SettingsDataContainer::instance = _savedSettings;
-    DataControl::AudioData::AudioDataContainer::instance = _savedAudio;
 }
 
 Vehicles::PlayerVehicle::Vehicle* CarTest::buildCar(const CarOptions& options) {
@@ -89,9 +77,10 @@ Vehicles::PlayerVehicle::Vehicle* CarTest::buildCar(const CarOptions& options) {
     }
 
     auto* vehicle = car->addComponent<Vehicles::PlayerVehicle::Vehicle>();
+    const uint16_t speedDefault = options.speedDefault.value_or(options.speedLimit);
     vehicle->initializeSpecifications(DataControl::CarsData::Components::CarSpecifications(
-        0, options.speedLimit, options.speedLimit, 0, 100, options.handling, 0, 100, options.braking, true,
-        0));
+        speedDefault, options.speedLimit, options.speed.value_or(speedDefault), 0, 100, options.handling, 0,
+        100, options.braking, true, 0));
     vehicle->carWheels.axles = axles;
     vehicle->carWheels.wheelTurnAngle = gameData.wheelTurnAngle;
     vehicle->carPhysics = {gameData.vehicleMass, gameData.forwardTiltAmount, gameData.sideTiltAmount};

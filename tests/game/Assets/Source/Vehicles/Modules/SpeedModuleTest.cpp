@@ -47,6 +47,33 @@ TEST_F(SpeedModuleTest, SetUpMapsTheRatingsAndStartsAtTheMinimum) {
     }
 }
 
+// A speed upgrade makes the car accelerate harder: the factor is mapped from the limit plus the
+// points the rating was raised above its default. A car at its default accelerates as before, and
+// the top speed stays the limit.
+TEST_F(SpeedModuleTest, TheAccelerationFollowsTheSpeedUpgradesAndTheTopSpeedStaysTheLimit) {
+    struct Case {
+        uint16_t speedDefault, speed, limit;
+        float speedFactor;
+    };
+    const Case cases[] = {
+        {30, 30, 60, 16.0f}, // the default car, never upgraded: as the limit alone made it
+        {30, 35, 60, 16.5f}, // one upgrade of 5 points
+        {30, 60, 60, 19.0f}, // every upgrade
+        {62, 100, 100, 23.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.speed << " of " << c.speedDefault << ".." << c.limit);
+        Vehicle* car = startCar({.speedLimit = c.limit, .speedDefault = c.speedDefault, .speed = c.speed});
+        EXPECT_FLOAT_EQ(car->speedModuleDirect->speedUpgradeFactor(), c.speedFactor);
+        EXPECT_EQ(car->MaximalRawCarSpeed(), c.limit);
+        // One second of full throttle in raw gear 1 (ratio 1.5) gains 1.5 x the factor.
+        car->CurrentRawGear(1);
+        drive(car, 1.0f, 60);
+        EXPECT_NEAR(car->RawDrivingSpeed(), std::min(10.0f + 1.5f * c.speedFactor, float(c.limit)), 1e-3f);
+        engine::destroyImmediate(car->gameObject());
+    }
+}
+
 TEST_F(SpeedModuleTest, FullThrottleGrowsByTwentyTimesTheRatioPerSecondUpToTheTop) {
     Vehicle* car = startCar({.speedLimit = 100});
     car->CurrentRawGear(1); // ratio 1.5
