@@ -12,6 +12,7 @@
 
 namespace {
 
+#if !defined(__SANITIZE_ADDRESS__)
 // Resident pages of this process, in bytes.
 long residentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -19,6 +20,7 @@ long residentBytes() {
     statm >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE);
 }
+#endif
 
 TEST(Memory, FreedPagesGoBackToTheSystem) {
 #if defined(__SANITIZE_ADDRESS__)
