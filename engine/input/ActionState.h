@@ -16,6 +16,8 @@ class ActionState {
     static bool held(const InputState& state, const Bindings& bindings, Action action);
     bool pressed(Action action) const { return _pressed[index(action)]; }
     bool released(Action action) const { return _released[index(action)]; }
+    // Some action went down this frame.
+    bool anyPressed() const { return _pressed.any(); }
     // 0..1: the largest value of the action's controls (a trigger's pull, a stick half's deflection).
     static float value(const InputState& state, const Bindings& bindings, Action action);
 

@@ -52,6 +52,7 @@ class Input : public Service {
     // frame's edges.
     bool actionHeld(Action action) const { return ActionState::held(_state, _bindings, action); }
     bool actionPressed(Action action) const { return _actions.pressed(action); }
+    bool anyActionPressed() const { return _actions.anyPressed(); }
     bool actionReleased(Action action) const { return _actions.released(action); }
     // 0..1 (a trigger's pull), and -1..1 from a pair (a stick's two halves).
     float actionAxis(Action action) const { return ActionState::value(_state, _bindings, action); }

@@ -35,6 +35,7 @@ void EventSystem::setSelectedGameObject(GameObject* object) {
 }
 
 GameObject* EventSystem::raycast(glm::vec2 point) const {
+    _owner.listTargets();
     const auto& canvases = _owner.canvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
         if (Graphic* g = (*it)->raycast(point)) return g->gameObject();
@@ -123,6 +124,16 @@ void EventSystem::processPointer(Pointer& p, glm::vec2 position, bool pressed, b
         d.pointerPress = nullptr;
         if (lifts) enterAndExit(d, nullptr); // a lifted finger is over nothing
     }
+}
+
+bool EventSystem::wantsTargets() const {
+    Input& input = Input::current();
+    const InputState& state = input.state();
+    if (input.anyActionPressed() || !state.touches().empty()) return true;
+    for (const Pointer& p : _pointers)
+        if (p.used) return true;
+    return _mouseActive || state.pointerPosition() != _lastMouse || state.mousePressed(MouseButton::LEFT) ||
+           state.mouseHeld(MouseButton::LEFT);
 }
 
 void EventSystem::process() {

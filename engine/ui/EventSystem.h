@@ -65,6 +65,9 @@ class EventSystem {
 
     // One pass of every event (the interface service calls it at step 4a).
     void process();
+    // Whether this frame's pass can ask what lies under a point: a pointer or finger is about, or
+    // an action went down (arrows navigate by what is reachable, action buttons test theirs).
+    bool wantsTargets() const;
 
   private:
     struct Pointer {

@@ -74,10 +74,12 @@ void Interface::refreshCanvases() {
     const glm::vec2 screen = screenSize();
     for (Canvas* c : canvases())
         c->refresh(screen);
+    _listed = true;
 }
 
 void Interface::interfaceEvents() {
-    refreshCanvases();
+    _listed = false;
+    if (_events.wantsTargets()) refreshCanvases();
     _events.process();
 }
 
@@ -88,6 +90,7 @@ void Interface::contribute(render::FrameList& frame, const render::RenderBackend
         c->refresh(screen);
         anything = anything || !c->entries().empty();
     }
+    _listed = true;
     const float dt = Time::unscaledDeltaTime();
     _selectables.forEach([&](Selectable& s) { s.updateTint(dt); });
     if (!anything) return;

@@ -3,13 +3,15 @@
 // the event system. Canvases and controls join it in onEnable and leave in onDisable.
 //
 // In the frame (engine/core/Runtime.h), at step 4a (after the start hooks, before any update reads
-// what the events changed) it lays out every canvas for the current screen size and runs the event
-// system: pointer and touch events, keyboard and gamepad focus, submit and cancel, and the
-// controls' colour fades. At step 8 it draws every canvas after the 3D part of the frame (it is the
-// rendering service's FrameContributor), in canvas order, laid out again for what the frame's
-// updates, routines and tweens moved, and the focus frame around the selected control while the
-// player steers the focus with keys or a pad (from the start, until a pointer press), and a fainter
-// frame around the interactable control under the mouse.
+// what the events changed) it runs the event system: pointer and touch events, keyboard and gamepad
+// focus, submit and cancel, and the controls' colour fades. The canvases are laid out and their
+// pointer targets listed there only when the frame can use them (a pointer or finger is about, or
+// an action went down); otherwise the first raycast of the frame lists them, so a frame with no
+// pointer and no key (a headless race, a race under the autopilot) walks no interface at all. At step 8 it
+// draws every canvas after the 3D part of the frame (it is the rendering service's FrameContributor), in
+// canvas order, laid out again for what the frame's updates, routines and tweens moved, and the focus frame
+// around the selected control while the player steers the focus with keys or a pad (from the start, until a
+// pointer press), and a fainter frame around the interactable control under the mouse.
 //
 //     auto& ui = engine::ui::Interface::current();
 //     ui.sprites()           // the atlas (content/ui/UiPictures.h installs it)
@@ -62,6 +64,10 @@ class Interface final : public Service, public render::FrameContributor {
     glm::vec2 screenSize() const;
     // Lays out every canvas for the screen now.
     void refreshCanvases();
+    // Lays out every canvas unless that was done since this frame's event pass began.
+    void listTargets() {
+        if (!_listed) refreshCanvases();
+    }
 
     // The colour of the focus frame drawn around the selected control, and of the fainter frame
     // around an interactable control under the mouse.
@@ -87,6 +93,7 @@ class Interface final : public Service, public render::FrameContributor {
     Members<Selectable> _selectables;
     std::vector<std::uint8_t> _roles; // by registry slot
     bool _joinedRendering = false;
+    bool _listed = false;             // laid out since the event pass began
     render::AtlasRegion _focusRegion; // the focus frame's picture, for this frame's draw
     render::AtlasRegion _hoverRegion; // and the hover frame's
 };
