@@ -62,7 +62,15 @@ MadePictures makePictures() {
 }
 
 engine::Status installPictures(engine::ui::SpriteLibrary& library, MadePictures pictures) {
-    return library.build(pictures.packer, std::move(pictures.borders));
+    engine::Status built = library.build(pictures.packer, std::move(pictures.borders));
+    // The atlas keeps no pixels once GL has it: painting and packing again gives the same picture
+    // (a new GL context asks for it).
+    if (built)
+        library.atlas()->texture()->setRemake([] {
+            auto packed = makePictures().packer.pack();
+            return packed ? std::move(packed.value().image) : engine::render::Image{};
+        });
+    return built;
 }
 
 engine::Status installPictures(engine::ui::SpriteLibrary& library) {

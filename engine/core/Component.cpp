@@ -18,7 +18,8 @@ std::uint64_t nextCreationOrder = 1;
 Component::Component() : _creationOrder(nextCreationOrder++) {}
 
 Component::Component(const Component& other)
-    : Object(other), _enabled(other._enabled), _creationOrder(nextCreationOrder++) {}
+    : Object(other), _enabled(other._enabled), _noUpdate(other._noUpdate),
+      _creationOrder(nextCreationOrder++) {}
 
 Component::~Component() = default;
 

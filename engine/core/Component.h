@@ -75,7 +75,9 @@ class Component : public Object {
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
+    // A class without an update of its own runs this one once: the runtime then leaves it off the
+    // update list for good (most components of a scene have no update; a frame need not call them).
+    virtual void update() { _noUpdate = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationQuit() {}
@@ -92,6 +94,7 @@ class Component : public Object {
     bool _startQueued = false;
     bool _lifecycleQueued = false;
     bool _destroying = false;
+    bool _noUpdate = false; // its class has no update (set by the default one)
     std::uint64_t _creationOrder = 0;
     std::size_t _updateIndex = SIZE_MAX;
 };

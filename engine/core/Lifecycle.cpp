@@ -164,14 +164,17 @@ void Runtime::runUpdates() {
     const std::size_t n = _updateList.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = _updateList[i];
-        if (c && c->_running && c->_started) c->update();
+        if (!c || !c->_running || !c->_started) continue;
+        c->update();
+        // Still in its place (an update that destroyed its component took it off the list).
+        if (_updateList[i] == c && c->_noUpdate) delist(*c);
     }
 }
 
 // --- update list ---
 
 void Runtime::enlist(Component& c) {
-    if (c._updateIndex != notListed || dynamic_cast<Transform*>(&c)) return;
+    if (c._updateIndex != notListed || c._noUpdate || dynamic_cast<Transform*>(&c)) return;
     c._updateIndex = notListed - 1; // pending
     _pendingUpdates.push_back(&c);
 }

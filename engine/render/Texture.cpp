@@ -48,6 +48,21 @@ Image checked(const std::string& name, Image image) {
 Texture::Texture(std::string name, Image image, TextureFilter filter, TextureWrap wrap)
     : _name(std::move(name)), _image(checked(_name, std::move(image))), _filter(filter), _wrap(wrap) {}
 
+const Image& Texture::image() const {
+    if (_image.pixels.empty() && _remake && _image.width > 0) {
+        Image made = _remake();
+        // A picture that came out otherwise is refused: a blank one of the size stands in.
+        _image = made.width == _image.width && made.height == _image.height && made.valid()
+                     ? std::move(made)
+                     : Image(_image.width, _image.height);
+    }
+    return _image;
+}
+
+void Texture::dropPixelsIfRemade() const {
+    if (_remake) _image.pixels = std::vector<std::uint8_t>();
+}
+
 void Texture::setImage(Image image) {
     _image = checked(_name, std::move(image));
     ++_version;

@@ -1,10 +1,13 @@
 #pragma once
 // An RGBA8 image the renderer samples. The pixels stay on the CPU side (rows from the top); the
-// renderer uploads them on first use and after every change. Texture coordinates put (0, 0) at the
+// renderer uploads them on first use and after every change. A texture that can paint its picture
+// again (setRemake) keeps no pixels once the renderer has them: they are made again when a new GL
+// context needs them, or when something reads image(). Texture coordinates put (0, 0) at the
 // bottom-left corner of the picture and (1, 1) at its top-right, as mesh files and the builders do.
 #include "engine/render/GpuResource.h"
 
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -36,7 +39,7 @@ class Texture {
     Texture& operator=(const Texture&) = delete;
 
     const std::string& name() const { return _name; }
-    const Image& image() const { return _image; }
+    const Image& image() const;
     int width() const { return _image.width; }
     int height() const { return _image.height; }
     TextureFilter filter() const { return _filter; }
@@ -49,15 +52,26 @@ class Texture {
     // Replaces the pixels (any size).
     void setImage(Image image);
     // Edits in place; call markChanged() after.
-    Image& editImage() { return _image; }
+    Image& editImage() {
+        image();
+        return _image;
+    }
     void markChanged() { ++_version; }
+    // How to paint the same picture again (it must give the same pixels every time). Set, the
+    // pixels may be let go once uploaded.
+    void setRemake(std::function<Image()> remake) { _remake = std::move(remake); }
+    // Lets the pixels go when they can be made again (the renderer calls it after an upload).
+    void dropPixelsIfRemade() const;
+    // Whether the pixels are in memory now.
+    bool holdsPixels() const { return !_image.pixels.empty(); }
     std::uint64_t version() const { return _version; }
 
     GpuSlot& gpu() const { return _gpu; }
 
   private:
     std::string _name;
-    Image _image;
+    mutable Image _image; // emptied (sizes kept) when _remake can make it again
+    std::function<Image()> _remake;
     TextureFilter _filter;
     TextureWrap _wrap;
     bool _mipmaps = true;

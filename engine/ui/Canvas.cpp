@@ -43,6 +43,10 @@ void Canvas::sizeRoot(RectTransform& root) {
 
 void Canvas::refresh(glm::vec2 screen) {
     _entries.clear();
+    if (resize(screen)) collect(*gameObject(), Interface::current());
+}
+
+bool Canvas::resize(glm::vec2 screen) {
     if (!gameObject() || !transform()->isRect()) {
         if (!_reportedPlacement && gameObject()) {
             _reportedPlacement = true;
@@ -50,7 +54,7 @@ void Canvas::refresh(glm::vec2 screen) {
                                    "nothing below it is drawn",
                                    gameObject()->name()));
         }
-        return;
+        return false;
     }
     if (!_reportedPlacement && transform()->parent()) {
         _reportedPlacement = true;
@@ -62,7 +66,7 @@ void Canvas::refresh(glm::vec2 screen) {
     _screen = glm::max(screen, glm::vec2(1.0f));
     _scale = std::max(scaler.factorFor(_screen), 1e-3f);
     sizeRoot(*static_cast<RectTransform*>(transform()));
-    collect(*gameObject(), Interface::current());
+    return true;
 }
 
 void Canvas::collect(GameObject& object, const Interface& ui) {

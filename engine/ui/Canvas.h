@@ -48,8 +48,13 @@ class Canvas : public Component, public CanvasSettings {
     glm::vec2 size() const { return _screen / _scale; }
 
     // Sizes the root for a screen of `screen` pixels, runs the layout groups and lists what it
-    // draws. The interface service calls it before its event pass and before drawing.
+    // draws. The interface service calls it before drawing, and before its event pass when the
+    // pass can use the list.
     void refresh(glm::vec2 screen);
+    // Only sizes the root (what the interface service does in an event pass that lists nothing,
+    // so updates read the canvas's size and scale for this screen). False when the canvas cannot
+    // be laid out.
+    bool resize(glm::vec2 screen);
 
     // What the last refresh listed, in drawing order.
     struct Entry {

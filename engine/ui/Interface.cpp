@@ -79,7 +79,13 @@ void Interface::refreshCanvases() {
 
 void Interface::interfaceEvents() {
     _listed = false;
-    if (_events.wantsTargets()) refreshCanvases();
+    if (_events.wantsTargets()) {
+        refreshCanvases();
+    } else {
+        const glm::vec2 screen = screenSize();
+        for (Canvas* c : canvases())
+            c->resize(screen);
+    }
     _events.process();
 }
 

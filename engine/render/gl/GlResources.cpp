@@ -116,6 +116,7 @@ GLuint prepare(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     g.uploadedVersion = texture.version();
+    texture.dropPixelsIfRemade();
     return g.id;
 }
 

@@ -51,4 +51,48 @@ TEST(Textures, AnInvalidPictureBecomesOneMagentaPixel) {
     EXPECT_GT(t.version(), v);
 }
 
+// A texture that can paint its picture again lets its pixels go and makes them again when read;
+// one that cannot keeps them; a remake of another size gives a blank picture of the right size.
+TEST(Textures, PixelsThatCanBeMadeAgainAreLetGo) {
+    const Image picture = textures::asphalt(16, 3)->image();
+    struct Case {
+        const char* name;
+        bool remade;
+        int remakeSize;
+        bool heldAfterDrop;
+        bool samePixels;
+    };
+    const Case cases[] = {
+        {"no remake", false, 0, true, true},
+        {"same picture", true, 16, false, true},
+        {"another size", true, 8, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texture t("Remade", picture);
+        int made = 0;
+        if (c.remade)
+            t.setRemake([&] {
+                ++made;
+                return c.remakeSize == 16 ? picture : textures::asphalt(c.remakeSize, 3)->image();
+            });
+        const std::uint64_t version = t.version();
+        t.dropPixelsIfRemade();
+        EXPECT_EQ(t.holdsPixels(), c.heldAfterDrop);
+        EXPECT_EQ(t.width(), 16);
+        EXPECT_EQ(t.version(), version); // nothing to upload again
+        const Image& read = t.image();
+        ASSERT_EQ(read.width, 16);
+        ASSERT_EQ(read.height, 16);
+        ASSERT_TRUE(read.valid());
+        EXPECT_EQ(read.pixels == picture.pixels, c.samePixels);
+        if (!c.samePixels) {
+            EXPECT_EQ(read.at(5, 5), glm::u8vec4(0));
+        }
+        EXPECT_EQ(made, c.remade ? 1 : 0);
+        t.image(); // made once, then held
+        EXPECT_EQ(made, c.remade ? 1 : 0);
+    }
+}
+
 } // namespace

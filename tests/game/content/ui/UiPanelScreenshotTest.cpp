@@ -126,6 +126,46 @@ TEST_P(UiPanelScreenshot, TheTestPanel) {
     }
 }
 
+// The atlas keeps no pixels once GL has it. A second GL context (the window made again) has them
+// painted again: the coin, the buttons and the timer's ring show as in the first.
+class GlUiAtlasContexts : public UiPanelScreenshot {};
+
+TEST_F(GlUiAtlasContexts, ASecondContextShowsThePicturesAgain) {
+    if (!open(1280, 720)) GTEST_SKIP() << "No OpenGL context on this machine: " << skipReason;
+    if (!runtime.service<engine::render::Rendering>().fonts()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    ASSERT_TRUE(content::ui::installPictures(engine::ui::Interface::current().sprites()).ok());
+    content::ui::Showcase showcase = content::ui::buildShowcase();
+    const engine::render::Texture& atlas = *engine::ui::Interface::current().sprites().atlas()->texture();
+    ASSERT_TRUE(atlas.holdsPixels());
+    step(2);
+    EXPECT_FALSE(atlas.holdsPixels()) << "the atlas keeps its pixels after the upload";
+    const Picture first = shoot(tempDir.path() / "first.png");
+
+    ASSERT_TRUE(open(1280, 720));
+    const Picture second = shoot(tempDir.path() / "second.png");
+    EXPECT_FALSE(atlas.holdsPixels());
+    ASSERT_EQ(second.width, 1280);
+
+    const glm::vec2 coin =
+        onScreen(engine::findObject("Cash")->transform()->find("Coin")->gameObject()).center() +
+        glm::vec2(0, 6);
+    const Rect play = onScreen(showcase.play->gameObject());
+    const glm::vec2 face{play.x + 16, play.center().y};
+    const Rect timer = onScreen("Timer");
+    const glm::vec2 ring = timer.center() + glm::vec2(timer.width * 56.0f / 128.0f, 0);
+    for (const Picture* shot : {&first, &second}) {
+        SCOPED_TRACE(shot == &first ? "first context" : "second context");
+        const glm::vec3 gold = shot->at(coin);
+        EXPECT_GT(gold.r, 180);
+        EXPECT_GT(gold.g, 120);
+        EXPECT_LT(gold.b, 110);
+        EXPECT_GT(shot->at(face).g, 150);
+        EXPECT_GT(shot->at(ring).g, 150);
+    }
+    for (const glm::vec2 p : {coin, face})
+        EXPECT_EQ(first.at(p), second.at(p)) << p.x << "," << p.y;
+}
+
 INSTANTIATE_TEST_SUITE_P(GlWindowSizes, UiPanelScreenshot,
                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768)),
                          [](const testing::TestParamInfo<glm::ivec2>& i) {

@@ -47,6 +47,7 @@ std::string CarsResourcesContainer::filePath() {
 
 void CarsResourcesContainer::initializeContainer() {
     instance = this;
+    _foundPaints.resize(paintDataSlots.size());
     if (carsDataSlots.empty() || wheelsDataSlots.empty() || paintDataSlots.empty())
         engine::Log::error("Some array from resources is null. Not allowed!");
 }
@@ -58,16 +59,24 @@ void CarsResourcesContainer::updateEditor() {
     keepDefaultAlwaysOpenAndFree();
 }
 
+GaragePaint* CarsResourcesContainer::paintOf(std::size_t slot) {
+    const engine::GameObject* paintTemplate = paintDataSlots[slot].paintObject.garagePaintPrefab.get();
+    FoundPaint& found = _foundPaints[slot];
+    if (found.from != paintTemplate || !found.paint) {
+        found.from = paintTemplate;
+        found.paint = paintTemplate ? paintTemplate->getComponent<GaragePaint>() : nullptr;
+    }
+    return found.paint.get();
+}
+
 void CarsResourcesContainer::updateColorSlots() {
     if (paintDataSlots.empty()) return;
+    if (_foundPaints.size() != paintDataSlots.size()) _foundPaints.resize(paintDataSlots.size());
     // All or nothing: one slot without a usable template leaves every colour as it is.
-    for (const PaintDataSlot& slot : paintDataSlots) {
-        const engine::GameObject* paintTemplate = slot.paintObject.garagePaintPrefab.get();
-        if (!paintTemplate || !paintTemplate->getComponent<GaragePaint>()) return;
-    }
-    for (PaintDataSlot& slot : paintDataSlots)
-        slot.paintObject.garagePaintColor =
-            slot.paintObject.garagePaintPrefab->getComponent<GaragePaint>()->paintColor;
+    for (std::size_t i = 0; i < paintDataSlots.size(); ++i)
+        if (!paintOf(i)) return;
+    for (std::size_t i = 0; i < paintDataSlots.size(); ++i)
+        paintDataSlots[i].paintObject.garagePaintColor = paintOf(i)->paintColor;
 }
 
 void CarsResourcesContainer::checkUnlockedItemsPrices() {

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+namespace Assets::Source::GarageSystem::Components {
+class GaragePaint;
+}
+
 namespace Assets::Source::DataControl::VehiclesData {
 
 class CarsResourcesContainer : public Base::BaseDataContainer {
@@ -77,6 +81,14 @@ class CarsResourcesContainer : public Base::BaseDataContainer {
     bool applyRecord(const Components::CarsDataObject& record);
 
     static bool readsAsCatalogue(const std::filesystem::path& path);
+    // Each paint slot's template and the GaragePaint found on it, so the colour pass of every frame
+    // looks the component up again only when the slot's template changed (sized with the slots).
+    struct FoundPaint {
+        const engine::GameObject* from = nullptr;
+        engine::Handle<GarageSystem::Components::GaragePaint> paint;
+    };
+    GarageSystem::Components::GaragePaint* paintOf(std::size_t slot);
+    std::vector<FoundPaint> _foundPaints;
     Base::PersistentFile _file{"Cars resources", &readsAsCatalogue};
 };
 
