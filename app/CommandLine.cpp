@@ -73,12 +73,12 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
         return out;
     } catch (const CLI::ParseError& e) {
         std::string what = e.what();
-        out.exitCode = 2;
+        out.exitCode = ExitCode::BAD_COMMAND_LINE;
         out.error = "laneweaver: " + what + " (see --help)";
         return out;
     }
     const auto refuse = [&](const std::string& option, const std::string& needs, const std::string& got) {
-        out.exitCode = 2;
+        out.exitCode = ExitCode::BAD_COMMAND_LINE;
         out.error = "laneweaver: " + option + " needs " + needs + " (got '" + got + "')";
         return out;
     };
@@ -121,7 +121,7 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     if (*shotOpt) cl.screenshot = screenshot;
     if (*audioOpt) cl.audioOut = audioOut;
     if (cl.headless && !cl.frames) {
-        out.exitCode = 2;
+        out.exitCode = ExitCode::BAD_COMMAND_LINE;
         out.error = "laneweaver: --headless needs --frames N (how many frames to run)";
         return out;
     }

@@ -1,5 +1,7 @@
 #pragma once
 // The command line of the laneweaver executable.
+#include "app/ExitCode.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -34,7 +36,7 @@ struct CommandLine {
 
 struct ParseOutcome {
     std::optional<CommandLine> options; // empty: exit with `exitCode` after printing `output`
-    int exitCode = 0;
+    ExitCode exitCode = ExitCode::OK;
     std::string output; // help or version text (standard output)
     std::string error;  // one clear message (standard error)
 };

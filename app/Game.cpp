@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/CommandLine.h"
+#include "app/ExitCode.h"
 #include "app/Presentation.h"
 #include "app/Summary.h"
 #include "content/ContainerAssets.h"
@@ -72,14 +73,17 @@ class InterruptHandlers {
     struct sigaction _previousTerm {};
 };
 
+// Prints "laneweaver: " and `message` on standard error and returns `code` for the process.
+int fail(ExitCode code, const std::string& message) {
+    std::cerr << "laneweaver: " << message << "\n";
+    return exitCodeOf(code);
+}
+
 int dumpSave(const std::filesystem::path& file) {
     auto dump = KestrowUtility::dumpSaveFile(file);
-    if (!dump) {
-        std::cerr << "laneweaver: " << dump.error() << "\n";
-        return 1;
-    }
+    if (!dump) return fail(ExitCode::FAILED, dump.error());
     std::cout << *dump;
-    return 0;
+    return exitCodeOf(ExitCode::OK);
 }
 
 std::string knownScenes() {
@@ -119,6 +123,129 @@ struct DataFolderSession {
     }
 };
 
+// What the command line asks the run to play, checked before anything touches the data folder.
+struct RunPlan {
+    std::string scene;
+    std::optional<engine::InputScript> script;
+    bool scriptScreenshots = false; // the script takes screenshots, so a headless run needs a picture
+};
+
+engine::Result<RunPlan> planRun(const CommandLine& cl) {
+    content::registerScenes();
+    RunPlan plan;
+    plan.scene = cl.scene.empty() ? content::firstScene() : cl.scene;
+    if (!engine::SceneManager::hasScene(plan.scene))
+        return engine::Result<RunPlan>::failure("unknown scene '" + plan.scene +
+                                                "' (known scenes: " + knownScenes() + ")");
+    if (cl.inputScript) {
+        auto loaded = engine::loadInputScript(*cl.inputScript);
+        if (!loaded) return engine::Result<RunPlan>::failure(loaded.error());
+        plan.script = std::move(*loaded);
+        plan.scriptScreenshots =
+            std::any_of(plan.script->commands.begin(), plan.script->commands.end(),
+                        [](const auto& c) { return c.kind == engine::ScriptCommand::Kind::SCREENSHOT; });
+    }
+    return engine::Result<RunPlan>::success(std::move(plan));
+}
+
+// Chooses the data folder and takes its lock; `session` releases it however the run ends.
+engine::Result<std::filesystem::path> openDataFolder(const CommandLine& cl,
+                                                     std::optional<DataFolderSession>& session) {
+    using Opened = engine::Result<std::filesystem::path>;
+    std::filesystem::path dataDir = cl.dataDir ? *cl.dataDir : engine::Application::defaultDataDir();
+    if (auto status = engine::Application::setDataDir(dataDir); !status)
+        return Opened::failure(status.message());
+    session.emplace();
+    if (auto status = engine::Application::lockDataDir(); !status) return Opened::failure(status.message());
+    return Opened::success(std::move(dataDir));
+}
+
+// Fills the new runtime with the game: templates, interface pictures, container data, texts and
+// the race the command line chose.
+engine::Status loadGame(const CommandLine& cl) {
+    content::createTemplates();
+    if (auto pictures = content::ui::installPictures(engine::ui::Interface::current().sprites()); !pictures)
+        engine::Log::error(pictures.message());
+    if (auto status = content::loadContainerAssets(content::contentDataDir()); !status)
+        return engine::Status::failure("the game's data is broken and the game cannot start:\n  " +
+                                       status.message());
+    // The interface's texts, read on first use.
+    engine::localization::service().setSource(content::contentDataDir() / "localization.json");
+    applyRaceChoice(cl);
+    content::raceSceneOptions().autopilot = cl.autopilot;
+    return engine::Status::success();
+}
+
+// Where the run's input comes from and goes to: devices, the script, the recording.
+engine::Status prepareInput(const CommandLine& cl, RunPlan& plan) {
+    engine::Input& input = engine::Input::current();
+    // A headless run answers to its script alone, whatever pads lie on the desk.
+    if (cl.headless) input.setDeviceInput(false);
+    if (plan.script) input.playScript(std::move(*plan.script));
+    if (cl.recordInput) return input.recordTo(*cl.recordInput);
+    return engine::Status::success();
+}
+
+// Steps frames until the count is reached, the player quits or closes the window, or a signal
+// came.
+void playFrames(engine::Runtime& runtime, const CommandLine& cl) {
+    engine::Input& input = engine::Input::current();
+    for (std::int64_t frame = 0; !cl.frames || frame < *cl.frames; ++frame) {
+        if (interruptedBy != 0 || engine::Application::quitRequested()) break;
+        auto frameStart = std::chrono::steady_clock::now();
+        runtime.step();
+        if (input.quitRequested() || input.closeRequested()) break;
+        if (!cl.headless) pace(frameStart);
+    }
+}
+
+// How the played part of a run ended.
+struct RunEnd {
+    engine::Status shown = engine::Status::success(); // the screenshot and the sound recording
+    RunSummary summary;
+};
+
+// After the last frame: closes the input recording, writes the screenshot and the sound, and shuts
+// the runtime down (the data master saves there).
+RunEnd finishRun(engine::Runtime& runtime, Presentation& presentation) {
+    engine::Input& input = engine::Input::current();
+    if (input.recording())
+        if (auto status = input.finishRecording(); !status) engine::Log::error(status.message());
+    if (interruptedBy != 0)
+        engine::Log::info(std::string("Ended by ") + (interruptedBy == SIGINT ? "Ctrl+C" : "SIGTERM") +
+                          "; saving.");
+    RunEnd end;
+    end.shown = presentation.finish();
+    end.summary = RunSummary::capture();
+    runtime.shutdown();
+    end.summary.captureProfileAndPrefs();
+    return end;
+}
+
+// One runtime's life: the game is loaded, shown and played, and the runtime ends with the run.
+engine::Result<RunEnd> play(const CommandLine& cl, RunPlan& plan) {
+    engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};
+    if (auto loaded = loadGame(cl); !loaded) return engine::Result<RunEnd>::failure(loaded.message());
+    auto presentation = Presentation::open(runtime, cl, plan.scriptScreenshots);
+    if (!presentation) return engine::Result<RunEnd>::failure(presentation.error());
+    if (auto ready = prepareInput(cl, plan); !ready) return engine::Result<RunEnd>::failure(ready.message());
+    runtime.startScene(plan.scene);
+    playFrames(runtime, cl);
+    return engine::Result<RunEnd>::success(finishRun(runtime, **presentation));
+}
+
+// Scripts read the outcome from the exit code: a save that failed (logged during the run) is a
+// failed run; a run ended by a signal, and saved, exits as killed by it.
+int exitCodeOfRun(const RunEnd& end, int writeFailuresBefore) {
+    using Assets::Source::DataControl::Base::PersistentFile;
+    if (const int failed = PersistentFile::writeFailures() - writeFailuresBefore; failed > 0)
+        return fail(ExitCode::FAILED,
+                    std::to_string(failed) + " save file write(s) failed, see the log; progress may be lost");
+    if (!end.shown) return fail(ExitCode::FAILED, end.shown.message());
+    if (interruptedBy != 0) return exitCodeForSignal(interruptedBy);
+    return exitCodeOf(ExitCode::OK);
+}
+
 } // namespace
 
 int runGame(int argc, char** argv) {
@@ -126,115 +253,29 @@ int runGame(int argc, char** argv) {
     if (!parsed.options) {
         if (!parsed.output.empty()) std::cout << parsed.output;
         if (!parsed.error.empty()) std::cerr << parsed.error << "\n";
-        return parsed.exitCode;
+        return exitCodeOf(parsed.exitCode);
     }
     const CommandLine& cl = *parsed.options;
     if (cl.dumpSave) return dumpSave(*cl.dumpSave);
 
     // Every argument is checked before anything touches the data folder.
-    content::registerScenes();
-    const std::string scene = cl.scene.empty() ? content::firstScene() : cl.scene;
-    if (!engine::SceneManager::hasScene(scene)) {
-        std::cerr << "laneweaver: unknown scene '" << scene << "' (known scenes: " << knownScenes() << ")\n";
-        return 2;
-    }
-
-    std::optional<engine::InputScript> script;
-    if (cl.inputScript) {
-        auto loaded = engine::loadInputScript(*cl.inputScript);
-        if (!loaded) {
-            std::cerr << "laneweaver: " << loaded.error() << "\n";
-            return 2;
-        }
-        script = std::move(*loaded);
-    }
+    auto plan = planRun(cl);
+    if (!plan) return fail(ExitCode::BAD_COMMAND_LINE, plan.error());
 
     // From here on Ctrl+C and SIGTERM end the run through the save at its end.
     InterruptHandlers interrupts;
     engine::Random::setSeed(cl.seed ? *cl.seed : std::random_device{}());
-    const std::filesystem::path dataDir = cl.dataDir ? *cl.dataDir : engine::Application::defaultDataDir();
-    if (auto status = engine::Application::setDataDir(dataDir); !status) {
-        std::cerr << "laneweaver: " << status.message() << "\n";
-        return 1;
-    }
-    DataFolderSession session;
-    if (auto status = engine::Application::lockDataDir(); !status) {
-        std::cerr << "laneweaver: " << status.message() << "\n";
-        return 1;
-    }
-
-    using Assets::Source::DataControl::Base::PersistentFile;
-    const int writeFailuresBefore = PersistentFile::writeFailures();
+    std::optional<DataFolderSession> session;
+    auto dataDir = openDataFolder(cl, session);
+    if (!dataDir) return fail(ExitCode::FAILED, dataDir.error());
+    const int writeFailuresBefore = Assets::Source::DataControl::Base::PersistentFile::writeFailures();
     // A store that cannot be opened has said so; the game goes on with one in memory.
-    (void)engine::Prefs::open(dataDir);
-    std::optional<RunSummary> summary;
-    engine::Status shown = engine::Status::success();
-    {
-        engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};
-        content::createTemplates();
-        if (auto pictures = content::ui::installPictures(engine::ui::Interface::current().sprites());
-            !pictures)
-            engine::Log::error(pictures.message());
-        if (auto status = content::loadContainerAssets(content::contentDataDir()); !status) {
-            std::cerr << "laneweaver: the game's data is broken and the game cannot start:\n  "
-                      << status.message() << "\n";
-            return 1;
-        }
-        // The interface's texts, read on first use.
-        engine::localization::service().setSource(content::contentDataDir() / "localization.json");
-        applyRaceChoice(cl);
-        content::raceSceneOptions().autopilot = cl.autopilot;
-        const bool scriptScreenshots =
-            script && std::any_of(script->commands.begin(), script->commands.end(), [](const auto& c) {
-                return c.kind == engine::ScriptCommand::Kind::SCREENSHOT;
-            });
-        auto presentation = Presentation::open(runtime, cl, scriptScreenshots);
-        if (!presentation) {
-            std::cerr << "laneweaver: " << presentation.error() << "\n";
-            return 1;
-        }
-        engine::Input& input = engine::Input::current();
-        // A headless run answers to its script alone, whatever pads lie on the desk.
-        if (cl.headless) input.setDeviceInput(false);
-        if (script) input.playScript(std::move(*script));
-        if (cl.recordInput)
-            if (auto status = input.recordTo(*cl.recordInput); !status) {
-                std::cerr << "laneweaver: " << status.message() << "\n";
-                return 1;
-            }
-        runtime.startScene(scene);
-        for (std::int64_t frame = 0; !cl.frames || frame < *cl.frames; ++frame) {
-            if (interruptedBy != 0 || engine::Application::quitRequested()) break;
-            auto frameStart = std::chrono::steady_clock::now();
-            runtime.step();
-            if (input.quitRequested() || input.closeRequested()) break;
-            if (!cl.headless) pace(frameStart);
-        }
-        if (input.recording())
-            if (auto status = input.finishRecording(); !status) engine::Log::error(status.message());
-        if (interruptedBy != 0)
-            engine::Log::info(std::string("Ended by ") + (interruptedBy == SIGINT ? "Ctrl+C" : "SIGTERM") +
-                              "; saving.");
-        shown = (*presentation)->finish();
-        summary = RunSummary::capture();
-        runtime.shutdown(); // the data master saves here
-        summary->captureProfileAndPrefs();
-    }
-    if (cl.summaryJson) std::cout << summary->toJson() << std::endl;
+    (void)engine::Prefs::open(*dataDir);
 
-    // Scripts read the outcome from the exit code: a save that failed (logged above) is a failed
-    // run; a run ended by a signal, and saved, exits as killed by it.
-    if (const int failed = PersistentFile::writeFailures() - writeFailuresBefore; failed > 0) {
-        std::cerr << "laneweaver: " << failed
-                  << " save file write(s) failed, see the log; progress may be lost\n";
-        return 1;
-    }
-    if (!shown) {
-        std::cerr << "laneweaver: " << shown.message() << "\n";
-        return 1;
-    }
-    if (interruptedBy != 0) return 128 + interruptedBy;
-    return 0;
+    auto end = play(cl, *plan);
+    if (!end) return fail(ExitCode::FAILED, end.error());
+    if (cl.summaryJson) std::cout << end->summary.toJson() << std::endl;
+    return exitCodeOfRun(*end, writeFailuresBefore);
 }
 
 } // namespace laneweaver

@@ -46,6 +46,7 @@ inline constexpr const char* FALLBACK_MATERIAL = "missingMaterial";
 
 class MaterialLibrary final : public engine::Service {
   public:
+    static constexpr engine::ServiceOrder order{}; // no phase: reached by calls only
     // The library of the current runtime (made on first use).
     static MaterialLibrary& current();
 

@@ -42,6 +42,8 @@ class AudioListener;
 
 class Audio final : public Service {
   public:
+    static constexpr ServiceOrder order{{Phase::END_OF_FRAME, Phase::SHUTDOWN}, 400};
+
     enum class OUTPUT { NONE, SILENT_MIX, SPEAKERS };
     // Voices for one-shots shared by every source; when all are busy the oldest is cut.
     static constexpr std::size_t oneShotVoices = 32;

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 namespace {
@@ -60,13 +61,14 @@ Runtime::~Runtime() {
     _graveyard.clear();
     _routines.reset();
     _posted.discard();
-    for (Service* s : _serviceOrder)
-        s->shutdown();
+    forEachService(Phase::SHUTDOWN, [](Service& s) { s.shutdown(); });
     // Services go in the reverse order of their making, so a later one may lean on an earlier one.
     for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it)
         for (auto& owned : _services)
             if (owned.get() == *it) owned.reset();
     _serviceOrder.clear();
+    for (PhaseList& list : _phases)
+        list.members.clear();
     // Leave the chain of live runtimes.
     if (newest == this || newest == nullptr) {
         makeCurrent(_previous);
@@ -84,12 +86,45 @@ Scene& Runtime::sceneForNewObjects() {
     return _loadingScene ? *_loadingScene : *_activeScene;
 }
 
-Service& Runtime::addService(std::size_t id, std::unique_ptr<Service> service) {
+Service& Runtime::addService(std::size_t id, std::unique_ptr<Service> service, ServiceOrder order) {
     if (id >= _services.size()) _services.resize(id + 1);
-    if (Service* old = _services[id].get()) std::erase(_serviceOrder, old);
+    if (Service* old = _services[id].get()) {
+        std::erase(_serviceOrder, old);
+        leavePhases(*old);
+    }
     _services[id] = std::move(service);
     _serviceOrder.push_back(_services[id].get());
+    joinPhases(*_services[id], order);
     return *_services[id];
+}
+
+void Runtime::joinPhases(Service& service, ServiceOrder order) {
+    for (std::size_t p = 0; p < phaseCount; ++p) {
+        if (!order.phases.has(static_cast<Phase>(p))) continue;
+        PhaseList& list = _phases[p];
+        auto at = std::find_if(list.members.begin(), list.members.end(),
+                               [&](const PhaseMember& m) { return m.rank >= order.rank; });
+        if (at != list.members.end() && at->rank == order.rank)
+            Log::error("Two services share rank " + std::to_string(order.rank) + " in phase " +
+                       std::to_string(p) +
+                       "; between them the one made first is called first. Give each a rank of its own.");
+        while (at != list.members.end() && at->rank == order.rank)
+            ++at;
+        const auto index = static_cast<std::size_t>(at - list.members.begin());
+        list.members.insert(at, PhaseMember{&service, order.rank});
+        // A walk under way has called the services before this one already.
+        if (list.walking && index < list.next) ++list.next;
+    }
+}
+
+void Runtime::leavePhases(const Service& service) {
+    for (PhaseList& list : _phases)
+        for (std::size_t i = 0; i < list.members.size(); ++i)
+            if (list.members[i].service == &service) {
+                list.members.erase(list.members.begin() + std::ptrdiff_t(i));
+                if (list.walking && i < list.next) --list.next;
+                break;
+            }
 }
 
 // --- the frame ---
@@ -97,18 +132,20 @@ Service& Runtime::addService(std::size_t id, std::unique_ptr<Service> service) {
 void Runtime::step() {
     LW_MAIN_THREAD_ONLY("Runtime::step");
     CurrentScope scope(*this);
-    forEachService([](Service& s) { s.pollInput(); });
+    forEachService(Phase::POLL_INPUT, [](Service& s) { s.pollInput(); });
     _posted.drain();
     auto now = std::chrono::steady_clock::now();
     _clock.advance(std::chrono::duration<double>(now - _lastFrame).count());
     _lastFrame = now;
     SceneManager::advanceLoads(_sceneRequests);
     runStarts();
-    forEachService([](Service& s) { s.contacts(); });
+    forEachService(Phase::INTERFACE_EVENTS, [](Service& s) { s.interfaceEvents(); });
+    forEachService(Phase::CONTACTS, [](Service& s) { s.contacts(); });
     runUpdates();
     _routines->resumeDue();
-    forEachService([](Service& s) { s.tweens(); });
-    forEachService([](Service& s) { s.render(); });
+    forEachService(Phase::TWEENS, [](Service& s) { s.tweens(); });
+    forEachService(Phase::TIMERS, [](Service& s) { s.timers(); });
+    forEachService(Phase::RENDER, [](Service& s) { s.render(); });
     endFrame();
 }
 
@@ -127,7 +164,7 @@ void Runtime::endFrame() {
     }
     std::string next = SceneManager::takePendingSwitch(_sceneRequests);
     if (!next.empty()) switchScene(next);
-    forEachService([](Service& s) { s.endOfFrame(); });
+    forEachService(Phase::END_OF_FRAME, [](Service& s) { s.endOfFrame(); });
     compactUpdateList();
     _graveyard.clear();
 }
@@ -151,7 +188,7 @@ void Runtime::switchScene(const std::string& name) {
     const std::string left = _activeScene->name();
     unload(*_activeScene);
     _graveyard.clear();
-    forEachService([](Service& s) { s.sceneUnloaded(); });
+    forEachService(Phase::SCENE_UNLOADED, [](Service& s) { s.sceneUnloaded(); });
     _activeScene = std::make_unique<Scene>(name, this);
     _loadingScene = _activeScene.get();
     {

@@ -3,28 +3,56 @@
 // order.
 //
 // One frame (step()):
-//   1. poll input                       (every service's pollInput(): devices, input scripts)
+//   1. poll input                       (pollInput: devices, input scripts)
 //      then work posted from other threads runs (postToMainThread), in the order it was posted
 //   2. advance time                     (scaled delta and frame count; fixed or capped real time),
 //      then background scene loads advance (their progress climbs to 0.9; an allowed activation is
 //      queued for step 9)
 //   3. run pending start() hooks        (components enabled and active, in creation order)
-//   4. physics contacts and interface events (every service's contacts(): trigger enter/leave,
-//                                        swept over the frame's moves; the interface's layout,
-//                                        pointer and focus events)
+//   4a. interface events                (interfaceEvents: the interface's layout, pointer and focus
+//                                        events, so a click seen here is answered by this frame's
+//                                        updates)
+//   4b. physics contacts                (contacts: trigger enter/leave, swept over the frame's moves)
 //   5. update() of every active, enabled, started component, in creation order
 //   6. resume timed routines whose wait is over (seconds, nextFrame)
-//   7. tweens                           (every service's tweens())
-//   8. render 3D, then the interface    (every service's render())
-//   9. end of frame: endOfFrame routines, deferred destruction, pending scene switch, then every
-//      service's endOfFrame() (screen captures); then memory of destroyed objects is freed.
+//   7a. tweens                          (tweens: in game time, after the updates and routines that
+//                                        start them)
+//   7b. timers                          (timers: the package stand-ins' real-time countdowns, such as
+//                                        an ad card's, which may raise events)
+//   8. render 3D, then the interface    (render)
+//   9. end of frame: endOfFrame routines, deferred destruction, pending scene switch, then the
+//      services' endOfFrame (screen captures); then memory of destroyed objects is freed.
 //
 // Services. The runtime owns one service per platform area (physics, rendering, interface, audio,
 // input, ...), made on first use by service<T>() or put in place by installService() (a backend
 // chosen by the app, a null backend for headless runs, a test double). engine/core knows none of
-// them by type (Service.h). Within each step above the services are called in the order they were
-// made. A component joins a service in its onEnable and leaves it in its onDisable; the service
-// keeps its members in that order (Members<T>).
+// them by type (Service.h). Each service type states the phases it takes part in and its rank
+// (`static constexpr ServiceOrder order`); in each phase the runtime calls that phase's services by
+// rank, lowest first, so the order is the same in every scene, test and build, whichever service a
+// scene or test touched first:
+//
+//   rank  service                        phases (frame step)
+//   ----  -----------------------------  ------------------------------------------------------------
+//    100  Input                          poll input (1), shutdown
+//    200  render::Rendering              render (8), end of frame (9), scene unloaded, shutdown
+//    300  ui::Interface                  interface events (4a), end of frame (9), shutdown
+//    400  Audio                          end of frame (9), shutdown
+//    500  PhysicsWorld                   contacts (4b)
+//    600  tween::TweenService            tweens (7a)
+//    700  ads::Advertising               timers (7b)
+//    800  web::WebRequests               shutdown
+//      -  localization::Localization, sceneloader::SceneLoader and the content's MaterialLibrary:
+//         no phase (reached by calls only)
+//
+// So a click (4a) is always seen before the trigger contacts of the same frame (4b), and at 9 the
+// screen captures are written, then the interface's lists compacted, then the frame's sound mixed.
+// The ranks keep the order the game's start-up and race have always made these services in. A game
+// or test service takes a rank of its own (the game's from 1000 on). A service whose type does not
+// state its order, or states phases other than the hooks it overrides, does not compile; two
+// services that share a phase and a rank are logged as an error.
+// Services are destroyed in the reverse order of their making, so one that made another while it
+// was being made (and leans on it) goes first. A component joins a service in its onEnable and
+// leaves it in its onDisable; the service keeps its members in that order (Members<T>).
 //
 // Lifecycle rules:
 // - awake() runs once in a component's life, when it is first part of an active object in a scene
@@ -63,6 +91,7 @@
 #include "engine/core/Threads.h"
 #include "engine/core/Time.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -129,10 +158,10 @@ class Runtime {
 
     // The runtime's service of type T, made (default-constructed) on first use.
     template <class T> T& service() {
-        static_assert(std::is_base_of_v<Service, T>, "services derive from engine::Service");
+        constexpr ServiceOrder order = serviceOrder<T>();
         const std::size_t id = detail::serviceId<T>();
         if (id < _services.size() && _services[id]) return static_cast<T&>(*_services[id]);
-        return static_cast<T&>(addService(id, std::make_unique<T>()));
+        return static_cast<T&>(addService(id, std::make_unique<T>(), order));
     }
     // The service of type T if it was made, else nullptr.
     template <class T> T* findService() const {
@@ -140,9 +169,10 @@ class Runtime {
         return id < _services.size() ? static_cast<T*>(_services[id].get()) : nullptr;
     }
     // Puts `service` in place of the runtime's T (a backend chosen by the app, a test double).
+    // It takes T's place in the phases too.
     template <class T> T& installService(std::unique_ptr<T> service) {
-        static_assert(std::is_base_of_v<Service, T>, "services derive from engine::Service");
-        return static_cast<T&>(addService(detail::serviceId<T>(), std::move(service)));
+        constexpr ServiceOrder order = serviceOrder<T>();
+        return static_cast<T&>(addService(detail::serviceId<T>(), std::move(service), order));
     }
 
     const Clock& clock() const { return _clock; }
@@ -224,10 +254,18 @@ class Runtime {
     void keepAcrossLoads(GameObject& root);
     // Frame and scenes (Runtime.cpp).
     Scene& sceneForNewObjects();
-    Service& addService(std::size_t id, std::unique_ptr<Service> service);
-    template <class F> void forEachService(F&& f) {
-        for (std::size_t i = 0; i < _serviceOrder.size(); ++i)
-            f(*_serviceOrder[i]);
+    Service& addService(std::size_t id, std::unique_ptr<Service> service, ServiceOrder order);
+    void joinPhases(Service& service, ServiceOrder order);
+    void leavePhases(const Service& service);
+    // Calls f(Service&) for the services of `phase` by rank. A service that joins the phase during
+    // the walk is called in it if its rank comes after the one being called; one that leaves it is
+    // not called again.
+    template <class F> void forEachService(Phase phase, F&& f) {
+        PhaseList& list = _phases[static_cast<std::size_t>(phase)];
+        list.walking = true;
+        for (list.next = 0; list.next < list.members.size();)
+            f(*list.members[list.next++].service);
+        list.walking = false;
     }
     void endFrame();
     void switchScene(const std::string& name);
@@ -238,6 +276,17 @@ class Runtime {
     MainThreadQueue _posted;
     std::vector<std::unique_ptr<Service>> _services; // by service id
     std::vector<Service*> _serviceOrder;             // in the order they were made
+    // The services of each phase by rank, and where a walk over them is.
+    struct PhaseMember {
+        Service* service;
+        int rank;
+    };
+    struct PhaseList {
+        std::vector<PhaseMember> members;
+        bool walking = false;
+        std::size_t next = 0; // while walking: the member called next
+    };
+    std::array<PhaseList, phaseCount> _phases;
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<Scene> _activeScene;
     std::unique_ptr<Scene> _kept;

@@ -27,6 +27,8 @@ namespace engine {
 
 class Input : public Service {
   public:
+    static constexpr ServiceOrder order{{Phase::POLL_INPUT, Phase::SHUTDOWN}, 100};
+
     Input();
     ~Input() override;
 

@@ -5,8 +5,8 @@
 // Membership: a Collider is in the world while it is enabled and its object is active (it joins in
 // onEnable, leaves in onDisable). Templates never join.
 //
-// Trigger contacts (step(), at step 4 of the frame, so from the positions at the end of the last
-// frame):
+// Trigger contacts (step(), at step 4b of the frame, after the interface events, so from the positions at the
+// end of the last frame):
 // - A pair of colliders is in contact when their world boxes overlap, at least one of the two is a
 //   trigger and at least one of the two has an attached rigid body. Two non-triggers produce nothing
 //   (nothing collides here), and neither do two colliders attached to the same rigid body (the parts
@@ -85,6 +85,7 @@ struct RaycastHit {
 
 class PhysicsWorld final : public Service {
   public:
+    static constexpr ServiceOrder order{{Phase::CONTACTS}, 500};
     static constexpr float infinity = std::numeric_limits<float>::infinity();
 
     PhysicsWorld();
@@ -92,7 +93,7 @@ class PhysicsWorld final : public Service {
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // Detects trigger contacts and sends the enter and exit calls (frame step 4).
+    // Detects trigger contacts and sends the enter and exit calls (frame step 4b).
     void step();
     void contacts() override { step(); }
 

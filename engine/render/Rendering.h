@@ -34,6 +34,9 @@ class FrameContributor {
 
 class Rendering final : public Service {
   public:
+    static constexpr ServiceOrder order{
+        {Phase::RENDER, Phase::END_OF_FRAME, Phase::SCENE_UNLOADED, Phase::SHUTDOWN}, 200};
+
     Rendering();
     ~Rendering() override;
 

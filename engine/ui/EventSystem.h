@@ -62,7 +62,7 @@ class EventSystem {
     // Moves the focus one step (what an arrow does).
     void navigate(MoveDirection direction);
 
-    // One pass of every event (the interface service calls it at step 4).
+    // One pass of every event (the interface service calls it at step 4a).
     void process();
 
   private:

@@ -76,7 +76,7 @@ void Interface::refreshCanvases() {
         c->refresh(screen);
 }
 
-void Interface::contacts() {
+void Interface::interfaceEvents() {
     refreshCanvases();
     _events.process();
 }

@@ -2,7 +2,7 @@
 // The runtime's interface service: the canvases, the controls (Selectables), the picture atlas and
 // the event system. Canvases and controls join it in onEnable and leave in onDisable.
 //
-// In the frame (engine/core/Runtime.h), at step 4 (after the start hooks, before any update reads
+// In the frame (engine/core/Runtime.h), at step 4a (after the start hooks, before any update reads
 // what the events changed) it lays out every canvas for the current screen size and runs the event
 // system: pointer and touch events, keyboard and gamepad focus, submit and cancel, and the
 // controls' colour fades. At step 8 it draws every canvas after the 3D part of the frame (it is the
@@ -29,6 +29,8 @@ class Selectable;
 
 class Interface final : public Service, public render::FrameContributor {
   public:
+    static constexpr ServiceOrder order{{Phase::INTERFACE_EVENTS, Phase::END_OF_FRAME, Phase::SHUTDOWN}, 300};
+
     Interface();
     ~Interface() override;
     static Interface& current();
@@ -63,7 +65,7 @@ class Interface final : public Service, public render::FrameContributor {
     // The colour of the focus frame drawn around the selected control.
     glm::vec4 focusColor{0.35f, 0.85f, 1.0f, 1.0f};
 
-    void contacts() override;
+    void interfaceEvents() override;
     void contribute(render::FrameList& frame, const render::RenderBackend& backend) override;
     void endOfFrame() override;
     void shutdown() override;

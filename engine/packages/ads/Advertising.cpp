@@ -175,7 +175,7 @@ void Advertising::raiseCompleted(int placement) {
     std::erase_if(_listeners, [](const Listener& l) { return l.owned && !l.owner; });
 }
 
-void Advertising::tweens() {
+void Advertising::timers() {
     const float dt = Time::unscaledDeltaTime();
     for (auto& [placement, v] : _videos)
         if (v.state == VideoState::LOADING) {

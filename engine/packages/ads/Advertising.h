@@ -52,6 +52,8 @@ struct Card {
 
 class Advertising : public Service {
   public:
+    static constexpr ServiceOrder order{{Phase::TIMERS}, 700};
+
     static constexpr const char* kAdsOffKey = "AdsOff";
     static constexpr int kFlagSet = 6676;
 
@@ -89,8 +91,8 @@ class Advertising : public Service {
     // The window, once it was made.
     AdWindow* window() const;
 
-    // The card timers advance with the interface's animations (step 7), after this frame's time.
-    void tweens() override;
+    // The card and video timers count this frame's real time at step 7b, after the tweens.
+    void timers() override;
 
   private:
     enum class VideoState { NOT_LOADED, LOADING, READY };

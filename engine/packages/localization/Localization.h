@@ -28,6 +28,7 @@ class Localize;
 
 class Localization : public Service {
   public:
+    static constexpr ServiceOrder order{}; // no phase: reached by calls only
     static constexpr const char* kLanguageKey = "CurrentLanguage";
 
     // Where the data is read from on first use (does not read it yet).

@@ -44,6 +44,7 @@ class LoadingScreen : public Component {
 
 class SceneLoader : public Service {
   public:
+    static constexpr ServiceOrder order{}; // no phase: reached by calls only
     static constexpr const char* kScreenName = "SceneLoaderScreen";
     // False, with an error line, for a scene that is not registered or while another load of the
     // loader is under way (that one goes on).

@@ -1,6 +1,6 @@
 #pragma once
 // The tween engine: drives a float, 2- or 3-component value of an engine object from its current
-// value to a target over a time, in game time (a time scale of 0 holds every tween), at step 7 of
+// value to a target over a time, in game time (a time scale of 0 holds every tween), at step 7a of
 // the frame (engine/core/Runtime.h).
 //
 // A tween reaches its object through an adapter: a pair of plain functions that read and write the
@@ -60,6 +60,8 @@ class Tween {
 
 class TweenService : public Service {
   public:
+    static constexpr ServiceOrder order{{Phase::TWEENS}, 600};
+
     TweenService();
 
     Tween tween(Object* target, Adapter<float> adapter, float to, float seconds);
@@ -78,8 +80,8 @@ class TweenService : public Service {
     void setDelay(TweenId id, float seconds);
     void setPingPong(TweenId id, int cycles);
 
+    // A tween outlives a scene switch; one whose object went with the scene ends by its handle.
     void tweens() override;
-    void sceneUnloaded() override {}
 
   private:
     enum class Kind : std::uint8_t { FLOAT, VEC2, VEC3 };

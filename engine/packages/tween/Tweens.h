@@ -3,6 +3,7 @@
 //
 //     engine::tween::scaleTo(button, {1.3f, 1.3f}, 0.15f);          // z scale goes to 0
 //     engine::tween::moveAnchored(rect, {0.0f, 0.0f, 0.0f}, 0.3f);   // any rectangle transform
+//     engine::tween::moveAnchored(label->rectTransform(), {x, y}, 1.0f); // the interface's, in 2D
 //     engine::tween::alphaTo(text, 0.0f, 1.0f).pingPong();           // blinks endlessly
 //
 // Plugging in a widget: a tween drives a value through an Adapter<V> (two plain functions, see
@@ -13,6 +14,7 @@
 // functions and call TweenService::tween() with them.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
 #include "engine/packages/tween/TweenService.h"
 
@@ -50,6 +52,14 @@ template <class Graphic> void setAlpha(Object& o, float a) {
     g.setColor(c);
 }
 template <class Graphic> constexpr Adapter<float> opacity{&alpha<Graphic>, &setAlpha<Graphic>};
+
+inline glm::vec2 anchoredPosition2D(Object& o) {
+    return static_cast<RectTransform&>(o).anchoredPosition();
+}
+inline void setAnchoredPosition2D(Object& o, glm::vec2 p) {
+    static_cast<RectTransform&>(o).setAnchoredPosition(p);
+}
+inline constexpr Adapter<glm::vec2> anchored2D{&anchoredPosition2D, &setAnchoredPosition2D};
 } // namespace adapters
 
 // Scales `object` to (x, y, 0) over `seconds`: the two-component scale of the interface, whose z
@@ -68,7 +78,13 @@ template <class Rect> Tween moveAnchored(Rect* rect, glm::vec3 to, float seconds
     return service().tween(rect, adapters::anchored<Rect>, to, seconds);
 }
 
-// Fades the alpha of an element's colour.
+// Slides an interface rectangle to the anchored position `to` over `seconds` of game time (a score
+// pop-up drifting away).
+inline Tween moveAnchored(RectTransform* rect, glm::vec2 to, float seconds) {
+    return service().tween(rect, adapters::anchored2D, to, seconds);
+}
+
+// Fades the alpha of an element's colour (an image's or a text's).
 template <class Graphic> Tween alphaTo(Graphic* element, float to, float seconds) {
     return service().tween(element, adapters::opacity<Graphic>, to, seconds);
 }

@@ -17,16 +17,18 @@ std::shared_ptr<WebRequest> WebRequests::get(const std::string& url, RequestOpti
         Response r;
         r.result = RequestResult::CONNECTION_ERROR;
         r.error = "Cannot request '" + url + "': " + refusal;
-        _runtime->postToMainThread([request, r = std::move(r)]() mutable { request->complete(std::move(r)); });
+        _runtime->postToMainThread(
+            [request, r = std::move(r)]() mutable { request->complete(std::move(r)); });
         return request;
     }
     if (!_worker) {
         // The worker hands each result to the runtime's main-thread queue; it stops (at the
         // service's shutdown) before the runtime goes.
-        _worker = std::make_unique<HttpWorker>([runtime = _runtime](std::shared_ptr<WebRequest> req, Response r) {
-            runtime->postToMainThread(
-                [req = std::move(req), r = std::move(r)]() mutable { req->complete(std::move(r)); });
-        });
+        _worker =
+            std::make_unique<HttpWorker>([runtime = _runtime](std::shared_ptr<WebRequest> req, Response r) {
+                runtime->postToMainThread(
+                    [req = std::move(req), r = std::move(r)]() mutable { req->complete(std::move(r)); });
+            });
     }
     _worker->submit(request, options);
     return request;

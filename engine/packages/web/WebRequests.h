@@ -24,6 +24,8 @@ namespace engine::web {
 
 class WebRequests : public Service {
   public:
+    static constexpr ServiceOrder order{{Phase::SHUTDOWN}, 800};
+
     WebRequests();
     ~WebRequests() override;
 

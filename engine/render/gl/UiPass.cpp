@@ -17,8 +17,7 @@ void appendImage(RendererState& s, const UiImageDraw& image, const AtlasRegion& 
         ui_geometry::appendSimple(s.uiVertices, image.rect, region, color);
         break;
     case ImageType::SLICED:
-        ui_geometry::appendSliced(s.uiVertices, image.rect, region, image.border, color,
-                                  image.borderScale);
+        ui_geometry::appendSliced(s.uiVertices, image.rect, region, image.border, color, image.borderScale);
         break;
     case ImageType::FILLED:
         if (image.fillMethod == FillMethod::HORIZONTAL)

@@ -10,14 +10,20 @@ using testing_support::Journal;
 
 namespace {
 
-// Writes each frame step it takes part in into the journal.
+// Writes each frame step it takes part in into the journal; its rank is N.
 template <int N> class StepRecorder : public engine::Service {
   public:
+    static constexpr engine::ServiceOrder order{
+        {engine::Phase::POLL_INPUT, engine::Phase::INTERFACE_EVENTS, engine::Phase::CONTACTS,
+         engine::Phase::TWEENS, engine::Phase::TIMERS, engine::Phase::RENDER, engine::Phase::END_OF_FRAME},
+        N};
     Journal* journal = nullptr;
     std::string label = "s" + std::to_string(N);
     void pollInput() override { note("pollInput"); }
+    void interfaceEvents() override { note("interfaceEvents"); }
     void contacts() override { note("contacts"); }
     void tweens() override { note("tweens"); }
+    void timers() override { note("timers"); }
     void render() override { note("render"); }
     void endOfFrame() override { note("endOfFrame"); }
 
@@ -32,15 +38,16 @@ class Services : public testing_support::RuntimeTest {
     Journal journal;
 };
 
-TEST_F(Services, RunTheirStepsInFrameOrderAroundTheComponentsInTheOrderTheyWereMade) {
+TEST_F(Services, RunTheirStepsInFrameOrderAroundTheComponentsByRankNotByMaking) {
     runtime.service<StepRecorder<2>>().journal = &journal;
     runtime.service<StepRecorder<1>>().journal = &journal;
     engine::GameObject::create("c")->addComponent<testing_support::LifecycleRecorder>(&journal, "c");
     journal.entries.clear();
     step();
-    EXPECT_THAT(journal.entries, ElementsAre("s2.pollInput", "s1.pollInput", "c.start", "s2.contacts",
-                                             "s1.contacts", "c.update", "s2.tweens", "s1.tweens", "s2.render",
-                                             "s1.render", "s2.endOfFrame", "s1.endOfFrame"));
+    EXPECT_THAT(journal.entries, ElementsAre("s1.pollInput", "s2.pollInput", "c.start", "s1.interfaceEvents",
+                                             "s2.interfaceEvents", "s1.contacts", "s2.contacts", "c.update",
+                                             "s1.tweens", "s2.tweens", "s1.timers", "s2.timers", "s1.render",
+                                             "s2.render", "s1.endOfFrame", "s2.endOfFrame"));
 }
 
 TEST_F(Services, AreMadeOnceOnFirstUseAndCanBeReplaced) {
@@ -59,6 +66,7 @@ TEST_F(Services, AreMadeOnceOnFirstUseAndCanBeReplaced) {
 class Drawable;
 class FakeRenderer : public engine::Service {
   public:
+    static constexpr engine::ServiceOrder order{{engine::Phase::RENDER, engine::Phase::END_OF_FRAME}, 10};
     engine::Members<Drawable> drawables;
     std::vector<std::pair<std::string, glm::vec3>> drawn;
     void render() override;

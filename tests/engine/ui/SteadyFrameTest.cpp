@@ -2,8 +2,8 @@
 // pointer, clicks, focus moves, colour fades and drawing reuse what the first frames made.
 #include "tests/engine/ui/UiFixture.h"
 
+#include "engine/packages/tween/Tweens.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/UiTweens.h"
 #include "support/AllocationCounter.h"
 
 #include <string>
@@ -62,8 +62,8 @@ TEST_F(SteadyFrame, TweensSlideAndFadeWidgets) {
     makeCanvas();
     ui::Image* label = image(root(), "PopUp", {0, 0}, {100, 40});
     label->setAlpha(0.65f);
-    ui::moveAnchored(label->rectTransform(), {40, 80}, 1.0f).ease(engine::tween::Ease::LINEAR);
-    ui::fadeTo(label, 0.0f, 1.0f).ease(engine::tween::Ease::LINEAR);
+    engine::tween::moveAnchored(label->rectTransform(), {40, 80}, 1.0f).ease(engine::tween::Ease::LINEAR);
+    engine::tween::alphaTo(label, 0.0f, 1.0f).ease(engine::tween::Ease::LINEAR);
     step(30);
     EXPECT_NEAR(label->rectTransform()->anchoredPosition().x, 20.0f, 0.5f);
     EXPECT_NEAR(label->rectTransform()->anchoredPosition().y, 40.0f, 1.0f);
