@@ -15,6 +15,10 @@
 namespace content {
 
 void buildGarage() {
+    // Before the data master: the garage master, when the scene ends, puts back the last owned
+    // composition before the catalogue is saved.
+    engine::GameObject* garage = engine::GameObject::create("GarageMaster");
+    garage->addComponent<Assets::Source::GarageSystem::GarageMaster>();
     addDataMaster();
     menu::ShowroomParts showroom = menu::buildShowroom(dataContainers().gameData.worldType);
     // The garage puts every car on the turntable itself, and its title is the car's name.
@@ -28,9 +32,7 @@ void buildGarage() {
     framing->target = showroom.carStand + glm::vec3(0.0f, 0.45f, 0.0f);
     framing->viewFrom = {0.62f, 0.3f, 1.0f};
 
-    engine::GameObject* garage = engine::GameObject::create("GarageMaster");
     garage->transform()->setPosition(showroom.carStand);
-    garage->addComponent<Assets::Source::GarageSystem::GarageMaster>();
 
     garage::buildGarageInterface();
     engine::GameObject::create("MenuMusic")->addComponent<menu::MenuMusic>();

@@ -16,6 +16,7 @@
 #include "game/Assets/Source/UI/Components/SpecsBarPanel.h"
 #include "game/Assets/Source/UI/Components/WheelButton.h"
 #include "game/Assets/Source/UI/Master/UiMaster.h"
+#include "game/KestrowUtility/DataSerializer.h"
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Runtime.h"
@@ -130,6 +131,42 @@ TEST_F(GarageSceneTest, ItOpensOnDriveWithTheFocusFrameTheFirstCarAndItsNumbers)
     EXPECT_FALSE(shown("WheelsPanel"));
     EXPECT_TRUE(shown("PaintSlotButton7"));
     EXPECT_FALSE(log.countContaining(engine::LogLevel::ERROR, ""));
+}
+
+TEST_F(GarageSceneTest, ItOpensOnTheCarLastDrivenAndTakesTheRewardUnlocksOfTheSecondAndThirdCars) {
+    engine::Prefs::setInt("SelectedCar", 2);
+    engine::Prefs::setInt(containers().cars.carsDataSlots[1].slotName, 6676);
+    open();
+    game.run(6);
+    EXPECT_EQ(garage()->carSelectionIndex, 2);
+    EXPECT_EQ(text("CarName"), containers().cars.carsDataSlots[2].slotName);
+    EXPECT_TRUE(containers().cars.carsDataSlots[1].carSpecs.isUnlocked);
+    EXPECT_FALSE(containers().cars.carsDataSlots[2].carSpecs.isUnlocked);
+}
+
+TEST_F(GarageSceneTest, LeavingWithSomethingForSaleOnShowKeepsTheLastOwnedCompositionForTheRace) {
+    open();
+    containers().cars.wheelsDataSlots[1].wheelSpecs = {true, 0};
+    garage()->wheelsSelectionIndex = 1;
+    game.run(3);
+    garage()->carSelectionIndex = 3; // for sale
+    garage()->wheelsSelectionIndex = 4;
+    game.run(3);
+    ASSERT_EQ(containers().cars.vehicleCreator.bodyResourceName, "Car_Kestrel");
+    ASSERT_TRUE(click("MenuButton"));
+    game.run(3);
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), "menu");
+    const auto& creator = containers().cars.vehicleCreator;
+    EXPECT_EQ(creator.bodyResourceName, "Car_Sparrow");
+    EXPECT_EQ(creator.wheelResourceName, "Wheels_RallyMesh");
+    EXPECT_EQ(creator.paintResourceName, "Paint_PolarWhite");
+    // And the file written as the garage closed says the same.
+    const auto saved = KestrowUtility::DataSerializer::ReadFromBinaryFile<
+        Assets::Source::DataControl::Components::CarsDataObject>(carsPath());
+    ASSERT_TRUE(saved.ok()) << saved.error();
+    ASSERT_TRUE(*saved && (*saved)->vehicleCreationModule);
+    EXPECT_EQ((*saved)->vehicleCreationModule->bodyResourceName, "Car_Sparrow");
+    EXPECT_EQ((*saved)->vehicleCreationModule->wheelResourceName, "Wheels_RallyMesh");
 }
 
 TEST_F(GarageSceneTest, TheControlPanelOffersDriveBuyOrTheCarAndGreysTheEnds) {

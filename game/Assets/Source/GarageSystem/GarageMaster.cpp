@@ -80,6 +80,22 @@ void GarageMaster::start() {
     refreshRatingsAndPrices();
 }
 
+void GarageMaster::onDisable() {
+    unsubscribe();
+    CarsResourcesContainer* cars = CarsResourcesContainer::instance;
+    if (cars && _hasOwned && !shownIsOwned()) cars->vehicleCreator = _lastOwned;
+}
+
+bool GarageMaster::shownIsOwned() const {
+    const CarsResourcesContainer* cars = CarsResourcesContainer::instance;
+    return cars && carSelectionIndex < cars->carsDataSlots.size() &&
+           cars->carsDataSlots[carSelectionIndex].carSpecs.isUnlocked &&
+           wheelsSelectionIndex < cars->wheelsDataSlots.size() &&
+           cars->wheelsDataSlots[wheelsSelectionIndex].wheelSpecs.isUnlocked &&
+           paintSelectionIndex < cars->paintDataSlots.size() &&
+           cars->paintDataSlots[paintSelectionIndex].paintSpecs.isUnlocked;
+}
+
 void GarageMaster::onDestroy() {
     // The merchant stops listening to the buy buttons with its garage.
     _merchant.reset();
@@ -291,6 +307,10 @@ void GarageMaster::updateCreatedComposition() {
         car->handling, car->brakingDefaultVal, car->brakingLimitVal, car->braking, car->isUnlocked,
         car->price);
     _sync->updateVehicleCreatorSpecsResources(ratings.speed, ratings.handling, ratings.braking);
+    if (cars && shownIsOwned()) {
+        _lastOwned = cars->vehicleCreator; // the names' storage is reused from the second frame on
+        _hasOwned = true;
+    }
 }
 
 uint16_t GarageMaster::getNewStatsValue(uint16_t current, uint16_t percentage, uint16_t limit) {

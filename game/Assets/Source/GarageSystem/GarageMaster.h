@@ -12,6 +12,10 @@
 // one frame earlier, so a purchase shows in the lock fields one frame after it lands in the
 // catalogue, and in the prices and "full" flags up to seven frames later.
 //
+// The composition follows whatever is shown, owned or not; when the garage closes with something not
+// owned on show, the last fully owned composition is put back (the scene makes the garage master
+// before the data master, so this happens before the catalogue is saved).
+//
 // One per scene, first wins. Its spawner, synchronizer, merchant and swipe handler live as long as
 // it does.
 #include "game/Assets/Source/GarageSystem/Components/GarageCar.h"
@@ -95,7 +99,7 @@ class GarageMaster : public engine::Component, public Utilities::IMessaging, pub
   protected:
     void awake() override { singleton(); }
     void onEnable() override { subscribe(); }
-    void onDisable() override { unsubscribe(); }
+    void onDisable() override;
     void start() override;
     void update() override;
     void onDestroy() override;
@@ -122,6 +126,11 @@ class GarageMaster : public engine::Component, public Utilities::IMessaging, pub
     std::unique_ptr<SwipeHandler> _swipe;
     // Each showroom car's own body paint, by car index.
     std::vector<std::shared_ptr<engine::render::Material>> _paints;
+    // The last composition whose car, wheel pack and paint were all owned: leaving the garage with
+    // something for sale on show puts it back, so no race is ever driven in what was not bought.
+    Vehicles::Components::VehicleCreatorModule _lastOwned;
+    bool _hasOwned = false;
+    bool shownIsOwned() const;
     int _paintedCar = -1;
     int _paintedIndex = -1;
 };
