@@ -4,10 +4,8 @@
 #include "content/DataScene.h"
 #include "content/RaceAudio.h"
 #include "content/RaceInterface.h"
-#include "content/RaceReport.h"
 #include "content/RoadLayout.h"
 #include "content/TrafficScene.h"
-#include "content/visuals/ChaseCamera.h"
 #include "content/visuals/WorldLook.h"
 
 #include "game/Assets/Source/Containers/ContainerMaster.h"
@@ -18,6 +16,8 @@
 #include "game/Global/InputMaster.h"
 #include "game/Laneweaver/PauseOnFocusLoss.h"
 #include "game/Laneweaver/TiltRecentre.h"
+#include "game/Laneweaver/ChaseCamera.h"
+#include "game/Laneweaver/RaceReport.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -81,7 +81,7 @@ engine::Transform* addCamera() {
     lens->fieldOfView = 60.0f;
     lens->nearClipPlane = 0.3f;
     lens->farClipPlane = visuals::CAMERA_FAR;
-    auto* chase = camera->addComponent<visuals::ChaseCamera>();
+    auto* chase = camera->addComponent<Laneweaver::ChaseCamera>();
     chase->behind = road::CAMERA_BEHIND;
     chase->height = road::CAMERA_HEIGHT;
     chase->lookAhead = road::CAMERA_LOOK_AHEAD;
@@ -140,7 +140,7 @@ void buildRace() {
     engine::GameObject::create("PauseOnFocusLoss")->addComponent<Laneweaver::PauseOnFocusLoss>()->race =
         screen.master;
     engine::GameObject::create("TiltRecentre")->addComponent<Laneweaver::TiltRecentre>();
-    auto* reporter = engine::GameObject::create("RaceReporter")->addComponent<RaceReporter>();
+    auto* reporter = engine::GameObject::create("RaceReporter")->addComponent<Laneweaver::RaceReporter>();
     reporter->gameOverPanel = screen.gameOverPanel;
     addRaceAudio();
 }

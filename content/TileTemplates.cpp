@@ -3,7 +3,6 @@
 #include "content/Parts.h"
 #include "content/RoadLayout.h"
 #include "content/TileTriggers.h"
-#include "content/visuals/RoadMarkings.h"
 #include "content/visuals/Scenery.h"
 #include "content/visuals/StaticMerge.h"
 
@@ -11,6 +10,7 @@
 #include "game/Assets/Source/TileControl/Tiles/DesertTile.h"
 #include "game/Assets/Source/TileControl/Tiles/GrassTile.h"
 #include "game/Assets/Source/TileControl/Tiles/SpecificTile.h"
+#include "game/Laneweaver/RoadMarkings.h"
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -107,7 +107,7 @@ void addCentreLine(engine::GameObject* tile, WORLD world) {
     visuals::mergeStaticParts(*oneWay);
     visuals::mergeStaticParts(*twoWay);
     twoWay->setActive(false);
-    auto* markings = tile->addComponent<visuals::RoadMarkings>();
+    auto* markings = tile->addComponent<Laneweaver::RoadMarkings>();
     markings->oneWayCentre = oneWay;
     markings->twoWayCentre = twoWay;
 }

@@ -98,6 +98,11 @@ void Interface::contribute(render::FrameList& frame, const render::RenderBackend
     drawFocus(frame);
 }
 
+void Interface::advanceUndrawn() {
+    const float dt = Time::unscaledDeltaTime();
+    _selectables.forEach([&](Selectable& s) { s.updateTint(dt); });
+}
+
 void Interface::drawFocus(render::FrameList& frame) {
     GameObject* selected = _events.currentSelectedGameObject();
     if (!_events.navigatingByKeys() || !selected || !selected->activeInHierarchy() ||

@@ -67,6 +67,7 @@ class Interface final : public Service, public render::FrameContributor {
 
     void interfaceEvents() override;
     void contribute(render::FrameList& frame, const render::RenderBackend& backend) override;
+    void advanceUndrawn() override;
     void endOfFrame() override;
     void shutdown() override;
 

@@ -5,7 +5,6 @@
 #include "game/content/RaceTest.h"
 
 #include "content/ContainerAssets.h"
-#include "content/RaceReport.h"
 #include "content/RaceScene.h"
 #include "content/Scenes.h"
 #include "content/TrafficScene.h"
@@ -21,6 +20,7 @@
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCar.h"
 #include "game/Global/InputMaster.h"
+#include "game/Laneweaver/RaceReport.h"
 #include "support/AllocationCounter.h"
 
 #include "engine/core/Random.h"
@@ -123,18 +123,18 @@ TEST_F(TrafficSceneTest, TheSceneHoldsThePoolItsPlacesTheGatesAndThePopUp) {
 }
 
 // What the race report holds after `frames` of the autopilot on a two-way road.
-content::RaceReport autopilotRun(const std::function<void(engine::Runtime&)>& start, int frames) {
+Laneweaver::RaceReport autopilotRun(const std::function<void(engine::Runtime&)>& start, int frames) {
     engine::Runtime race{engine::Runtime::Options{0.0133}};
     start(race);
     race.run(frames);
-    const content::RaceReport report = content::lastRaceReport();
+    const Laneweaver::RaceReport report = Laneweaver::lastRaceReport();
     race.shutdown();
     return report;
 }
 
 TEST_F(TrafficSceneTest, TheAutopilotScoresClosePassesAndTheOppositeLaneAndTheSameRunComesTwice) {
     auto start = [this](engine::Runtime& race) { startRace(race, GAME_TYPE::TWO_WAYS, 7); };
-    const content::RaceReport first = autopilotRun(start, 3000);
+    const Laneweaver::RaceReport first = autopilotRun(start, 3000);
     EXPECT_FALSE(first.crashed);
     EXPECT_GT(first.closeOvertakes, 0);
     EXPECT_EQ(first.overtakesScore % 200, 0);
@@ -144,7 +144,7 @@ TEST_F(TrafficSceneTest, TheAutopilotScoresClosePassesAndTheOppositeLaneAndTheSa
     EXPECT_EQ(first.totalScore,
               first.distanceScore + first.overtakesScore + first.highSpeedScore + first.oppositeDirScore);
 
-    const content::RaceReport second = autopilotRun(start, 3000);
+    const Laneweaver::RaceReport second = autopilotRun(start, 3000);
     EXPECT_EQ(second.totalScore, first.totalScore);
     EXPECT_EQ(second.distanceTraveled, first.distanceTraveled);
     EXPECT_EQ(second.closeOvertakes, first.closeOvertakes);
@@ -157,7 +157,7 @@ TEST_F(TrafficSceneTest, TheAutopilotScoresClosePassesAndTheOppositeLaneAndTheSa
 
 TEST_F(TrafficSceneTest, OnAOneWayRoadTheOppositeLanesScoreNothing) {
     auto start = [this](engine::Runtime& race) { startRace(race, GAME_TYPE::ONE_WAY, 3); };
-    const content::RaceReport report = autopilotRun(start, 3000);
+    const Laneweaver::RaceReport report = autopilotRun(start, 3000);
     EXPECT_EQ(report.oppositeDirScore, 0);
     EXPECT_EQ(report.oppositeDirTime, 0.0f);
     EXPECT_GT(report.closeOvertakes, 0);
@@ -203,8 +203,10 @@ TEST_F(TrafficSceneTest, OnceWarmARaceWithTrafficAllocatesNothing) {
     // Four seconds: the pool is made and parked in the first frame; the first cars come onto the road
     // about two seconds in (the engine's lists for bringing objects back grow once then).
     race.run(300);
-    // The counter sees every thread: the clips still being made on their worker are not the race's.
+    // The counter sees every thread: the clips still being made on their worker are not the race's,
+    // nor is their arrival on the sound device at the end of the next frame.
     engine::ClipLibrary::finishPreparing();
+    race.step();
     const int32_t passesBefore = RaceMaster::instance->CloseOvertakes();
     int activations = 0, returns = 0;
     std::vector<bool> wasActive(traffic().trafficCarsPool.size());
@@ -223,7 +225,7 @@ TEST_F(TrafficSceneTest, OnceWarmARaceWithTrafficAllocatesNothing) {
     EXPECT_GT(activations, 10);
     EXPECT_GT(returns, 10);
     EXPECT_GT(RaceMaster::instance->CloseOvertakes(), passesBefore + 3);
-    EXPECT_FALSE(content::lastRaceReport().crashed);
+    EXPECT_FALSE(Laneweaver::lastRaceReport().crashed);
     race.shutdown();
 }
 

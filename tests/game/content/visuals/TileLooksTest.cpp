@@ -2,9 +2,8 @@
 // race's road kind.
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 
-#include "content/visuals/RoadMarkings.h"
-
 #include "game/Assets/Source/DataControl/GameData/GameDataContainer.h"
+#include "game/Laneweaver/RoadMarkings.h"
 
 #include "engine/render/MeshRenderer.h"
 

@@ -139,17 +139,19 @@ void GameOverPanel::updateGameOverResults() {
         engine::Log::error("The game-over panel cannot pay the race's cash: there is no player profile");
         return;
     }
-    profile->addUserCash(_totalCashReward);
-    if (isEntered) {
-        game.isFromGamePlay = true;
-        isEntered = false;
-        engine::Prefs::setInt(CASH_MIRROR_KEY, profile->getUserCash());
-    }
     const GameDataContainer* data = GameDataContainer::instance;
     if (data && data->GameType() == GAME_TYPE::TWO_WAYS)
         profile->setHighestScoreTwoWays(stats.TotalScore);
     else
         profile->setHighestScoreOneWay(stats.TotalScore);
+    // The pay and the best score are saved at once, not only when the scene ends, and before the
+    // cash mirror: a game killed now keeps what the race earned.
+    profile->addUserCashAndSave(_totalCashReward);
+    if (isEntered) {
+        game.isFromGamePlay = true;
+        isEntered = false;
+        engine::Prefs::setInt(CASH_MIRROR_KEY, profile->getUserCash());
+    }
 }
 
 void GameOverPanel::LoadLevelScene() {

@@ -10,6 +10,8 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
 
+#include "game/KestrowUtility/DataSerializer.h"
+
 #include <gtest/gtest.h>
 
 namespace data_test {
@@ -140,6 +142,12 @@ TEST_F(GameOverPanelTest, AWonMissionPaysTwiceItsRewardOnceAndWritesTheMirrorOnc
     EXPECT_EQ(p->totalCashReward(), 2000);
     EXPECT_EQ(cash(), 2500);
     EXPECT_EQ(mirror(), 2500);
+    // The pay and the best score are in the profile file at once, before the scene ends.
+    const auto saved = KestrowUtility::DataSerializer::ReadFromBinaryFile<
+        Assets::Source::DataControl::Components::ProfileDataObject>(
+        Assets::Source::DataControl::Profile::ProfileDataContainer::filePath());
+    ASSERT_TRUE(saved.ok() && saved->has_value()) << saved.error();
+    EXPECT_EQ((*saved)->cash, 2500);
     EXPECT_TRUE(game.isFromGamePlay);
     EXPECT_FALSE(p->isEntered);
     EXPECT_EQ(p->totalCashRewardText->text(), "2000");
