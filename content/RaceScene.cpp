@@ -14,10 +14,10 @@
 #include "game/Assets/Source/TileControl/Master/TilesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Global/InputMaster.h"
-#include "game/Laneweaver/PauseOnFocusLoss.h"
-#include "game/Laneweaver/TiltRecentre.h"
 #include "game/Laneweaver/ChaseCamera.h"
+#include "game/Laneweaver/PauseOnFocusLoss.h"
 #include "game/Laneweaver/RaceReport.h"
+#include "game/Laneweaver/TiltRecentre.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"

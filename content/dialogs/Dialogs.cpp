@@ -30,8 +30,9 @@ Window window(std::string_view name, glm::vec2 size, int sortingOrder, std::stri
 
 engine::ui::Button* button(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, std::string term, bool primary, int fontSize) {
-    return kit::button(parent, name, anchor, position, size, primary ? content::ui::BUTTON::PRIMARY : content::ui::BUTTON::SECONDARY,
-                          std::move(term), fontSize);
+    return kit::button(parent, name, anchor, position, size,
+                       primary ? content::ui::BUTTON::PRIMARY : content::ui::BUTTON::SECONDARY,
+                       std::move(term), fontSize);
 }
 
 engine::ui::Text* valueButton(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
@@ -41,8 +42,8 @@ engine::ui::Text* valueButton(GameObject* parent, std::string_view name, glm::ve
     auto* b = g->addComponent<engine::ui::Button>();
     b->colors.fadeDuration = 0.05f;
     if (made) *made = b;
-    return kit::text(engine::ui::createStretched(g, "Label"), "", 22, pal::white,
-                         TextAnchor::MIDDLE_CENTER, true);
+    return kit::text(engine::ui::createStretched(g, "Label"), "", 22, pal::white, TextAnchor::MIDDLE_CENTER,
+                     true);
 }
 
 engine::ui::Button* closeButton(const Window& w, std::string_view name, glm::vec2 anchor, glm::vec2 position,
@@ -65,8 +66,8 @@ void finish(const Window& w, std::initializer_list<engine::ui::Button*> controls
 engine::ui::Text* line(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
                        glm::vec2 size, std::string term, int fontSize, glm::vec4 color, TextAnchor alignment,
                        bool bold) {
-    return kit::term(node(parent, name, anchor, position, size), std::move(term), fontSize, color,
-                        alignment, bold);
+    return kit::term(node(parent, name, anchor, position, size), std::move(term), fontSize, color, alignment,
+                     bold);
 }
 
 Window messageWindow(std::string_view name, std::string message, int sortingOrder, std::string title) {

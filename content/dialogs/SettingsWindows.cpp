@@ -44,7 +44,7 @@ engine::ui::Image* stepRow(GameObject* panel, const char* name, int row, float b
     valueButton(panel, std::string(name) + "LowerButton", {0, 1}, {CONTROL_X, y}, STEP_SIZE, lower)
         ->setText("-");
     engine::ui::Image* fill = kit::bar(panel, std::string(name) + "Bar", {0, 1},
-                                          {CONTROL_X + STEP_SIZE.x + 12, y - 14}, {barWidth, 18}, pal::green);
+                                       {CONTROL_X + STEP_SIZE.x + 12, y - 14}, {barWidth, 18}, pal::green);
     valueButton(panel, std::string(name) + "RiseButton", {0, 1}, {CONTROL_X + STEP_SIZE.x + 24 + barWidth, y},
                 STEP_SIZE, raise)
         ->setText("+");
@@ -70,7 +70,7 @@ Window buildKeysWindow(Laneweaver::KeyBindingsPanel** made) {
         controls.push_back(b);
     }
     panel->messageText = kit::text(node(w.panel, "KeysMessage", {0.5f, 0}, {0, 96}, {700, 56}), "", 19,
-                                       pal::white, TextAnchor::MIDDLE_CENTER);
+                                   pal::white, TextAnchor::MIDDLE_CENTER);
     Button* reset = button(w.panel, "KeysResetButton", {0.5f, 0}, {-130, 24}, {220, 60}, "Reset", false, 22);
     reset->onClick.addListener<&Laneweaver::KeyBindingsPanel::resetToDefaults>(panel);
     Button* close = closeButton(w, "KeysCloseButton", {0.5f, 0}, {130, 24}, {220, 60}, "Close", true);

@@ -8,9 +8,9 @@
 #include "game/Global/Indicator.h"
 #include "game/Global/Starter.h"
 
+#include "content/ui/Widgets.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
-#include "content/ui/Widgets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiObjects.h"
 
@@ -91,14 +91,14 @@ void addWorld(GameObject* canvas, WORLD_TYPE world) {
     // The city's lit windows, sodium-warm.
     if (world == WORLD_TYPE::WORLD_A)
         kit::picture(engine::ui::createStretched(skyline, "Windows"), "world_city_windows",
-                        {1.0f, 0.78f, 0.42f, 0.9f})
+                     {1.0f, 0.78f, 0.42f, 0.9f})
             ->raycastTarget = false;
 }
 
 // The game's name, what loads with the world's name, the tip.
 void addTexts(GameObject* canvas, LOADING_TARGET target, WORLD_TYPE world) {
     kit::text(node(canvas, "GameName", {0.5f, 1}, {0, -48}, {900, 90}), "LANEWEAVER", 72, pal::white,
-                  TextAnchor::MIDDLE_CENTER, true);
+              TextAnchor::MIDDLE_CENTER, true);
     const auto looks = menu::worldLooks(glm::vec3(0, -1, 0));
     const char* what = target == LOADING_TARGET::MENU_SCENE     ? "Main Menu"
                        : target == LOADING_TARGET::GARAGE_SCENE ? "Garage"
@@ -107,11 +107,11 @@ void addTexts(GameObject* canvas, LOADING_TARGET target, WORLD_TYPE world) {
     GameObject* panel = node(canvas, "LoadingPanel", {0.5f, 0}, {0, 36}, {1040, 170});
     kit::picture(panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
     kit::term(node(panel, "Target", {0, 1}, {150, -20}, {700, 44}), what, 30, pal::white,
-                 TextAnchor::MIDDLE_LEFT, true);
+              TextAnchor::MIDDLE_LEFT, true);
     kit::term(node(panel, "Loading", {0, 1}, {150, -62}, {700, 28}), "Loading...", 20, pal::muted,
-                 TextAnchor::MIDDLE_LEFT);
+              TextAnchor::MIDDLE_LEFT);
     kit::term(node(panel, "Tip", {0, 0}, {150, 18}, {860, 52}), TIPS[nextTip()], 18, pal::white,
-                 TextAnchor::MIDDLE_LEFT);
+              TextAnchor::MIDDLE_LEFT);
 }
 
 // The spinner at the left of the panel: a faint ring and, over it, the ring that fills and empties.
@@ -121,7 +121,7 @@ void addSpinner(GameObject* canvas) {
     GameObject* turning = engine::ui::createStretched(anchor, "Turning");
     kit::picture(turning, "ui_ring", {1, 1, 1, 0.16f})->raycastTarget = false;
     auto* ring = kit::picture(engine::ui::createStretched(turning, "Fill"), "ui_ring", pal::yellow,
-                                 engine::ui::ImageType::FILLED);
+                              engine::ui::ImageType::FILLED);
     ring->fillMethod = engine::ui::FillMethod::RADIAL_360;
     ring->fillOrigin = engine::ui::FillOrigin::TOP;
     ring->setFillAmount(0.0f);

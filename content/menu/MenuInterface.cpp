@@ -33,30 +33,31 @@ void addPanel(GameObject* canvas, MenuPanel& menu) {
     kit::picture(panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED);
 
     kit::term(node(panel, "Header", {0.5f, 1}, {0, -20}, {INNER_WIDTH, 40}), "Endless", 30, pal::white,
-                 TextAnchor::MIDDLE_LEFT, true);
-    menu.bestText = kit::text(node(panel, "Best", {0.5f, 1}, {0, -60}, {INNER_WIDTH, 28}), "", 20,
-                                  pal::white, TextAnchor::MIDDLE_LEFT);
+              TextAnchor::MIDDLE_LEFT, true);
+    menu.bestText = kit::text(node(panel, "Best", {0.5f, 1}, {0, -60}, {INNER_WIDTH, 28}), "", 20, pal::white,
+                              TextAnchor::MIDDLE_LEFT);
 
     // Play, the primary action: a race at once. The garage, where the car, road and world are
     // chosen, and the settings below it.
-    engine::ui::Button* drive =
-        kit::button(panel, "DriveButton", {0.5f, 1}, {0, -100}, {INNER_WIDTH, 84}, content::ui::BUTTON::PRIMARY, "Play", 38);
+    engine::ui::Button* drive = kit::button(panel, "DriveButton", {0.5f, 1}, {0, -100}, {INNER_WIDTH, 84},
+                                            content::ui::BUTTON::PRIMARY, "Play", 38);
     drive->onClick.addListener<&MenuPanel::drive>(&menu);
     menu.driveButton = drive;
-    engine::ui::Button* garage = kit::button(panel, "GarageButton", {0.5f, 1}, {0, -200},
-                                                {INNER_WIDTH, 62}, content::ui::BUTTON::SECONDARY, "Garage", 26);
+    engine::ui::Button* garage = kit::button(panel, "GarageButton", {0.5f, 1}, {0, -200}, {INNER_WIDTH, 62},
+                                             content::ui::BUTTON::SECONDARY, "Garage", 26);
     garage->onClick.addListener<&MenuPanel::openGarage>(&menu);
     menu.garageButton = garage;
-    engine::ui::Button* settings = kit::button(panel, "SettingsButton", {0.5f, 1}, {0, -276},
-                                                  {INNER_WIDTH, 62}, content::ui::BUTTON::SECONDARY, "Settings", 26);
+    engine::ui::Button* settings =
+        kit::button(panel, "SettingsButton", {0.5f, 1}, {0, -276}, {INNER_WIDTH, 62},
+                    content::ui::BUTTON::SECONDARY, "Settings", 26);
     kit::picture(node(settings->gameObject(), "Gear", {0, 0.5f}, {22, 0}, {34, 34}), "icon_settings",
-                    pal::white)
+                 pal::white)
         ->raycastTarget = false;
     settings->onClick.addListener<&MenuPanel::openSettings>(&menu);
     menu.settingsButton = settings;
 
-    engine::ui::Button* quit =
-        kit::button(panel, "QuitButton", {0.5f, 0}, {0, 20}, {INNER_WIDTH, 50}, content::ui::BUTTON::QUIET, "Quit", 22);
+    engine::ui::Button* quit = kit::button(panel, "QuitButton", {0.5f, 0}, {0, 20}, {INNER_WIDTH, 50},
+                                           content::ui::BUTTON::QUIET, "Quit", 22);
     quit->onClick.addListener<&MenuPanel::quit>(&menu);
     menu.quitButton = quit;
 }
@@ -68,17 +69,17 @@ void addCash(GameObject* canvas, MenuPanel& menu) {
     GameObject* ring = node(cash, "CashRing", {0, 0.5f}, {14, 0}, {82, 82});
     kit::picture(ring, "ui_ring", {1, 1, 1, 0.14f})->raycastTarget = false;
     auto* fill = kit::picture(engine::ui::createStretched(ring, "Fill"), "ui_ring", pal::yellow,
-                                 engine::ui::ImageType::FILLED);
+                              engine::ui::ImageType::FILLED);
     fill->fillMethod = engine::ui::FillMethod::RADIAL_360;
     fill->fillOrigin = engine::ui::FillOrigin::TOP;
     fill->raycastTarget = false;
     menu.nextCarRing = fill;
-    kit::picture(node(ring, "Coin", {0.5f, 0.5f}, {0, 0}, {46, 46}), "icon_coin", pal::white)
-        ->raycastTarget = false;
+    kit::picture(node(ring, "Coin", {0.5f, 0.5f}, {0, 0}, {46, 46}), "icon_coin", pal::white)->raycastTarget =
+        false;
     menu.cashText = kit::text(node(cash, "Cash", {0, 1}, {110, -14}, {206, 44}), "", 34, pal::yellow,
-                                  TextAnchor::MIDDLE_LEFT, true);
+                              TextAnchor::MIDDLE_LEFT, true);
     menu.nextCarText = kit::text(node(cash, "NextCar", {0, 0}, {110, 14}, {206, 28}), "", 16, pal::muted,
-                                     TextAnchor::MIDDLE_LEFT);
+                                 TextAnchor::MIDDLE_LEFT);
 }
 
 // The windows over the menu: settings (with language and keys), the first start's questions and
@@ -134,8 +135,8 @@ Laneweaver::MenuPanel* buildMenuInterface(const ShowroomParts&) {
     addPanel(canvas, *menu);
     addCash(canvas, *menu);
     kit::term(node(canvas, "Help", {0.5f, 0}, {0, 14}, {900, 26}),
-                 "Arrows or d-pad to choose, Enter or A to press, Esc or B to go back", 15, pal::muted,
-                 TextAnchor::MIDDLE_CENTER);
+              "Arrows or d-pad to choose, Enter or A to press, Esc or B to go back", 15, pal::muted,
+              TextAnchor::MIDDLE_CENTER);
     addFadeIn(canvas);
     addWindows(*menu);
     return menu;
