@@ -63,7 +63,8 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--headless", cl.headless, "run without a window or sound (needs --frames)");
     auto* framesOpt = app.add_option("--frames", frames, "number of frames to run, then exit");
     auto* dtOpt = app.add_option("--fixed-dt", fixedDt,
-                                 "every frame lasts this many seconds of game time (0.000001 to 1)");
+                                 "every frame lasts this many seconds of game time (0.000001 to 1); "
+                                 "headless runs default to the game's frame time, 1/75 s");
     auto* seedOpt =
         app.add_option("--seed", seed, "seed every random draw (repeatable runs): 0 to 18446744073709551615");
     auto* dirOpt =

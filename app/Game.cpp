@@ -23,6 +23,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Interface.h"
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
+#include "game/Assets/Source/DataControl/SettingsData/SettingsDataContainer.h"
 #include "game/KestrowUtility/SaveDump.h"
 
 #include <fmt/format.h>
@@ -114,11 +115,16 @@ void applyRaceChoice(const CommandLine& cl) {
                                                 : WORLD_TYPE::WORLD_A;
 }
 
+// The length of one frame at the game's target rate (the settings' rate until the game sets one).
+double targetFrameSeconds() {
+    using Assets::Source::DataControl::SettingsData::SettingsDataContainer;
+    const int fps = engine::Application::targetFrameRate();
+    return 1.0 / (fps > 0 ? fps : SettingsDataContainer::TARGET_FRAME_RATE);
+}
+
 // Real-time pacing for windowed play: sleep off what is left of the frame at the target rate.
 void pace(std::chrono::steady_clock::time_point frameStart) {
-    int fps = engine::Application::targetFrameRate();
-    if (fps <= 0) fps = 60;
-    auto budget = std::chrono::duration<double>(1.0 / fps);
+    auto budget = std::chrono::duration<double>(targetFrameSeconds());
     auto elapsed = std::chrono::steady_clock::now() - frameStart;
     if (elapsed < budget) std::this_thread::sleep_for(budget - elapsed);
 }
@@ -240,7 +246,12 @@ RunEnd finishRun(engine::Runtime& runtime, Presentation& presentation) {
 
 // One runtime's life: the game is loaded, shown and played, and the runtime ends with the run.
 engine::Result<RunEnd> play(const CommandLine& cl, RunPlan& plan) {
-    engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};
+    // A headless run has no clock to keep up with: its frames last the game's target frame time
+    // (unless --fixed-dt says otherwise), so --frames N is the same stretch of game on every machine.
+    const std::optional<double> frameSeconds = cl.fixedDt    ? cl.fixedDt
+                                               : cl.headless ? std::optional<double>(targetFrameSeconds())
+                                                             : std::nullopt;
+    engine::Runtime runtime{engine::Runtime::Options{frameSeconds}};
     if (auto loaded = loadGame(cl); !loaded) return engine::Result<RunEnd>::failure(loaded.message());
     // A run that draws paints the interface's pictures on a helper while its window and GL come up;
     // a run that draws nothing needs none.

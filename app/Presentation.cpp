@@ -160,8 +160,6 @@ Status Presentation::finish() {
         if (rendering.framesSinceDrawn() > 0) rendering.drawNow();
         if (Status s = rendering.saveLastFrame(*_screenshot); !s)
             result = Status::failure("cannot write the screenshot: " + s.message());
-        else
-            engine::Log::info("Screenshot written to " + _screenshot->string());
     }
     if (_recordingSound) {
         if (Status s = _runtime->service<engine::Audio>().stopRecording(); !s && result)

@@ -5,6 +5,7 @@
 #include "game/Assets/Source/InputSystem/Components/AccelerometerControls.h"
 #include "game/Assets/Source/InputSystem/Components/ButtonsControls.h"
 #include "game/Assets/Source/InputSystem/Components/UIButton.h"
+#include "game/Laneweaver/PressedLook.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
@@ -108,6 +109,7 @@ UIButton* addButton(engine::GameObject* controls, const ButtonLook& look) {
     auto* button = g->addComponent<UIButton>();
     button->action = look.action;
     button->heldBy = heldByBinding(look.action);
+    g->addComponent<Laneweaver::PressedLook>(); // shrinks and lights up while held
     return button;
 }
 

@@ -13,6 +13,7 @@
 #include "game/Global/WheeleButton.h"
 #include "game/Laneweaver/ActionButton.h"
 #include "game/Laneweaver/InterfaceFocus.h"
+#include "game/Laneweaver/PressedLook.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -176,6 +177,7 @@ void addRaceButtons(GameObject* canvas, UiRaceMaster& master, engine::Transform*
                ui::figureStyle(12, palette::white, TextAnchor::MIDDLE_CENTER));
     wheelie->addComponent<WheeleButton>();
     wheelie->addComponent<Laneweaver::ActionButton>(Action::WHEELIE);
+    wheelie->addComponent<Laneweaver::PressedLook>();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/UI/Screens/GameOverScreen.h"
 #include "game/Laneweaver/InterfaceFocus.h"
+#include "game/Laneweaver/LinkNotice.h"
 
 #include "engine/ui/UiObjects.h"
 
@@ -119,6 +120,17 @@ void addTable(GameObject* panel, GameOverPanel& p) {
     p.totalCashRewardText = kit::price(total, "0", ui::cashStyle(40), kit::PriceLayout::COIN_AFTER);
 }
 
+// Under the rating button: the small notice shown when the store page cannot be opened.
+void addLinkNotice(GameObject* panel) {
+    GameObject* holder = node(panel, "LinkNotice", {1, 1}, {-24, -84}, {460, 64});
+    auto* notice = holder->addComponent<Laneweaver::LinkNotice>();
+    GameObject* box = node(holder, "Box", {0.5f, 0.5f}, {0, 0}, {460, 64});
+    kit::decoration(box, {"ui_rounded", palette::dim, engine::ui::ImageType::SLICED});
+    notice->box = box;
+    notice->message = kit::label(node(box, "Message", {0.5f, 0.5f}, {0, 0}, {440, 56}), "",
+                                 ui::figureStyle(16, palette::white, TextAnchor::MIDDLE_CENTER));
+}
+
 // The controls: main menu, garage and restart (the primary action) at the bottom; the level
 // selection and the next mission above them in career races; the rating page at the top right.
 // The screen's holder lists the panel, four of its figures and four of its buttons.
@@ -144,6 +156,7 @@ engine::ui::Button* addControls(GameObject* panel, GameOverPanel& p, ScenesMaste
     }
     levels->onClick.addListener<&GameOverPanel::LoadLevelScene>(&p);
     rate->onClick.addListener<&GameOverPanel::RateUs>(&p);
+    addLinkNotice(panel);
     p.levelButton = levels->gameObject();
     p.nextLevelButton = next->gameObject();
     levels->gameObject()->setActive(false);

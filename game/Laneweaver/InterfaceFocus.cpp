@@ -41,6 +41,8 @@ void InterfaceFocus::onEnable() {
     auto& events = engine::ui::Interface::current().events();
     events.setFirstSelectedGameObject(firstSelected.get());
     events.setSelectedGameObject(firstSelected.get());
+    // The panel opens with its first control in the focus frame, whatever the pointer did before.
+    events.showFocusFrame();
 }
 
 void InterfaceFocus::onDisable() {

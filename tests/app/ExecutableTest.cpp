@@ -54,6 +54,28 @@ TEST_F(Executable, HeadlessRunExitsCleanlyWithASummary) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "prefs.sqlite3"));
 }
 
+// Without --fixed-dt a headless frame lasts the game's target frame time (1/75 s), however fast the
+// machine runs it: 3000 frames are 40 s of race on every machine.
+TEST_F(Executable, AHeadlessRunStepsAtTheTargetFrameTimeUnlessToldOtherwise) {
+    struct Case {
+        const char* args;
+        double seconds;
+    };
+    for (const Case& c : {Case{"--frames 3000", 40.0}, Case{"--frames 3000 --fixed-dt 0.01", 30.0}}) {
+        SCOPED_TRACE(c.args);
+        testing_support::TempDir data;
+        Outcome r = launch(std::string("--headless --scene race --game-type two-way --autopilot --seed 7 "
+                                       "--summary-json --data-dir ") +
+                               data.path().string() + " " + c.args,
+                           dir.path());
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        auto summary = nlohmann::json::parse(lastLine(r.out));
+        EXPECT_NEAR(summary["gameSeconds"].get<double>(), c.seconds, 1e-6);
+        // A real race: the car got going and drove hundreds of metres.
+        EXPECT_GT(summary["race"]["DistanceTraveled"].get<int>(), 500);
+    }
+}
+
 TEST_F(Executable, FirstLaunchResetsAndSecondLaunchLoads) {
     const std::string data = (dir.path() / "data").string();
     Outcome first = launch("--headless --frames 2 " + dataArg(), dir.path());

@@ -102,6 +102,11 @@ TEST_F(GlPresentation, AHeadlessScreenshotShowsTheMenu) {
         GTEST_SKIP() << "No OpenGL context can be made on this machine: " << r.err;
     ASSERT_EQ(r.exitCode, 0) << r.err;
     expectTheMenu(Picture::load(shot));
+    // Said once, naming the file.
+    const std::string written = "Screenshot written to '" + shot.string() + "'";
+    const std::size_t at = r.out.find(written);
+    EXPECT_NE(at, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Screenshot written", at + 1), std::string::npos) << r.out;
 }
 
 // Not "Gl": this one keeps the leak checker of a sanitizer build on, for a run that draws. GL's

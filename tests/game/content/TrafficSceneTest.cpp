@@ -6,6 +6,7 @@
 
 #include "content/ContainerAssets.h"
 #include "content/RaceScene.h"
+#include "content/RoadLayout.h"
 #include "content/Scenes.h"
 #include "content/TrafficScene.h"
 
@@ -88,16 +89,19 @@ TEST_F(TrafficSceneTest, TheSceneHoldsThePoolItsPlacesTheGatesAndThePopUp) {
         EXPECT_FALSE(car->activeSelf());
         EXPECT_EQ(car->transform()->parent()->gameObject()->name(), "Traffic");
     }
-    // Two forward spawn points on the right-hand lanes, two back ones on the left, far ahead.
-    ASSERT_EQ(master.spawnPoints.size(), 4u);
-    for (const auto& point : master.spawnPoints) {
-        const glm::vec3 p = point->position();
+    // One spawn point in the middle of each lane, far ahead: forward ones right of the centre line,
+    // a back one left of it.
+    ASSERT_EQ(master.spawnPoints.size(), 3u);
+    const float lanes[] = {-3.5f, 0.0f, 3.5f};
+    for (std::size_t i = 0; i < master.spawnPoints.size(); ++i) {
+        const glm::vec3 p = master.spawnPoints[i]->position();
         EXPECT_EQ(p.z, content::SPAWN_Z);
-        EXPECT_TRUE(std::fabs(std::fabs(p.x) - 1.75f) < 1e-5f || std::fabs(std::fabs(p.x) - 5.25f) < 1e-5f)
-            << p.x;
-        EXPECT_EQ(point->getComponent<Assets::Source::Game::Components::Base::BaseSpawnPoint>()->direction ==
+        EXPECT_FLOAT_EQ(p.x, lanes[i]);
+        EXPECT_EQ(master.spawnPoints[i]
+                          ->getComponent<Assets::Source::Game::Components::Base::BaseSpawnPoint>()
+                          ->direction ==
                       Assets::Source::Game::Components::Base::BaseSpawnPoint::DIRECTION::BACK,
-                  p.x < 0);
+                  p.x < content::road::CENTRE_LINE_X);
     }
     ASSERT_TRUE(master.spawnZone);
     EXPECT_EQ(master.spawnZone->transform()->position().z, content::SPAWN_Z);
@@ -165,7 +169,7 @@ TEST_F(TrafficSceneTest, OnAOneWayRoadTheOppositeLanesScoreNothing) {
 
 TEST_F(TrafficSceneTest, OncomingTrafficNeverSwitchesTheOppositeLaneState) {
     engine::Runtime race{engine::Runtime::Options{raceFrame}};
-    startRace(race, GAME_TYPE::TWO_WAYS, 5, std::make_unique<HoldLine>(5.25f));
+    startRace(race, GAME_TYPE::TWO_WAYS, 5, std::make_unique<HoldLine>(content::road::laneCentre(2)));
     int oncoming = 0;
     for (int frame = 0; frame < 3000 && RaceMaster::instance->IsGameOn(); ++frame) {
         race.step();
@@ -184,7 +188,7 @@ TEST_F(TrafficSceneTest, TheOppositeLaneStateHoldsFromTileToTile) {
     containers().gameData.trafficPoolSize = 0; // nothing in the way
     containers().gameData.GameType(GAME_TYPE::TWO_WAYS);
     ASSERT_TRUE(race.startScene("race"));
-    InputMaster::instance->installInput(std::make_unique<HoldLine>(-1.75f));
+    InputMaster::instance->installInput(std::make_unique<HoldLine>(content::road::laneCentre(0)));
     race.run(600); // in the lane and at speed
     RaceMaster& master = *RaceMaster::instance;
     ASSERT_GE(master.playerCarReference->RealDrivingSpeed(), 60.0f);
@@ -211,7 +215,8 @@ TEST_F(TrafficSceneTest, OnceWarmARaceWithTrafficAllocatesNothing) {
     int activations = 0, returns = 0;
     std::vector<bool> wasActive(traffic().trafficCarsPool.size());
     testing_support::AllocationScope scope;
-    for (int frame = 0; frame < 3000; ++frame) {
+    // 53 s: a car comes onto the road every four seconds.
+    for (int frame = 0; frame < 4000; ++frame) {
         race.step();
         for (std::size_t i = 0; i < wasActive.size(); ++i) {
             const bool active = traffic().trafficCarsPool[i]->activeSelf();

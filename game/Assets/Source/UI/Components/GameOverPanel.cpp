@@ -6,6 +6,7 @@
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Global/GameManager.h"
+#include "game/Laneweaver/LinkNotice.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
@@ -161,7 +162,8 @@ void GameOverPanel::LoadLevelScene() {
 }
 
 void GameOverPanel::RateUs() {
-    engine::Application::openURL(Game::Scenes::RATING_URL);
+    // When nothing can open it, the panel's notice says so.
+    Laneweaver::LinkNotice::openOrTell(Game::Scenes::RATING_URL);
 }
 
 } // namespace Assets::Source::UI::Components
