@@ -15,6 +15,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/TextMesh.h"
 
+#include <SDL.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
@@ -287,6 +288,12 @@ class WindowedBackend final : public RenderBackend {
     QualitySettings quality() const override { return qualitySettings(5); }
     void setFullscreen(bool on) override { _fullscreen = on; }
     bool fullscreen() const override { return _fullscreen; }
+    // F11, as the window's device answers it.
+    bool processEvent(const SDL_Event& e) override {
+        if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_F11) return false;
+        _fullscreen = !_fullscreen;
+        return true;
+    }
 
   private:
     bool _fullscreen = false;
@@ -302,11 +309,23 @@ TEST_F(RenderingService, EveryChangeOfTheWindowModeIsToldWithTheNewSize) {
     rendering().setFullscreen(true); // already so: nothing to tell
     rendering().setFullscreen(false);
     EXPECT_EQ(told, (std::vector<glm::ivec3>{{1, 1920, 1080}, {0, 1280, 720}}));
+    // F11 in the window's events is told the same way; other events are not.
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    SDL_Event other{};
+    other.type = SDL_KEYDOWN;
+    other.key.keysym.sym = SDLK_a;
+    EXPECT_TRUE(rendering().processEvent(f11));
+    EXPECT_FALSE(rendering().processEvent(other));
+    EXPECT_EQ(told, (std::vector<glm::ivec3>{{1, 1920, 1080}, {0, 1280, 720}, {1, 1920, 1080}}));
+    rendering().setFullscreen(false);
+    ASSERT_EQ(told.size(), 4u);
     // The null backend of a headless run has no window and never changes.
     rendering().setBackend(std::make_unique<NullBackend>());
     rendering().setFullscreen(true);
     EXPECT_FALSE(rendering().fullscreen());
-    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(told.size(), 4u);
 }
 
 } // namespace
