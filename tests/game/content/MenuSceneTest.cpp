@@ -217,6 +217,33 @@ TEST_F(MenuSceneTest, TheGamepadMovesThroughTheButtonsAndPressesThem) {
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingGarage");
 }
 
+// A window opened from the settings keeps the focus while it is open (the settings window under it
+// does not take it back), and closing it gives the focus back to the control that opened it.
+TEST_F(MenuSceneTest, TheKeysAndLanguageWindowsOverTheSettingsKeepTheFocus) {
+    ASSERT_TRUE(engine::ui::EventSystem::current().click("SettingsButton"));
+    menu.run(2);
+    const std::pair<const char*, const char*> windows[] = {{"SettingsKeysButton", "KeysWindow"},
+                                                           {"SettingsLanguageButton", "LanguageWindow"}};
+    for (const auto& [opener, window] : windows) {
+        SCOPED_TRACE(window);
+        ASSERT_TRUE(engine::ui::EventSystem::current().click(opener));
+        menu.run(10);
+        ASSERT_NE(selected(), nullptr);
+        EXPECT_TRUE(selected()->transform()->isChildOf(engine::findObject(window)->transform()))
+            << selected()->name() << " is outside the window on top";
+        tap(engine::Key::DOWN);
+        menu.run(5);
+        EXPECT_TRUE(selected()->transform()->isChildOf(engine::findObject(window)->transform()))
+            << selected()->name();
+        tap(engine::Key::ESCAPE);
+        menu.run(2);
+        EXPECT_EQ(engine::findObject(window), nullptr);
+        ASSERT_NE(selected(), nullptr);
+        EXPECT_EQ(selected()->name(), opener);
+        EXPECT_NE(engine::findObject("SettingsWindow"), nullptr) << "the settings stay open";
+    }
+}
+
 // The panel, the cash and the help line are whole on screen at 16:9, 4:3 and 21:9, apart from each
 // other and from the corner the ad banner takes.
 TEST_F(MenuSceneTest, TheInterfaceHoldsAtEveryAspect) {
