@@ -480,6 +480,8 @@ TEST_F(GarageSceneTest, TheRaceSetUpWritesTheRaceConfigurationAndShowsTheWorld) 
     containers().profile.highestScoreTwoWays = 4321;
     ASSERT_TRUE(click("PlayButton"));
     game.run(2);
+    EXPECT_TRUE(shown("RaceBackButton"));
+    EXPECT_FALSE(shown("MenuButton")) << "one way back on the page: to the garage";
     struct Case {
         const char* button;
         GAME_TYPE road;
@@ -511,6 +513,7 @@ TEST_F(GarageSceneTest, TheRaceSetUpWritesTheRaceConfigurationAndShowsTheWorld) 
     press(engine::Key::ESCAPE);
     EXPECT_TRUE(shown("GaragePage"));
     EXPECT_FALSE(shown("RaceSetupPage"));
+    EXPECT_TRUE(shown("MenuButton"));
     EXPECT_EQ(selected()->name(), "PlayButton");
 }
 
