@@ -17,7 +17,6 @@
 #include "game/Assets/Source/UI/Components/WheelButton.h"
 #include "game/Assets/Source/UI/Master/UiMaster.h"
 #include "game/Global/GameManager.h"
-#include "game/Global/GameManagerGuard.h"
 #include "game/KestrowUtility/DataSerializer.h"
 
 #include "engine/audio/ClipLibrary.h"
@@ -71,7 +70,6 @@ class GarageSceneTest : public DataTest {
     }
     void TearDown() override {
         game.shutdown();
-        engine::Application::resetForTests();
         engine::ClipLibrary::finishPreparing();
         DataTest::TearDown();
     }
@@ -108,7 +106,6 @@ class GarageSceneTest : public DataTest {
     }
     int32_t& cash() { return containers().profile.userCash; }
 
-    testing_support::GameManagerGuard gameState;
     engine::Runtime game{engine::Runtime::Options{1.0 / 60.0}};
 };
 
