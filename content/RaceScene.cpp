@@ -18,7 +18,9 @@
 #include "game/Global/InputMaster.h"
 #include "game/Laneweaver/CarHorn.h"
 #include "game/Laneweaver/ChaseCamera.h"
+#include "game/Laneweaver/PauseOnFocusLoss.h"
 #include "game/Laneweaver/RaceReport.h"
+#include "game/Laneweaver/TiltRecentre.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
@@ -152,6 +154,10 @@ void buildRace() {
     addRoad(tiles);
     addEnvironment();
     buildTraffic(*tiles->gameObject()->scene());
+    // Desktop players: a window that loses the focus pauses the race; R or the pad's Back levels the tilt.
+    engine::GameObject::create("PauseOnFocusLoss")->addComponent<Laneweaver::PauseOnFocusLoss>()->race =
+        screen.master;
+    engine::GameObject::create("TiltRecentre")->addComponent<Laneweaver::TiltRecentre>();
     auto* reporter = engine::GameObject::create("RaceReporter")->addComponent<Laneweaver::RaceReporter>();
     reporter->gameOverPanel = screen.gameOverPanel;
     addRaceAudio();

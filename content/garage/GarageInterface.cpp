@@ -1,5 +1,6 @@
 #include "content/garage/GarageInterface.h"
 
+#include "content/garage/GarageRaceSetup.h"
 #include "content/garage/GarageTemplates.h"
 
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
@@ -71,7 +72,8 @@ engine::ui::Text* pricedLabel(engine::ui::Button* b) {
 
 void addTopBar(GameObject* canvas, ControlPanel& control) {
     auto* scenes = GameObject::create("ScenesMaster")->addComponent<ScenesMaster>();
-    button(canvas, "MenuButton", {0, 1}, {24, -20}, {150, 54}, pal::slate, "Back", 22)
+    // Bottom left: the top-left corner is the ad banner's.
+    button(canvas, "MenuButton", {0, 0}, {24, 24}, {150, 88}, pal::slate, "Back", 24)
         ->onClick.addListener<&ScenesMaster::loadMenuScene>(scenes);
     control.carNameText = kit::text(node(canvas, "CarName", {0.5f, 1}, {0, -18}, {560, 52}), "", 38,
                                     pal::white, TextAnchor::MIDDLE_CENTER, true);
@@ -123,8 +125,8 @@ void addLeftColumn(GameObject* canvas) {
 }
 
 // The wheel packs and the paints, one tab each; the wheels are open first.
-UiMaster* addRightColumn(GameObject* canvas) {
-    GameObject* items = box(canvas, "ItemsPanel", {1, 1}, {-24, -100}, {COLUMN, 318});
+UiMaster* addRightColumn(GameObject* canvas, GameObject* page) {
+    GameObject* items = box(page, "ItemsPanel", {1, 1}, {-24, -100}, {COLUMN, 318});
     GameObject* wheelsObject = node(items, "WheelsPanel", {0.5f, 1}, {0, -74}, {324, 212});
     auto* grid = wheelsObject->addComponent<engine::ui::GridLayoutGroup>();
     grid->cellSize = {96, 96};
@@ -179,7 +181,6 @@ void addControls(GameObject* canvas, UiMaster& ui, ControlPanel& control) {
     GameObject* navigation = node(bar, "NavigationPanel", {0.5f, 0.5f}, {0, 0}, {420, 92});
     engine::ui::Button* play =
         button(navigation, "PlayButton", {0.5f, 0.5f}, {0, 0}, {420, 88}, pal::white, "Drive", 40);
-    play->onClick.addListener<&UiMaster::driveSelectedCar>(&ui);
     engine::ui::Button* buy =
         button(navigation, "BuyButton", {0.5f, 0.5f}, {0, 0}, {420, 88}, pal::green, "Buy", 36);
     auto* buyer = buy->gameObject()->addComponent<BuyButton>();
@@ -216,15 +217,18 @@ void addControls(GameObject* canvas, UiMaster& ui, ControlPanel& control) {
 
 } // namespace
 
-UiMaster* buildGarageInterface() {
+UiMaster* buildGarageInterface(const std::array<GameObject*, 3>& worlds) {
     GameObject* canvas = GameObject::createUi("GarageCanvas");
     canvas->addComponent<engine::ui::Canvas>();
     auto* control = canvas->addComponent<ControlPanel>();
     control->panelType = Assets::Source::UI::Base::PANEL_TYPE::MISC;
     addTopBar(canvas, *control);
-    addLeftColumn(canvas);
-    UiMaster* ui = addRightColumn(canvas);
-    addControls(canvas, *ui, *control);
+    // The garage page; Drive opens the race's set-up in its place (content/garage/GarageRaceSetup.h).
+    GameObject* page = engine::ui::createStretched(canvas, "GaragePage");
+    addLeftColumn(page);
+    UiMaster* ui = addRightColumn(canvas, page);
+    addControls(page, *ui, *control);
+    buildRaceSetup(canvas, page, *ui, *control, worlds);
     return ui;
 }
 

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -34,6 +35,13 @@ struct AppState {
     bool qualityExpensive = true;
     int garbageCollections = 0;
     bool quitRequested = false;
+    bool focused = true;
+    struct FocusListener {
+        std::uint64_t id;
+        std::function<void(bool)> listener;
+    };
+    std::vector<FocusListener> focusListeners;
+    std::uint64_t nextFocusListener = 1;
 };
 
 // The application services of a run: a service of the outermost runtime. Its end releases the
@@ -384,6 +392,31 @@ void Application::collectGarbage() {
 }
 int Application::garbageCollections() {
     return state().garbageCollections;
+}
+
+bool Application::hasFocus() {
+    return state().focused;
+}
+void Application::setFocus(bool focused) {
+    AppState* s = changing("Application::setFocus");
+    if (!s || s->focused == focused) return;
+    s->focused = focused;
+    // A listener may add or remove listeners: the change counts from the next call.
+    const std::vector<AppState::FocusListener> listeners = s->focusListeners;
+    for (const auto& l : listeners)
+        l.listener(focused);
+}
+std::uint64_t Application::addFocusListener(std::function<void(bool)> listener) {
+    AppState* s = changing("Application::addFocusListener");
+    if (!s) return 0;
+    const std::uint64_t id = s->nextFocusListener++;
+    s->focusListeners.push_back({id, std::move(listener)});
+    return id;
+}
+void Application::removeFocusListener(std::uint64_t id) {
+    // A listener leaving as its runtime ends finds nothing left to leave.
+    if (AppState* s = findState())
+        std::erase_if(s->focusListeners, [id](const AppState::FocusListener& l) { return l.id == id; });
 }
 
 void Application::quit() {

@@ -21,6 +21,14 @@ bool ModalFocus::inside(const GameObject* g) const {
     return g && w && (g == w || g->transform()->isChildOf(w->transform()));
 }
 
+bool ModalFocus::insideWindowOver(const GameObject* g) const {
+    for (const auto& over : windowsOver)
+        if (const GameObject* w = over.get();
+            g && w && w->activeInHierarchy() && (g == w || g->transform()->isChildOf(w->transform())))
+            return true;
+    return false;
+}
+
 void ModalFocus::onEnable() {
     EventSystem& events = EventSystem::current();
     GameObject* selected = events.currentSelectedGameObject();
@@ -31,7 +39,7 @@ void ModalFocus::onEnable() {
 void ModalFocus::update() {
     EventSystem& events = EventSystem::current();
     GameObject* selected = events.currentSelectedGameObject();
-    if (selected == first.get() || inside(selected)) return;
+    if (selected == first.get() || inside(selected) || insideWindowOver(selected)) return;
     events.setSelectedGameObject(first.get());
 }
 

@@ -3,7 +3,9 @@
 // window it belongs to is active, the focus stays inside the window. It selects `first` when enabled
 // (nothing when `first` is empty, for a window without controls), takes the selection back whenever
 // it lands outside (a press on the backdrop, a stray arrow), and when disabled gives it back to what
-// was selected before, if that is still there.
+// was selected before, if that is still there. A window that opens other windows over itself (the
+// settings opening the language list) names them in `windowsOver`: the focus in one of them is
+// theirs, and this one leaves it alone.
 //
 // Make it with addModalFocus(): it sits on the window's last child, because a window is switched off
 // parent first and children in order, and a selected control lets go of the focus in its own
@@ -13,6 +15,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/References.h"
 
+#include <vector>
+
 namespace engine::ui {
 
 class ModalFocus : public Component {
@@ -20,10 +24,12 @@ class ModalFocus : public Component {
   public:
     Handle<GameObject> window; // what counts as inside
     Handle<GameObject> first;
+    std::vector<Handle<GameObject>> windowsOver;
 
     void visitReferences(ReferenceVisitor& v) override {
         v(window);
         v(first);
+        v(windowsOver);
         v(_previous);
     }
 
@@ -34,6 +40,7 @@ class ModalFocus : public Component {
 
   private:
     bool inside(const GameObject* g) const;
+    bool insideWindowOver(const GameObject* g) const;
     Handle<GameObject> _previous;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/TextMesh.h"
 
+#include <SDL.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
@@ -269,6 +270,60 @@ TEST_F(RenderingService, ASteadyFrameAllocatesNothing) {
     EXPECT_EQ(scope.allocations(), 0u);
     EXPECT_EQ(frame().items.size(), 50u);
     EXPECT_EQ(frame().shadows.size(), 50u);
+}
+
+// A window whose mode can change, as the GL backend's can.
+class WindowedBackend final : public RenderBackend {
+  public:
+    const char* name() const override { return "windowed"; }
+    int width() const override { return _fullscreen ? 1920 : 1280; }
+    int height() const override { return _fullscreen ? 1080 : 720; }
+    void draw(const FrameList&) override {}
+    engine::Result<engine::render::Image> capture(const FrameList&, int) override {
+        return engine::Result<engine::render::Image>::failure("no capture");
+    }
+    void setQualityLevel(int, bool) override {}
+    QualitySettings quality() const override { return qualitySettings(5); }
+    void setFullscreen(bool on) override { _fullscreen = on; }
+    bool fullscreen() const override { return _fullscreen; }
+    // F11, as the window's device answers it.
+    bool processEvent(const SDL_Event& e) override {
+        if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_F11) return false;
+        _fullscreen = !_fullscreen;
+        return true;
+    }
+
+  private:
+    bool _fullscreen = false;
+};
+
+TEST_F(RenderingService, EveryChangeOfTheWindowModeIsToldWithTheNewSize) {
+    rendering().setBackend(std::make_unique<WindowedBackend>());
+    std::vector<glm::ivec3> told; // mode, width, height
+    rendering().setWindowModeObserver([&](bool fullscreen) {
+        told.push_back({fullscreen, rendering().backend().width(), rendering().backend().height()});
+    });
+    rendering().setFullscreen(true);
+    rendering().setFullscreen(true); // already so: nothing to tell
+    rendering().setFullscreen(false);
+    EXPECT_EQ(told, (std::vector<glm::ivec3>{{1, 1920, 1080}, {0, 1280, 720}}));
+    // F11 in the window's events is told the same way; other events are not.
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    SDL_Event other{};
+    other.type = SDL_KEYDOWN;
+    other.key.keysym.sym = SDLK_a;
+    EXPECT_TRUE(rendering().processEvent(f11));
+    EXPECT_FALSE(rendering().processEvent(other));
+    EXPECT_EQ(told, (std::vector<glm::ivec3>{{1, 1920, 1080}, {0, 1280, 720}, {1, 1920, 1080}}));
+    rendering().setFullscreen(false);
+    ASSERT_EQ(told.size(), 4u);
+    // The null backend of a headless run has no window and never changes.
+    rendering().setBackend(std::make_unique<NullBackend>());
+    rendering().setFullscreen(true);
+    EXPECT_FALSE(rendering().fullscreen());
+    EXPECT_EQ(told.size(), 4u);
 }
 
 } // namespace
