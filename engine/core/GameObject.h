@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -67,8 +68,15 @@ class GameObject final : public Object {
         return static_cast<T*>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     template <class T> T* getComponent() const {
-        for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            // A final class has no subclasses: only a component of exactly that type matches, which
+            // the type's identity tells without the walk over the class tree a cast makes.
+            for (const auto& c : _components)
+                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        } else {
+            for (const auto& c : _components)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T> std::vector<T*> getComponents() const {

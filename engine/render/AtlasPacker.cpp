@@ -14,23 +14,33 @@ struct Placement {
     int x, y;
 };
 
-// Shelf packing of (w, h) boxes, in the order given, into a square of side `side`.
+// Shelf packing of (w, h) boxes, in the order given (tallest first), into a square of side `side`:
+// each box goes on the first shelf with room left for it, or opens a new shelf below the others.
+// A wide box that opens a shelf leaves the rest of it to the narrow boxes that come later.
 bool shelfPack(const std::vector<glm::ivec2>& sizes, const std::vector<std::size_t>& order, int side,
                std::vector<Placement>& out) {
+    struct Shelf {
+        int y, height, used;
+    };
+    std::vector<Shelf> shelves;
     out.assign(sizes.size(), {0, 0});
-    int x = 0, y = 0, shelf = 0;
+    int bottom = 0;
     for (std::size_t i : order) {
-        glm::ivec2 s = sizes[i];
+        const glm::ivec2 s = sizes[i];
         if (s.x > side || s.y > side) return false;
-        if (x + s.x > side) {
-            y += shelf;
-            x = 0;
-            shelf = 0;
+        Shelf* shelf = nullptr;
+        for (Shelf& f : shelves)
+            if (f.height >= s.y && f.used + s.x <= side) {
+                shelf = &f;
+                break;
+            }
+        if (!shelf) {
+            if (bottom + s.y > side) return false;
+            shelf = &shelves.emplace_back(Shelf{bottom, s.y, 0});
+            bottom += s.y;
         }
-        if (y + s.y > side) return false;
-        out[i] = {x, y};
-        x += s.x;
-        shelf = std::max(shelf, s.y);
+        out[i] = {shelf->used, shelf->y};
+        shelf->used += s.x;
     }
     return true;
 }
@@ -64,8 +74,13 @@ Result<AtlasPacker::Packed> AtlasPacker::pack(int maxSize) const {
     }
     std::vector<std::size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return sizes[a].y > sizes[b].y; });
+    // Tallest first and, among pictures of one height, widest first: the wide ones open their
+    // shelves and the narrow ones fill what is left (a shelf of narrow pictures first leaves gaps
+    // no wide one fits, and the atlas doubles its side, four times the memory, for want of a few
+    // pixels).
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return sizes[a].y != sizes[b].y ? sizes[a].y > sizes[b].y : sizes[a].x > sizes[b].x;
+    });
 
     std::vector<Placement> places;
     int side = 64;

@@ -1,8 +1,9 @@
 #pragma once
 // Packs RGBA pictures (icons and pictures made by code) into one atlas image and hands back where
-// each one went. Shelf packing, tallest first; each picture gets a one-pixel apron copied from its
-// own edge so filtering never bleeds a neighbour in. The first region is a small white square that
-// plain coloured quads sample.
+// each one went. Shelf packing, tallest first (widest first among equal heights), each on the first
+// shelf with room; each picture gets a
+// one-pixel apron copied from its own edge so filtering never bleeds a neighbour in. The first region is a
+// small white square that plain coloured quads sample.
 #include "engine/core/Result.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiTypes.h"

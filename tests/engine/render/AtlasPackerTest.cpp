@@ -44,6 +44,33 @@ TEST(AtlasPacker, PacksPicturesWithoutOverlapAndKeepsTheirPixels) {
     EXPECT_EQ(atlas.at(white.x + 1, white.y + 1), glm::u8vec4(255, 255, 255, 255));
 }
 
+// Pictures of one height, wide ones queued among narrow ones (the interface's mix: icons of 128
+// and scenery strips of 512 by 128): the wide ones open the rows and the narrow ones fill them, so
+// the whole set fits the smallest side it can (1024; a row of narrow ones first leaves gaps no
+// strip fits, and the set needed 2048, four times the memory).
+TEST(AtlasPacker, WidePicturesOpenTheRowsSoTheSetFitsTheSmallestSide) {
+    AtlasPacker packer;
+    int strips = 0;
+    for (int i = 0; i < 29; ++i) {
+        const bool strip = i % 7 == 5 && strips < 4;
+        strips += strip ? 1 : 0;
+        packer.add("picture" + std::to_string(i), Image(strip ? 512 : 128, 128, {200, 10, 10, 255}));
+    }
+    packer.add("bar", Image(32, 16, {255, 255, 255, 255}));
+    packer.add("panel", Image(64, 64, {255, 255, 255, 255}));
+    ASSERT_EQ(strips, 4);
+    auto packed = packer.pack();
+    ASSERT_TRUE(packed) << packed.error();
+    EXPECT_EQ(packed->image.width, 1024);
+    EXPECT_EQ(packed->image.height, 1024);
+    for (const auto& [name, r] : packed->regions)
+        for (const auto& [other, q] : packed->regions) {
+            if (name != other) {
+                EXPECT_FALSE(overlap(r, q)) << name << " / " << other;
+            }
+        }
+}
+
 TEST(AtlasPacker, TooLargeOrInvalidPicturesAreNamed) {
     AtlasPacker big;
     big.add("poster", Image(300, 10));

@@ -39,6 +39,10 @@ TEST(UiPicturesTest, EveryPictureTheAssetsNameIsInTheAtlas) {
         EXPECT_TRUE(library.contains(p.name)) << p.name;
     EXPECT_FALSE(library.contains("icon_missing"));
 
+    // Every picture in a 1024 x 1024 atlas (4 MB on the GPU; the next size up is four times that).
+    EXPECT_LE(library.atlas()->texture()->width(), 1024);
+    EXPECT_LE(library.atlas()->texture()->height(), 1024);
+
     // Nine-slice pictures carry their borders; the others none.
     EXPECT_EQ(library.find("ui_panel")->border.left, 22.0f);
     EXPECT_EQ(library.find("icon_lock")->border.left, 0.0f);

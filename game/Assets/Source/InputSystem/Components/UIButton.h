@@ -14,10 +14,10 @@
 
 namespace Assets::Source::InputSystem::Components {
 
-class UIButton : public engine::Component,
-                 public engine::ui::IPointerDownHandler,
-                 public engine::ui::IPointerUpHandler,
-                 public engine::ui::IPointerClickHandler {
+class UIButton final : public engine::Component,
+                       public engine::ui::IPointerDownHandler,
+                       public engine::ui::IPointerUpHandler,
+                       public engine::ui::IPointerClickHandler {
     LW_COMPONENT(UIButton)
 
   public:
