@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
 #include "game/Assets/Source/DataControl/Profile/ProfileDataContainer.h"
+#include "game/Laneweaver/MissionTables.h"
 
 #include <cstdlib>
 #include <variant>
@@ -52,6 +53,13 @@ RunSummary RunSummary::capture() {
         else
             r["timeToTopSpeed"] = nullptr;
         s.json["race"] = r;
+        if (race.career) {
+            nlohmann::ordered_json c;
+            c["mission"] = race.mission;
+            c["complete"] = race.missionComplete;
+            c["UnlockedLevels"] = engine::Prefs::getInt(Laneweaver::Career::UNLOCKED_LEVELS_KEY);
+            s.json["career"] = c;
+        }
     }
     return s;
 }

@@ -4,12 +4,14 @@
 #include "content/CarEffects.h"
 #include "content/ContainerAssets.h"
 #include "content/InterfaceFocus.h"
+#include "content/RaceInterfaceCareer.h"
 #include "content/RaceInterfaceGameOver.h"
 #include "content/RaceInterfaceWidgets.h"
 
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/UI/Master/UiRaceMaster.h"
+#include "game/Global/CareerMode.h"
 #include "game/Global/ChangeCameraButton.h"
 #include "game/Global/WheeleButton.h"
 
@@ -191,6 +193,9 @@ RaceScreen buildRaceInterface(engine::Transform* camera) {
     const bool twoWays = dataContainers().gameData.GameType() == GAME_TYPE::TWO_WAYS;
     addScores(dashboard, *master, twoWays);
     addSpeedometer(dashboard, *master);
+    const CareerScreen career = buildCareerPanel(canvas);
+    scenes->carrerStats = career.panel;
+    scenes->carrerMode = career.mode;
     addRaceButtons(canvas, *master, camera);
     master->pauseMenuPanel = addPauseMenu(canvas, *master, *scenes);
     screen.gameOverPanel = buildGameOverPanel(canvas, scenes);

@@ -6,6 +6,7 @@
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/UI/Screens/GameOverScreen.h"
+#include "game/Global/GameManager.h"
 
 namespace content::race_ui {
 
@@ -139,6 +140,18 @@ engine::ui::Button* addControls(GameObject* panel, GameOverPanel& p, ScenesMaste
     return restart;
 }
 
+// A disc of the result's colour with its symbol, at the heading's left; hidden until the result is
+// known.
+GameObject* resultMark(GameObject* panel, const char* name, const char* symbol, glm::vec4 color) {
+    GameObject* mark = node(panel, name, {0, 1}, {LABEL_X, -22}, {62, 62});
+    image(mark, "ui_disc", color)->raycastTarget = false;
+    auto* icon = image(node(mark, "Symbol", {0.5f, 0.5f}, {0, 0}, {38, 38}), symbol, palette::white);
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    mark->setActive(false);
+    return mark;
+}
+
 } // namespace
 
 GameOverPanel* buildGameOverPanel(GameObject* canvas, ScenesMaster* scenes) {
@@ -149,8 +162,17 @@ GameOverPanel* buildGameOverPanel(GameObject* canvas, ScenesMaster* scenes) {
     GameObject* panel = node(holder, "GameOverPanel", {0.5f, 0.5f}, {0, 0}, PANEL_SIZE);
     p->panel = panel;
     panelBackground(panel);
-    p->endLable = label(node(panel, "EndLable", {0, 1}, {LABEL_X, -22}, {560, 60}), "Game Over", 44,
+    // A career race's result: its mark (a green tick or a red cross) before the heading.
+    const bool career = GameManager::Instance().isCareerMode;
+    const float headingX = career ? LABEL_X + 76 : LABEL_X;
+    p->endLable = label(node(panel, "EndLable", {0, 1}, {headingX, -22}, {560, 60}), "Game Over", 44,
                         palette::white, TextAnchor::MIDDLE_LEFT, true);
+    p->missionCompleteColor = palette::green;
+    p->missionFailedColor = palette::red;
+    if (career) {
+        p->missionCompleteMark = resultMark(panel, "MissionCompleteMark", "icon_check", palette::green);
+        p->missionFailedMark = resultMark(panel, "MissionFailedMark", "icon_close", palette::red);
+    }
     addTable(panel, *p);
     auto* screen = holder->addComponent<GameOverScreen>();
     screen->gameOverPanel = panel;

@@ -30,6 +30,7 @@ engine::render::Image horn();
 engine::render::Image check();
 engine::render::Image close();
 engine::render::Image settings();
+engine::render::Image flag();
 
 // Wheel packs, in colour.
 engine::render::Image wheelStockSteel();

@@ -34,6 +34,7 @@ const PictureInfo kPictures[] = {
     {"icon_check", PICTURE_KIND::SYMBOL, kNone, &make::check},
     {"icon_close", PICTURE_KIND::SYMBOL, kNone, &make::close},
     {"icon_settings", PICTURE_KIND::SYMBOL, kNone, &make::settings},
+    {"icon_flag", PICTURE_KIND::SYMBOL, kNone, &make::flag},
     {"icon_wheels_stock_steel", PICTURE_KIND::WHEEL, kNone, &make::wheelStockSteel},
     {"icon_wheels_rally_mesh", PICTURE_KIND::WHEEL, kNone, &make::wheelRallyMesh},
     {"icon_wheels_turbine", PICTURE_KIND::WHEEL, kNone, &make::wheelTurbine},

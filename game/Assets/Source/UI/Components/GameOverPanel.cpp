@@ -6,6 +6,7 @@
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Global/GameManager.h"
+#include "game/Laneweaver/MissionTables.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
@@ -78,6 +79,8 @@ void GameOverPanel::visitReferences(engine::ReferenceVisitor& v) {
     v(missionRewadTextObj);
     v(levelButton);
     v(nextLevelButton);
+    v(missionCompleteMark);
+    v(missionFailedMark);
 }
 
 void GameOverPanel::initializePanel() {
@@ -112,11 +115,18 @@ void GameOverPanel::updateGameOverResults() {
         activate(missionRewardLableObj);
         activate(levelButton);
         if (game.isMissionComplete) {
-            activate(nextLevelButton);
+            // The last mission has no next one: its panel offers the level selection only.
+            if (Laneweaver::Career::missionRow(Laneweaver::Career::FOLLOW_UP_MISSIONS,
+                                               game.currentMissionNumber + 1))
+                activate(nextLevelButton);
             engine::localization::setTerm(endLable.get(), "Mission Complete");
+            if (engine::ui::Text* heading = endLable.get()) heading->setColor(missionCompleteColor);
+            activate(missionCompleteMark);
             missionReward = game.MissionReward;
         } else {
             engine::localization::setTerm(endLable.get(), "Mission Failed");
+            if (engine::ui::Text* heading = endLable.get()) heading->setColor(missionFailedColor);
+            activate(missionFailedMark);
         }
     }
 
