@@ -20,7 +20,7 @@ constexpr glm::vec2 WAITING{0, 640};
 
 // The banner's places: hidden above the top edge, then flush with it. It leaves by sliding up by its
 // own height, so it is never taller than that.
-constexpr glm::vec2 BANNER_SIZE{780, 146};
+constexpr glm::vec2 BANNER_SIZE{720, 146};
 constexpr glm::vec2 BANNER_HIDDEN{0, 150};
 
 // The mission as the player counts them, "Mission 1" to "Mission 20" (a term of each language).
@@ -28,13 +28,14 @@ std::string missionTitle() {
     return "Mission " + engine::formatInt(int64_t(GameManager::Instance().currentMissionNumber) + 1);
 }
 
+// The mission's number and reward, clear of the banner's way.
 void addMissionBadge(GameObject* panel) {
-    GameObject* badge = node(panel, "MissionBadge", {0, 1}, {20, -16}, {330, 92});
+    GameObject* badge = node(panel, "MissionBadge", {0, 1}, {20, -16}, {220, 92});
     panelBackground(badge);
-    label(node(badge, "MissionNumber", {0, 1}, {16, -8}, {300, 34}), missionTitle(), 26, palette::yellow,
+    label(node(badge, "MissionNumber", {0, 1}, {16, -8}, {190, 36}), missionTitle(), 26, palette::yellow,
           TextAnchor::MIDDLE_LEFT, true);
-    label(node(badge, "MissionObjective", {0, 0}, {16, 8}, {300, 42}), GameManager::Instance().objective, 16,
-          palette::white, TextAnchor::MIDDLE_LEFT);
+    cashAmount(node(badge, "MissionBadgeReward", {0, 0}, {16, 10}, {150, 32}),
+               engine::formatInt(GameManager::Instance().MissionReward), 22);
 }
 
 engine::ui::Text* addTime(GameObject* panel) {
@@ -103,7 +104,9 @@ engine::ui::Text* addSpeed(GameObject* panel) {
 
 void addBanner(GameObject* panel, CareerMode& mode) {
     GameObject* banner = node(panel, "ObjectiveBanner", {0.5f, 1}, BANNER_HIDDEN, BANNER_SIZE);
+    // Two layers of the translucent panel: the time under the banner does not show through.
     panelBackground(banner);
+    panelBackground(stretch(banner, "Backing"));
     image(node(banner, "Stripe", {0.5f, 0}, {0, 10}, {BANNER_SIZE.x - 60, 4}), "", palette::green)
         ->raycastTarget = false;
     label(node(banner, "Heading", {0.5f, 1}, {0, -10}, {BANNER_SIZE.x - 60, 26}), "Objective", 18,
@@ -111,7 +114,7 @@ void addBanner(GameObject* panel, CareerMode& mode) {
     label(node(banner, "BannerMission", {0, 1}, {30, -8}, {200, 30}), missionTitle(), 22, palette::yellow,
           TextAnchor::MIDDLE_LEFT, true);
     mode.objectiveText =
-        figure(node(banner, "ObjectiveText", {0.5f, 0.5f}, {0, -4}, {BANNER_SIZE.x - 60, 52}), "", 36,
+        figure(node(banner, "ObjectiveText", {0.5f, 0.5f}, {0, -4}, {BANNER_SIZE.x - 60, 52}), "", 32,
                palette::white, TextAnchor::MIDDLE_CENTER);
     GameObject* reward = node(banner, "BannerReward", {1, 1}, {-30, -8}, {220, 30});
     cashAmount(reward, engine::formatInt(GameManager::Instance().MissionReward), 22);

@@ -110,10 +110,17 @@ void CareerMode::startMission() {
     traveledDist = race ? race->DistanceTraveled() : 0;
     current_time = wholeSecondsOfGameTime();
     isMissionStart = true;
+    // The progress panel slides in showing the whole target (2.5 km, 5 cars), not the text the
+    // scene gave it.
+    runGoalTest();
 }
 
 void CareerMode::update() {
     if (isMissionStart && !isMissionCompleted && runCountdown()) runGoalTest();
+    // The car announces itself once, when the race starts; a career mode enabled after that takes
+    // it from the race master.
+    if (!playerCar)
+        if (const RaceMaster* race = RaceMaster::instance.get()) playerCar = race->playerCarReference;
     if (const BasePlayerCar* car = playerCar.get()) {
         char buffer[8];
         char* end = appendInt(buffer, buffer + sizeof buffer, car->carDashboard.actualRealSpeed);

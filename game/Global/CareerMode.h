@@ -5,7 +5,8 @@
 //   waiting   2 s, then the objective banner slides in; 3.5 s later it slides away; 1 s later the
 //             progress panel of the mission's kind slides in and the mission starts (game time,
 //             so a pause holds the banner too)
-//   running   every frame: the countdown, then the goal test chosen by the mission number
+//   running   every frame: the countdown, then the goal test chosen by the mission number (its
+//             panel shows the whole target from the start: 2.5 km, 5 cars)
 //   won       the goal is reached: the next mission opens when this one was the highest open
 //             ("UnlockedLevels"), and the race ends at once
 //   lost      the time is up (the race ends at once), or the car crashed (the race master's way)
@@ -14,9 +15,10 @@
 // limit of 1:45 shows 01:45 … 01:01, then 00:59 … 00:01, and the race ends when 00:00 is
 // reached (the text then shows 00:00). From 00:10 on the time is red and blinks.
 //
-// Every frame the career panel's speed shows the dashboard's speed once the car has announced
-// itself. The kilometres and overtakes left never show below 0 (two overtakes in the frame that
-// wins, or the last metres of a distance, would otherwise show -1 or -0.001 behind the panel).
+// Every frame the career panel's speed shows the dashboard's speed once the car is known (from its
+// announcement, or from the race master when the announcement came before this was enabled). The kilometres
+// and overtakes left never show below 0 (two overtakes in the frame that wins, or the last metres of a
+// distance, would otherwise show -1 or -0.001 behind the panel).
 #include "game/Assets/Source/Utilities/IMessaging.h"
 
 #include "engine/core/Component.h"

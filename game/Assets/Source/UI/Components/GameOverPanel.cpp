@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace Assets::Source::UI::Components {
@@ -150,6 +151,10 @@ void GameOverPanel::updateGameOverResults() {
         return;
     }
     profile->addUserCash(_totalCashReward);
+    if (game.isCareerMode)
+        engine::Log::info("Career mission " + std::to_string(game.currentMissionNumber) + ": " +
+                          (game.isMissionComplete ? "Mission Complete" : "Mission Failed") + ", " +
+                          std::to_string(_totalCashReward) + " cash paid");
     if (isEntered) {
         game.isFromGamePlay = true;
         isEntered = false;

@@ -108,6 +108,8 @@ class GameOverPanelTest : public DataTest {
         p->missionRewadTextObj = object("MissionRewardValue");
         p->levelButton = object("LevelsButton");
         p->nextLevelButton = object("NextMissionButton");
+        p->missionCompleteMark = object("MissionCompleteMark");
+        p->missionFailedMark = object("MissionFailedMark");
         holder->setActive(false);
         return p;
     }
@@ -173,6 +175,28 @@ TEST_F(GameOverPanelTest, ALostMissionShowsMissionFailedPaysNoRewardAndOffersNoN
     EXPECT_TRUE(p->levelButton->activeSelf());
 }
 
+TEST_F(GameOverPanelTest, AWonAndALostMissionLookDifferentAndTheLastMissionHasNoNextOne) {
+    GameManager& game = GameManager::Instance();
+    game.isCareerMode = true;
+    struct Case {
+        int32_t mission;
+        bool won;
+        bool nextOffered;
+    };
+    for (const Case c :
+         {Case{0, true, true}, Case{18, true, true}, Case{19, true, false}, Case{3, false, false}}) {
+        game.currentMissionNumber = c.mission;
+        game.isMissionComplete = c.won;
+        GameOverPanel* p = open();
+        EXPECT_EQ(p->endLable->text(), c.won ? "Mission Complete" : "Mission Failed") << c.mission;
+        EXPECT_EQ(p->endLable->color(), c.won ? p->missionCompleteColor : p->missionFailedColor) << c.mission;
+        EXPECT_EQ(p->missionCompleteMark->activeSelf(), c.won) << c.mission;
+        EXPECT_EQ(p->missionFailedMark->activeSelf(), !c.won) << c.mission;
+        EXPECT_EQ(p->nextLevelButton->activeSelf(), c.nextOffered) << c.mission;
+        EXPECT_TRUE(p->levelButton->activeSelf()) << c.mission;
+    }
+}
+
 TEST_F(GameOverPanelTest, AnEndlessRaceShowsItsStatisticsAndKeepsTheCareerPartsHidden) {
     GameManager::Instance().isCareerMode = false;
     GameOverPanel* p = open();
@@ -185,6 +209,8 @@ TEST_F(GameOverPanelTest, AnEndlessRaceShowsItsStatisticsAndKeepsTheCareerPartsH
     EXPECT_FALSE(p->levelButton->activeSelf());
     EXPECT_FALSE(p->nextLevelButton->activeSelf());
     EXPECT_FALSE(p->missionRewadTextObj->activeSelf());
+    EXPECT_FALSE(p->missionCompleteMark->activeSelf());
+    EXPECT_FALSE(p->missionFailedMark->activeSelf());
     // Even a race that earns nothing sets the mirror to the cash.
     EXPECT_EQ(mirror(), 500);
 }
