@@ -110,34 +110,52 @@ void addTable(GameObject* panel, GameOverPanel& p) {
     p.totalCashRewardText = cashAmount(total, "0", 40);
 }
 
-// The controls: main menu, garage and restart (the primary action) at the bottom; the level
-// selection and the next mission above them in career races; the rating page at the top right.
-// The screen's holder lists the panel, four of its figures and four of its buttons.
-engine::ui::Button* addControls(GameObject* panel, GameOverPanel& p, ScenesMaster* scenes,
-                                GameOverScreen& screen) {
+// The controls of an endless race: main menu, garage and restart (the primary action) at the
+// bottom; the rating page at the top right. The screen's holder lists the panel, four of its figures
+// and four of its buttons.
+engine::ui::Button* addEndlessControls(GameObject* panel, ScenesMaster* scenes, GameOverScreen& screen) {
     auto* restart =
         menuButton(panel, "GameOverRestartButton", "Restart", {0.5f, 0}, {230, 24}, {240, 76}, true);
     auto* garage = menuButton(panel, "GameOverGarageButton", "Garage", {0.5f, 0}, {0, 28}, {190, 66}, false);
     auto* menu =
         menuButton(panel, "GameOverMainMenuButton", "Main Menu", {0.5f, 0}, {-220, 28}, {210, 66}, false);
-    auto* levels = menuButton(panel, "LevelsButton", "Levels", {0.5f, 0}, {-110, 110}, {210, 62}, false);
-    auto* next =
-        menuButton(panel, "NextMissionButton", "Next Mission", {0.5f, 0}, {130, 110}, {250, 62}, true);
-    auto* rate = menuButton(panel, "RateButton", "Rate Us", {1, 1}, {-24, -24}, {170, 50}, false);
     if (scenes) {
         restart->onClick.addListener<&ScenesMaster::loadRaceScene>(scenes);
         garage->onClick.addListener<&ScenesMaster::loadGarageScene>(scenes);
         menu->onClick.addListener<&ScenesMaster::loadMenuScene>(scenes);
+    }
+    screen.buttons = {restart, garage, menu};
+    return restart;
+}
+
+// The controls of a career race, in one row: main menu, garage, the level selection, and the one
+// primary action of the result in the same place: the next mission when it is won, the same mission
+// again when it is lost (the panel shows the one that fits; after the last mission neither).
+engine::ui::Button* addCareerControls(GameObject* panel, GameOverPanel& p, ScenesMaster* scenes,
+                                      GameOverScreen& screen) {
+    auto* menu =
+        menuButton(panel, "GameOverMainMenuButton", "Main Menu", {0.5f, 0}, {-325, 28}, {190, 66}, false);
+    auto* garage =
+        menuButton(panel, "GameOverGarageButton", "Garage", {0.5f, 0}, {-135, 28}, {170, 66}, false);
+    auto* levels = menuButton(panel, "LevelsButton", "Levels", {0.5f, 0}, {45, 28}, {170, 66}, false);
+    auto* next =
+        menuButton(panel, "NextMissionButton", "Next Mission", {0.5f, 0}, {290, 24}, {250, 76}, true);
+    auto* retry = menuButton(panel, "RetryMissionButton", "Restart", {0.5f, 0}, {290, 24}, {250, 76}, true);
+    if (scenes) {
+        menu->onClick.addListener<&ScenesMaster::loadMenuScene>(scenes);
+        garage->onClick.addListener<&ScenesMaster::loadGarageScene>(scenes);
         next->onClick.addListener<&ScenesMaster::LoadNewLevel>(scenes);
+        // The game state still holds the mission: the race starts it again.
+        retry->onClick.addListener<&ScenesMaster::loadRaceScene>(scenes);
     }
     levels->onClick.addListener<&GameOverPanel::LoadLevelScene>(&p);
-    rate->onClick.addListener<&GameOverPanel::RateUs>(&p);
     p.levelButton = levels->gameObject();
     p.nextLevelButton = next->gameObject();
-    levels->gameObject()->setActive(false);
-    next->gameObject()->setActive(false);
-    screen.buttons = {restart, garage, menu, levels};
-    return restart;
+    p.retryButton = retry->gameObject();
+    for (engine::ui::Button* b : {levels, next, retry})
+        b->gameObject()->setActive(false);
+    screen.buttons = {menu, garage, levels, next};
+    return menu;
 }
 
 // A disc of the result's colour with its symbol, at the heading's left; hidden until the result is
@@ -180,8 +198,12 @@ GameOverPanel* buildGameOverPanel(GameObject* canvas, ScenesMaster* scenes) {
     screen->closeOvertakes = p->closeOvertakesCount;
     screen->oppositeDirection = p->oppositeDirection;
     screen->cashAmountEarned = p->totalCashRewardText;
-    engine::ui::Button* restart = addControls(panel, *p, scenes, *screen);
-    holder->addComponent<InterfaceFocus>(InterfaceFocus::KIND::PANEL)->firstSelected = restart->gameObject();
+    auto* rate = menuButton(panel, "RateButton", "Rate Us", {1, 1}, {-24, -24}, {170, 50}, false);
+    rate->onClick.addListener<&GameOverPanel::RateUs>(p);
+    engine::ui::Button* first =
+        career ? addCareerControls(panel, *p, scenes, *screen) : addEndlessControls(panel, scenes, *screen);
+    auto* focus = holder->addComponent<InterfaceFocus>(InterfaceFocus::KIND::PANEL);
+    focus->firstSelected = first->gameObject();
     holder->setActive(false);
     return p;
 }

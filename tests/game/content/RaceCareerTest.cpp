@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
 #include <cmath>
@@ -86,6 +87,8 @@ TEST_F(RaceCareerTest, AMissionLostByTimeOutShowsMissionFailedAndPaysOnlyTheStat
     EXPECT_FALSE(shown("MissionCompleteMark"));
     EXPECT_TRUE(shown("LevelsButton"));
     EXPECT_FALSE(shown("NextMissionButton"));
+    EXPECT_TRUE(shown("RetryMissionButton"));
+    EXPECT_EQ(engine::ui::EventSystem::current().currentSelectedGameObject(), find("RetryMissionButton"));
     EXPECT_EQ(panel()->missionRewardText->text(), "0");
     EXPECT_EQ(panel()->totalCashRewardText->text(), engine::formatInt(statisticsPay()));
     EXPECT_GT(RaceMaster::instance->DistanceTraveled(), 100);
@@ -110,6 +113,8 @@ TEST_F(RaceCareerTest, AWonMissionShowsMissionCompleteOpensTheNextAndPaysTwiceTh
     EXPECT_FALSE(shown("MissionFailedMark"));
     EXPECT_TRUE(shown("NextMissionButton"));
     EXPECT_TRUE(shown("LevelsButton"));
+    EXPECT_FALSE(shown("RetryMissionButton"));
+    EXPECT_EQ(engine::ui::EventSystem::current().currentSelectedGameObject(), find("NextMissionButton"));
     EXPECT_EQ(panel()->missionRewardText->text(), "1000");
     EXPECT_GE(RaceMaster::instance->DistanceTraveled(), 150);
     EXPECT_EQ(containers().profile.userCash, 500 + 2 * 1000 + statisticsPay());

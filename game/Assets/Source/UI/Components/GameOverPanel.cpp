@@ -16,6 +16,7 @@
 #include "engine/packages/localization/Localize.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 #include <limits>
@@ -82,6 +83,7 @@ void GameOverPanel::visitReferences(engine::ReferenceVisitor& v) {
     v(nextLevelButton);
     v(missionCompleteMark);
     v(missionFailedMark);
+    v(retryButton);
 }
 
 void GameOverPanel::initializePanel() {
@@ -115,11 +117,16 @@ void GameOverPanel::updateGameOverResults() {
         activate(missionRewadTextObj);
         activate(missionRewardLableObj);
         activate(levelButton);
+        // The result's own action takes the keyboard and pad focus: the next mission, the same one
+        // again, or the level selection after the last mission.
+        engine::GameObject* action = levelButton.get();
         if (game.isMissionComplete) {
             // The last mission has no next one: its panel offers the level selection only.
             if (Laneweaver::Career::missionRow(Laneweaver::Career::FOLLOW_UP_MISSIONS,
-                                               game.currentMissionNumber + 1))
+                                               game.currentMissionNumber + 1)) {
                 activate(nextLevelButton);
+                if (nextLevelButton) action = nextLevelButton.get();
+            }
             engine::localization::setTerm(endLable.get(), "Mission Complete");
             if (engine::ui::Text* heading = endLable.get()) heading->setColor(missionCompleteColor);
             activate(missionCompleteMark);
@@ -128,6 +135,13 @@ void GameOverPanel::updateGameOverResults() {
             engine::localization::setTerm(endLable.get(), "Mission Failed");
             if (engine::ui::Text* heading = endLable.get()) heading->setColor(missionFailedColor);
             activate(missionFailedMark);
+            activate(retryButton);
+            if (retryButton) action = retryButton.get();
+        }
+        if (action) {
+            engine::ui::EventSystem& events = engine::ui::EventSystem::current();
+            events.setFirstSelectedGameObject(action);
+            events.setSelectedGameObject(action);
         }
     }
 

@@ -5,7 +5,8 @@
 // interstitial (placement 3) and pays. The results are computed and paid once per panel, the cash
 // mirror "UserEarningPreff" is written once per panel, and the best score of the road kind is
 // kept (career races too). A won career mission offers the next mission, except after the last one
-// (the career's twentieth), which offers the level selection only.
+// (the career's twentieth), which offers the level selection only; a lost one offers it again. That
+// control takes the keyboard and pad focus.
 //
 // Rewards are the statistic times its cash ratio in 32-bit float, rounded to the nearest whole
 // number with halves going to the even neighbour: 0.5 s above the bonus speed at 5 per second is
@@ -71,6 +72,8 @@ class GameOverPanel : public Base::BasePanel {
     glm::vec4 missionFailedColor = engine::ui::Colors::red;
     engine::Handle<engine::GameObject> missionCompleteMark;
     engine::Handle<engine::GameObject> missionFailedMark;
+    // Shown when a career mission is lost: plays it again (hidden in the scene).
+    engine::Handle<engine::GameObject> retryButton;
 
     void initializePanel() override;
     // Computes and pays the results; does nothing the second time.

@@ -8,6 +8,7 @@
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 
 #include "engine/platform/Prefs.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,7 @@ class GameOverPanelTest : public DataTest {
         p->nextLevelButton = object("NextMissionButton");
         p->missionCompleteMark = object("MissionCompleteMark");
         p->missionFailedMark = object("MissionFailedMark");
+        p->retryButton = object("RetryMissionButton");
         holder->setActive(false);
         return p;
     }
@@ -193,7 +195,13 @@ TEST_F(GameOverPanelTest, AWonAndALostMissionLookDifferentAndTheLastMissionHasNo
         EXPECT_EQ(p->missionCompleteMark->activeSelf(), c.won) << c.mission;
         EXPECT_EQ(p->missionFailedMark->activeSelf(), !c.won) << c.mission;
         EXPECT_EQ(p->nextLevelButton->activeSelf(), c.nextOffered) << c.mission;
+        EXPECT_EQ(p->retryButton->activeSelf(), !c.won) << c.mission;
         EXPECT_TRUE(p->levelButton->activeSelf()) << c.mission;
+        // The result's action has the focus.
+        const engine::GameObject* action = c.nextOffered ? p->nextLevelButton.get()
+                                           : c.won       ? p->levelButton.get()
+                                                         : p->retryButton.get();
+        EXPECT_EQ(engine::ui::EventSystem::current().currentSelectedGameObject(), action) << c.mission;
     }
 }
 
@@ -211,6 +219,7 @@ TEST_F(GameOverPanelTest, AnEndlessRaceShowsItsStatisticsAndKeepsTheCareerPartsH
     EXPECT_FALSE(p->missionRewadTextObj->activeSelf());
     EXPECT_FALSE(p->missionCompleteMark->activeSelf());
     EXPECT_FALSE(p->missionFailedMark->activeSelf());
+    EXPECT_FALSE(p->retryButton->activeSelf());
     // Even a race that earns nothing sets the mirror to the cash.
     EXPECT_EQ(mirror(), 500);
 }
