@@ -32,6 +32,12 @@ engine::render::Image close();
 engine::render::Image settings();
 engine::render::Image flag();
 
+// The worlds' skylines for the loading screens, white for tinting (512 x 128).
+engine::render::Image worldCity();
+engine::render::Image worldCityWindows();
+engine::render::Image worldDesert();
+engine::render::Image worldBridge();
+
 // Wheel packs, in colour.
 engine::render::Image wheelStockSteel();
 engine::render::Image wheelRallyMesh();
