@@ -3,6 +3,7 @@
 #include "game/Global/CustomScripts.h"
 
 #include "game/Global/GameManagerGuard.h"
+#include "game/Laneweaver/ChoiceMark.h"
 #include "game/Laneweaver/MissionTables.h"
 #include "support/TestRuntime.h"
 
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiObjects.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -43,6 +45,7 @@ class CustomScriptsTest : public testing_support::RuntimeTest {
             auto* button = g->addComponent<engine::ui::Button>();
             button->onClick.addListener<&CustomScripts::SetLevelData>(levels, n);
             levels->levelButtons.push_back(button);
+            engine::ui::createStretched(g, "Chosen")->setActive(false);
             engine::GameObject* won = engine::ui::createUi(g, name + "Won", {1, 1}, {0, 0}, {10, 10});
             won->setActive(false);
             levels->wonMarks.push_back(won);
@@ -51,6 +54,11 @@ class CustomScriptsTest : public testing_support::RuntimeTest {
                     engine::ui::createUi(g, name + "Lock", {0.5f, 0.5f}, {0, 0}, {50, 50}));
         }
         levels->careerButton = engine::ui::createUi(canvas, "CareerButton", {0, 0}, {0, 0}, {80, 40});
+        engine::GameObject* start = engine::ui::createUi(canvas, "StartMission", {0, 0}, {200, 0}, {80, 40});
+        start->addComponent<engine::ui::Image>();
+        levels->startButton = start->addComponent<engine::ui::Button>();
+        levels->wonCountText = engine::ui::createUi(canvas, "WonCount", {0, 0}, {300, 0}, {80, 40})
+                                   ->addComponent<engine::ui::Text>();
         levels->endlessButton = engine::ui::createUi(canvas, "EndlessButton", {0, 0}, {100, 0}, {80, 40});
         return levels;
     }
@@ -69,7 +77,9 @@ TEST_F(CustomScriptsTest, AMissionButtonAppliesItsRowMakesACareerRaceAndIsMarked
     step();
     GameManager& game = GameManager::Instance();
     game.isCareerMode = false;
+    EXPECT_FALSE(levels->startButton->interactable()); // nothing chosen yet
     ASSERT_TRUE(engine::ui::EventSystem::current().click("Mission2"));
+    EXPECT_TRUE(levels->startButton->interactable());
     EXPECT_EQ(game.currentMissionNumber, 2);
     EXPECT_EQ(game.objective, "Overtake 5 Cars in 1:30");
     EXPECT_EQ(game.missionMinutes, 1);
@@ -78,8 +88,9 @@ TEST_F(CustomScriptsTest, AMissionButtonAppliesItsRowMakesACareerRaceAndIsMarked
     EXPECT_TRUE(game.isCareerMode);
     engine::GameObject* second = levels->levelButtons[2]->gameObject();
     EXPECT_EQ(levels->markedButton(), second);
+    EXPECT_TRUE(Laneweaver::markedChosen(second));
     step(30);
-    EXPECT_FLOAT_EQ(second->transform()->localScale().x, CustomScripts::MARKED_SCALE);
+    EXPECT_FLOAT_EQ(second->transform()->localScale().x, levels->markedScale);
 
     // Another mission: its button grows, the first goes back to its size.
     ASSERT_TRUE(engine::ui::EventSystem::current().click("Mission8"));
@@ -88,8 +99,8 @@ TEST_F(CustomScriptsTest, AMissionButtonAppliesItsRowMakesACareerRaceAndIsMarked
     EXPECT_EQ(game.missionSeconds, 30);
     step(30);
     EXPECT_FLOAT_EQ(second->transform()->localScale().x, 1.0f);
-    EXPECT_FLOAT_EQ(levels->levelButtons[8]->gameObject()->transform()->localScale().x,
-                    CustomScripts::MARKED_SCALE);
+    EXPECT_FALSE(Laneweaver::markedChosen(second));
+    EXPECT_FLOAT_EQ(levels->levelButtons[8]->gameObject()->transform()->localScale().x, levels->markedScale);
 
     // A number without a row changes nothing, not even the mark.
     levels->SetLevelData(20);
@@ -105,11 +116,13 @@ TEST_F(CustomScriptsTest, TheOpenMissionsFollowUnlockedLevels) {
         int locksLeft;
         int open;
         int won;
+        const char* count;
     };
-    // The overlays go only on a return to the level selection; the buttons and won marks always
-    // follow the store. More unlocked missions than overlays open them all.
-    const Case cases[] = {{-1, true, 19, 19, 1, 0},  {3, true, 19, 16, 4, 3},   {3, false, 19, 19, 4, 3},
-                          {19, true, 19, 0, 20, 19}, {20, true, 19, 0, 20, 20}, {40, true, 5, 0, 20, 20}};
+    // The garage opened from the menus shows the same open missions as a return from a race; more
+    // unlocked missions than overlays open them all.
+    const Case cases[] = {{-1, true, 19, 19, 1, 0, "0 / 20"},   {3, true, 19, 16, 4, 3, "3 / 20"},
+                          {3, false, 19, 16, 4, 3, "3 / 20"},   {19, true, 19, 0, 20, 19, "19 / 20"},
+                          {20, true, 19, 0, 20, 20, "20 / 20"}, {40, false, 5, 0, 20, 20, "20 / 20"}};
     for (const Case& c : cases) {
         engine::SceneManager::registerScene("customScriptsTest", [] {});
         ASSERT_TRUE(runtime.startScene("customScriptsTest")); // a fresh, empty scene
@@ -123,6 +136,7 @@ TEST_F(CustomScriptsTest, TheOpenMissionsFollowUnlockedLevels) {
         const std::string what = "UnlockedLevels " + std::to_string(c.unlocked);
         EXPECT_EQ(activeCount(levels->levels), c.locksLeft) << what;
         EXPECT_EQ(activeCount(levels->wonMarks), c.won) << what;
+        EXPECT_EQ(levels->wonCountText->text(), c.count) << what;
         int open = 0;
         for (std::size_t k = 0; k < levels->levelButtons.size(); ++k) {
             const bool interactable = levels->levelButtons[k]->interactable();
@@ -131,11 +145,18 @@ TEST_F(CustomScriptsTest, TheOpenMissionsFollowUnlockedLevels) {
         }
         EXPECT_EQ(open, c.open) << what;
         // The first open missions are the ones not locked any more.
-        if (c.forLevel && c.overlays == 19) {
+        if (c.overlays == 19) {
             for (std::size_t i = 0; i < levels->levels.size(); ++i)
                 EXPECT_EQ(levels->levels[i]->activeSelf(), int32_t(i + 1) > c.unlocked)
                     << what << ", lock " << i;
         }
+        // Back from a race, the next mission to play has the focus.
+        const engine::GameObject* focus = engine::ui::EventSystem::current().currentSelectedGameObject();
+        if (c.forLevel)
+            EXPECT_EQ(focus, levels->levelButtons[std::size_t(std::min(c.open - 1, 19))]->gameObject())
+                << what;
+        else
+            EXPECT_EQ(focus, nullptr) << what;
     }
 }
 
