@@ -12,8 +12,8 @@
 #include "game/Assets/Source/UI/Components/LocationPanel.h"
 #include "game/Assets/Source/UI/Master/UiMaster.h"
 #include "game/Global/Custom2.h"
-#include "game/Global/CustomLocation.h"
 #include "game/Global/CustomScripts.h"
+#include "game/Global/CustomLocation.h"
 #include "game/Laneweaver/ChoiceMark.h"
 #include "game/Laneweaver/GaragePages.h"
 
@@ -59,8 +59,8 @@ GameObject* box(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec
 }
 
 void header(GameObject* parent, const char* term, float y) {
-    kit::addTerm(node(parent, (std::string(term) + "Header").c_str(), {0.5f, 1}, {0, y}, {INNER, 32}), term,
-                 22, pal::white, TextAnchor::MIDDLE_LEFT, true);
+    kit::addTerm(node(parent, (std::string(term) + "Header").c_str(), {0.5f, 1}, {0, y}, {INNER, 32}), term, 22,
+                 pal::white, TextAnchor::MIDDLE_LEFT, true);
 }
 
 // A choice button with the frame that marks it chosen (Laneweaver::markChoice shows it).
@@ -101,8 +101,7 @@ std::vector<Button*> addGameType(GameObject* page) {
     };
     for (std::size_t i = 0; i < 2; ++i) {
         const Road& r = roads[i];
-        Button* b =
-            choice(left, r.name, {0, -56 - 88.0f * float(i)}, {INNER, 76}, r.term, TextAnchor::UPPER_CENTER);
+        Button* b = choice(left, r.name, {0, -56 - 88.0f * float(i)}, {INNER, 76}, r.term, TextAnchor::UPPER_CENTER);
         GameObject* g = b->gameObject();
         inset(g->transform()->find("Label"), {0, 0, 8, 0});
         kit::addTerm(node(g, "BestLabel", {0.5f, 0}, {-40, 8}, {120, 26}), "Best Score", 16, pal::muted,
@@ -123,8 +122,7 @@ std::vector<Button*> addGameType(GameObject* page) {
 // with the lock the scene could give it until nine career missions are won, a new player would
 // find the mode most of the game is played in locked behind the career (Custom2 still lifts that
 // lock at nine missions if a scene sets it).
-void addModes(GameObject* page, Custom2& locks, Laneweaver::GaragePages& pages,
-              std::vector<Button*>& controls) {
+void addModes(GameObject* page, Custom2& locks, Laneweaver::GaragePages& pages, std::vector<Button*>& controls) {
     GameObject* left = page->transform()->find("GameTypeBox")->gameObject();
     header(left, "Mode", -236);
     Button* endless = choice(left, "EndlessButton", {-82, -272}, {148, 50}, "Endless");
@@ -156,10 +154,8 @@ std::vector<Button*> addLocations(GameObject* page, Custom2& locks) {
     };
     const World worlds[] = {
         {"CityButton", nullptr, &LocationPanel::chooseLocationWorldA, &CustomLocation::CityHighWay},
-        {"DesertButton", "DesertLockButton", &LocationPanel::chooseLocationWorldB,
-         &CustomLocation::DesertHighWay},
-        {"BridgeButton", "BridgeLockButton", &LocationPanel::chooseLocationWorldC,
-         &CustomLocation::IceLandHighWay},
+        {"DesertButton", "DesertLockButton", &LocationPanel::chooseLocationWorldB, &CustomLocation::DesertHighWay},
+        {"BridgeButton", "BridgeLockButton", &LocationPanel::chooseLocationWorldC, &CustomLocation::IceLandHighWay},
     };
     std::vector<Button*> out;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -183,14 +179,12 @@ std::vector<Button*> addLocations(GameObject* page, Custom2& locks) {
         GameObject* lock = node(g, w.lockName, {0.5f, 0.5f}, {0, 0}, {INNER, 78});
         kit::addPicture(lock, "ui_button", LOCKED_FACE, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
         auto* unlock = lock->addComponent<Button>();
-        kit::addPicture(node(lock, "Lock", {0, 0.5f}, {14, 0}, {30, 30}), "icon_lock", pal::red)
-            ->raycastTarget = false;
+        kit::addPicture(node(lock, "Lock", {0, 0.5f}, {14, 0}, {30, 30}), "icon_lock", pal::red)->raycastTarget = false;
         kit::addTerm(node(lock, "World", {0, 1}, {56, -8}, {240, 30}), looks[i].term, 20, pal::muted,
                      TextAnchor::MIDDLE_LEFT, true);
-        kit::addPicture(node(lock, "Play", {0, 0}, {56, 10}, {22, 22}), "icon_play", pal::green)
-            ->raycastTarget = false;
-        kit::addTerm(node(lock, "Offer", {0, 0}, {84, 6}, {220, 30}), "Watch a video to unlock", 16,
-                     pal::white, TextAnchor::MIDDLE_LEFT);
+        kit::addPicture(node(lock, "Play", {0, 0}, {56, 10}, {22, 22}), "icon_play", pal::green)->raycastTarget = false;
+        kit::addTerm(node(lock, "Offer", {0, 0}, {84, 6}, {220, 30}), "Watch a video to unlock", 16, pal::white,
+                     TextAnchor::MIDDLE_LEFT);
         if (i == 1) {
             unlock->onClick.addListener<&Custom2::UnLockDesertHighway>(&locks);
             locks.desertMapButton = b;
@@ -209,21 +203,37 @@ std::vector<Button*> addLocations(GameObject* page, Custom2& locks) {
 // Back to the garage page, and the race.
 std::pair<Button*, Button*> addRaceBar(GameObject* page, UiMaster& ui, Laneweaver::GaragePages& pages) {
     GameObject* bar = node(page, "RaceBar", {0.5f, 0}, {0, 22}, {780, 92});
-    Button* back =
-        kit::addButton(bar, "RaceBackButton", {0, 0.5f}, {0, 0}, {170, 88}, pal::slate, "Back", 24);
+    Button* back = kit::addButton(bar, "RaceBackButton", {0, 0.5f}, {0, 0}, {170, 88}, pal::slate, "Back", 24);
     setGarageColors(back->gameObject());
     back->onClick.addListener<&Laneweaver::GaragePages::openGarage>(&pages);
-    Button* race =
-        kit::addButton(bar, "RaceButton", {0.5f, 0.5f}, {0, 0}, {420, 88}, pal::green, "Start", 40);
+    Button* race = kit::addButton(bar, "RaceButton", {0.5f, 0.5f}, {0, 0}, {420, 88}, pal::green, "Start", 40);
     setGarageColors(race->gameObject());
     race->onClick.addListener<&UiMaster::driveSelectedCar>(&ui);
     return {back, race};
 }
 
+// The mode buttons and the level selection: the career's grows, the endless one also makes the race
+// an endless one.
+void wireModes(GameObject* setup, CustomScripts& levels) {
+    engine::Transform* modes = setup->transform()->find("GameTypeBox");
+    for (const char* name : {"CareerButton", "EndlessButton"}) {
+        engine::Transform* t = modes ? modes->find(name) : nullptr;
+        Button* b = t ? t->gameObject()->getComponent<Button>() : nullptr;
+        if (!b) continue;
+        if (std::string_view(name) == "CareerButton") {
+            levels.careerButton = b->gameObject();
+            b->onClick.addListener<&CustomScripts::SetCareerModeTrue>(&levels);
+        } else {
+            levels.endlessButton = b->gameObject();
+            b->onClick.addListener<&CustomScripts::SetCareerModeFalse>(&levels);
+        }
+    }
+}
+
 // The second car's other way in: a rewarded video, offered under the car while it is shown locked.
 void addCarVideo(GameObject* garagePage, UiMaster& ui) {
-    Button* video = kit::addButton(garagePage, "UnlockCarVideoButton", {0.5f, 0}, {0, 124}, {420, 48},
-                                   LOCKED_FACE, "Watch a video to unlock", 18);
+    Button* video = kit::addButton(garagePage, "UnlockCarVideoButton", {0.5f, 0}, {0, 124}, {420, 48}, LOCKED_FACE,
+                                   "Watch a video to unlock", 18);
     setGarageColors(video->gameObject());
     inset(video->gameObject()->transform()->find("Label"), {40, 0, 0, 0});
     kit::addPicture(node(video->gameObject(), "Play", {0, 0.5f}, {18, 0}, {26, 26}), "icon_play", pal::green)
@@ -235,11 +245,9 @@ void addCarVideo(GameObject* garagePage, UiMaster& ui) {
 
 void addWindows(GameObject* canvas, UiMaster& ui, Custom2& locks) {
     const dialogs::SettingsWindows settings = dialogs::buildSettingsWindows();
-    Button* gear =
-        kit::addButton(canvas, "GarageSettingsButton", {0, 1}, {186, -20}, {64, 54}, pal::slate, "", 20);
+    Button* gear = kit::addButton(canvas, "GarageSettingsButton", {0, 1}, {186, -20}, {64, 54}, pal::slate, "", 20);
     setGarageColors(gear->gameObject());
-    kit::addPicture(node(gear->gameObject(), "Gear", {0.5f, 0.5f}, {0, 0}, {34, 34}), "icon_settings",
-                    pal::white)
+    kit::addPicture(node(gear->gameObject(), "Gear", {0.5f, 0.5f}, {0, 0}, {34, 34}), "icon_settings", pal::white)
         ->raycastTarget = false;
     engine::Handle<GameObject> window(settings.settings.root);
     gear->onClick.addListener([window] {
@@ -254,8 +262,8 @@ void addWindows(GameObject* canvas, UiMaster& ui, Custom2& locks) {
     privacy.accept->onClick.addListener<&UiMaster::AcceptPrivacy>(&ui);
 
     const dialogs::Window unavailable =
-        dialogs::messageWindow("VideoUnavailableWindow", "Please try again later.",
-                               dialogs::WINDOW_ORDER + 30, "Video not available");
+        dialogs::messageWindow("VideoUnavailableWindow", "Please try again later.", dialogs::WINDOW_ORDER + 30,
+                               "Video not available");
     locks.videoAdNotAvialableDialog = unavailable.root;
     ui.videoAdNotAvailableDialog = unavailable.root;
 }
@@ -300,20 +308,7 @@ void buildRaceSetup(GameObject* canvas, GameObject* garagePage, UiMaster& ui, Co
     pages->levelSelectionPage = levels.page;
     pages->levelSelectionFirst = levels.first->gameObject();
     locks->levelSelectionPanel = levels.page;
-    // The mode buttons: the career's grows, the endless one also makes the race an endless one.
-    engine::Transform* modes = setup->transform()->find("GameTypeBox");
-    for (const char* name : {"CareerButton", "EndlessButton"}) {
-        engine::Transform* t = modes ? modes->find(name) : nullptr;
-        Button* b = t ? t->gameObject()->getComponent<Button>() : nullptr;
-        if (!b) continue;
-        if (std::string_view(name) == "CareerButton") {
-            levels.scripts->careerButton = b->gameObject();
-            b->onClick.addListener<&CustomScripts::SetCareerModeTrue>(levels.scripts);
-        } else {
-            levels.scripts->endlessButton = b->gameObject();
-            b->onClick.addListener<&CustomScripts::SetCareerModeFalse>(levels.scripts);
-        }
-    }
+    wireModes(setup, *levels.scripts);
 
     addFadeIn(canvas);
     addWindows(canvas, ui, *locks);
