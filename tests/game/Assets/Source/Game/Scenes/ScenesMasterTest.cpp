@@ -135,7 +135,7 @@ TEST_F(ScenesMasterTest, AfterTheLastMissionTheNextMissionControlOpensTheLevelSe
     EXPECT_TRUE(game.isForLevel);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     step();
-    EXPECT_EQ(engine::SceneManager::activeSceneName(), "garage");
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingGarage");
     EXPECT_TRUE(
         log.has(engine::LogLevel::INFO, "Mission 19 was the career's last; back to the level selection"));
 
@@ -147,7 +147,7 @@ TEST_F(ScenesMasterTest, AfterTheLastMissionTheNextMissionControlOpensTheLevelSe
     EXPECT_EQ(game.currentMissionNumber, 19);
     EXPECT_FALSE(game.isForLevel);
     step();
-    EXPECT_EQ(engine::SceneManager::activeSceneName(), "race");
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingRace");
 }
 
 TEST_F(ScenesMasterTest, TheFollowUpTableKeepsItsTimesAndLeavesUnknownNumbersAlone) {
