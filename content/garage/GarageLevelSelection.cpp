@@ -108,15 +108,15 @@ void addHeader(GameObject* page, CustomScripts& scripts) {
 // Back to the garage page, and the chosen mission's start.
 void addBar(GameObject* page, CustomScripts& scripts, Laneweaver::GaragePages& pages, UiMaster& ui,
             const std::vector<Button*>& tiles) {
-    const float width = COLUMNS * TILE.x + (COLUMNS - 1) * GAP.x;
-    GameObject* bar = node(page, "LevelsBar", {0.5f, 0}, {0, 20}, {width, 84});
+    // Laid out as the race set-up's bar, between the garage's own corner buttons.
+    GameObject* bar = node(page, "LevelsBar", {0.5f, 0}, {0, 22}, {780, 92});
     Button* back =
-        kit::addButton(bar, "LevelsBackButton", {0, 0.5f}, {0, 0}, {190, 76}, pal::slate, "Back", 24);
+        kit::addButton(bar, "LevelsBackButton", {0, 0.5f}, {0, 0}, {170, 88}, pal::slate, "Back", 24);
     setGarageColors(back->gameObject());
     back->onClick.addListener<&CustomScripts::BackToGameMode>(&scripts);
     back->onClick.addListener<&Laneweaver::GaragePages::leaveLevelSelection>(&pages);
     Button* start =
-        kit::addButton(bar, "StartMissionButton", {0.5f, 0.5f}, {0, 0}, {420, 84}, pal::green, "Start", 40);
+        kit::addButton(bar, "StartMissionButton", {0.5f, 0.5f}, {0, 0}, {420, 88}, pal::green, "Start", 40);
     setGarageColors(start->gameObject());
     // As the garage's Drive does, but the race stays a career one.
     start->onClick.addListener<&UiMaster::SaveSelectedCar>(&ui);
