@@ -6,6 +6,7 @@
 #include "game/Assets/Source/Game/RaceTestSupport/RaceTest.h"
 #include "game/Global/GameManagerGuard.h"
 #include "game/Laneweaver/MissionTables.h"
+#include "support/AllocationCounter.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -305,6 +306,24 @@ TEST_F(CareerModeTest, ANumberWithoutARowHasNoGoalAndEndsOnlyByTimeOut) {
     step(20 * 60);
     EXPECT_FALSE(race->IsGameOn());
     EXPECT_FALSE(game.isMissionComplete);
+}
+
+// Every second writes the time, and every frame the distance left and the speed: none of it
+// allocates once the mission runs, the red blinking included.
+TEST_F(CareerModeTest, ARunningMissionAllocatesNothing) {
+    for (const int32_t mission : {1, 2}) {
+        engine::SceneManager::registerScene("careerModeTest", [&] { buildMission(mission, 30.0f); });
+        ASSERT_TRUE(runtime.startScene("careerModeTest"));
+        GameManager::Instance().missionMinutes = 0;
+        GameManager::Instance().missionSeconds = 40;
+        untilStarted();
+        step(60 * 32); // into the last ten seconds: the time is red and blinks
+        ASSERT_TRUE(mode->isBlinking());
+        const testing_support::AllocationScope frames;
+        step(60 * 3);
+        EXPECT_EQ(frames.allocations(), 0u) << "mission " << mission;
+        EXPECT_TRUE(race->IsGameOn());
+    }
 }
 
 TEST_F(CareerModeTest, TheSpeedShowsTheDashboardsEvenWhenTheCarAnnouncedItselfFirst) {
