@@ -79,7 +79,8 @@ class CareerModeTest : public RaceTest {
             step();
         ASSERT_TRUE(mode->isMissionStart);
     }
-    // `count` close passes reported in the same frame, each by a zone of its own.
+    // `count` close passes (in and out of the zone) completed in the same frame, each by a zone of
+    // its own.
     void closePasses(int count) {
         std::vector<OvertakeTrigger*> zones;
         for (int i = 0; i < count; ++i) {
@@ -88,8 +89,11 @@ class CareerModeTest : public RaceTest {
             zones.push_back(g->addComponent<OvertakeTrigger>());
         }
         step(); // their start takes the score from the tunables
-        for (OvertakeTrigger* zone : zones)
-            zone->onTriggerEnter(player->gameObject()->getComponent<engine::BoxCollider>());
+        auto* box = player->gameObject()->getComponent<engine::BoxCollider>();
+        for (OvertakeTrigger* zone : zones) {
+            zone->onTriggerEnter(box);
+            zone->onTriggerExit(box);
+        }
     }
     std::string time() const { return mode->missionTime->text(); }
     static int32_t unlocked() { return engine::Prefs::getInt(career::UNLOCKED_LEVELS_KEY); }

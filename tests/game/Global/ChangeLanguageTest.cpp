@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr const char* kTexts = R"({"languages": [{"name": "English", "code": "en"}, {"name": "German", "code": "de"}],
+constexpr const char* kTexts =
+    R"({"languages": [{"name": "English", "code": "en"}, {"name": "German", "code": "de"}],
   "terms": {"OK": {"en": "OK", "de": "OK"}}})";
 
 class ChangeLanguageTest : public testing_support::RuntimeTest {

@@ -171,7 +171,8 @@ TEST_F(Custom2Test, AVideoWatchedToTheEndUnlocksItsMapForGood) {
     EXPECT_TRUE(s.desert->interactable());
     EXPECT_FALSE(s.desertLock->activeSelf());
     EXPECT_FALSE(s.island->interactable()) << "only the map it was for";
-    EXPECT_TRUE(log.has(engine::LogLevel::INFO, "Ads: loadRewardedVideo(0)")) << "the next video is asked for";
+    EXPECT_TRUE(log.has(engine::LogLevel::INFO, "Ads: loadRewardedVideo(0)"))
+        << "the next video is asked for";
 
     // The island's video closed before its end gives nothing, and the next video watched for the
     // desert again (already open) does not open the island either.

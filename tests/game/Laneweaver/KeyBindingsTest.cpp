@@ -58,13 +58,15 @@ TEST_F(KeyBindingsTest, AClashOrAKeptKeyIsRefusedInWordsAndChangesNothing) {
     const std::string before = bindings().toText(Action::BRAKE);
     const engine::Status clash = KeyBindings::assignKey(bindings(), Action::BRAKE, Key::W);
     ASSERT_FALSE(clash.ok());
-    EXPECT_EQ(clash.message(), "W already drives Accelerate.\nChoose another key, or give Accelerate another key first.");
+    EXPECT_EQ(clash.message(),
+              "W already drives Accelerate.\nChoose another key, or give Accelerate another key first.");
     EXPECT_EQ(bindings().toText(Action::BRAKE), before);
     EXPECT_FALSE(engine::Prefs::hasKey("Keys.BRAKE"));
     for (const Key kept : {Key::ESCAPE, Key::F11, Key::F12, Key::PRINT_SCREEN}) {
         const engine::Status refused = KeyBindings::assignKey(bindings(), Action::CAMERA, kept);
         ASSERT_FALSE(refused.ok());
-        EXPECT_NE(refused.message().find("is kept for the game's own use"), std::string::npos) << refused.message();
+        EXPECT_NE(refused.message().find("is kept for the game's own use"), std::string::npos)
+            << refused.message();
     }
     EXPECT_EQ(bindings().toText(Action::CAMERA), Bindings::defaults().toText(Action::CAMERA));
     // A key an action already has is no clash with itself.
@@ -84,7 +86,8 @@ TEST_F(KeyBindingsTest, StoredRowsComeBackAtTheNextStartAndResetPutsEveryDefault
         KeyBindings::resetAll(bindings());
         for (const auto& a : KeyBindings::actions()) {
             EXPECT_EQ(bindings().toText(a.action), Bindings::defaults().toText(a.action)) << a.term;
-            EXPECT_FALSE(engine::Prefs::hasKey(std::string("Keys.") + std::string(engine::actionName(a.action))));
+            EXPECT_FALSE(
+                engine::Prefs::hasKey(std::string("Keys.") + std::string(engine::actionName(a.action))));
         }
     });
     EXPECT_EQ(log.countContaining(engine::LogLevel::WARNING, "The stored keys of CAMERA are not used"), 1u);
@@ -99,8 +102,8 @@ TEST_F(KeyBindingsTest, TheKeyWindowTakesTheNextKeyOrSaysWhyNot) {
         engine::GameObject* window = engine::GameObject::createUi("KeysWindow");
         panel = window->addComponent<Laneweaver::KeyBindingsPanel>();
         for (const Action a : {Action::GAS, Action::BRAKE}) {
-            engine::GameObject* g = engine::ui::createUi(window, std::string(engine::actionName(a)), {0, 0},
-                                                        {0, 0}, {100, 40});
+            engine::GameObject* g =
+                engine::ui::createUi(window, std::string(engine::actionName(a)), {0, 0}, {0, 0}, {100, 40});
             g->addComponent<engine::ui::Image>();
             auto* b = g->addComponent<engine::ui::Button>();
             if (a == Action::GAS) gasButton = b;
@@ -126,7 +129,8 @@ TEST_F(KeyBindingsTest, TheKeyWindowTakesTheNextKeyOrSaysWhyNot) {
     EXPECT_EQ(panel->rows[0].keysText->text(), "Press a key");
     press(Key::DOWN); // Brake's key: refused
     EXPECT_FALSE(panel->waiting());
-    EXPECT_EQ(panel->messageText->text(), "Down already drives Brake.\nChoose another key, or give Brake another key first.");
+    EXPECT_EQ(panel->messageText->text(),
+              "Down already drives Brake.\nChoose another key, or give Brake another key first.");
     EXPECT_GT(panel->messageText->color().r, panel->messageText->color().g + 0.4f) << "in red";
     EXPECT_TRUE(events.navigationEnabled);
     EXPECT_EQ(events.currentSelectedGameObject(), gasButton->gameObject()) << "the focus is back on its row";

@@ -23,9 +23,9 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/packages/ads/Advertising.h"
 #include "engine/packages/localization/Localization.h"
 #include "engine/packages/sceneloader/SceneLoader.h"
-#include "engine/packages/ads/Advertising.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderBackend.h"
@@ -202,7 +202,9 @@ TEST_F(GarageSceneTest, TheControlPanelOffersDriveBuyOrTheCarAndGreysTheEnds) {
         garage()->wheelsSelectionIndex = c.wheels;
         game.run(16);
         EXPECT_EQ(shown("PlayButton"), c.play);
-        if (c.play) EXPECT_EQ(control->playButton->interactable(), c.playPressable);
+        if (c.play) {
+            EXPECT_EQ(control->playButton->interactable(), c.playPressable);
+        }
         EXPECT_EQ(shown("BuyButton"), c.buy);
         EXPECT_EQ(shown("UnlockPanel"), c.unlock);
         EXPECT_EQ(shown("NavigationPanel"), !c.unlock);
@@ -313,7 +315,9 @@ TEST_F(GarageSceneTest, TheBuyCarButtonFollowsTheShownCarAndClicksOncePerPress) 
         garage()->carSelectionIndex = static_cast<uint8_t>(car);
         game.run(2);
         EXPECT_EQ(buyCar->purchasePrice, containers().cars.carsDataSlots[std::size_t(car)].carSpecs.price);
-        if (car != 0) EXPECT_EQ(text("BuyCarButton/Price"), std::to_string(buyCar->purchasePrice));
+        if (car != 0) {
+            EXPECT_EQ(text("BuyCarButton/Price"), std::to_string(buyCar->purchasePrice));
+        }
     }
     EXPECT_EQ(buyCar->purchasePrice, 0) << "an owned car";
     garage()->carSelectionIndex = 1;
@@ -321,7 +325,9 @@ TEST_F(GarageSceneTest, TheBuyCarButtonFollowsTheShownCarAndClicksOncePerPress) 
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(click("BuyCarButton"));
         game.run(2);
-        if (engine::findObject("CancelButton")) ASSERT_TRUE(click("CancelButton"));
+        if (engine::findObject("CancelButton")) {
+            ASSERT_TRUE(click("CancelButton"));
+        }
         game.run(2);
     }
     EXPECT_EQ(buyCar->pressCount(), 5);

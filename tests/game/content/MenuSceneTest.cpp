@@ -4,7 +4,6 @@
 
 #include "content/ContainerAssets.h"
 #include "content/Scenes.h"
-#include "content/menu/MenuPanel.h"
 #include "content/menu/Showroom.h"
 #include "content/ui/UiPictures.h"
 #include "support/AllocationCounter.h"
@@ -12,6 +11,8 @@
 #include "game/Assets/Source/Audio/Components/AudioPlayer.h"
 #include "game/Global/GameManager.h"
 #include "game/Global/GameManagerGuard.h"
+#include "game/Laneweaver/MenuPanel.h"
+#include "game/Laneweaver/Showroom.h"
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Runtime.h"
@@ -33,8 +34,8 @@ namespace data_test {
 namespace {
 
 using Assets::Source::DataControl::GameData::GAME_TYPE;
-using content::menu::MenuPanel;
 using engine::GameObject;
+using Laneweaver::MenuPanel;
 
 class MenuSceneTest : public DataTest {
   protected:
@@ -111,7 +112,7 @@ TEST_F(MenuSceneTest, TheFirstSceneOpensOnDriveWithTheCashAndTheShowroom) {
     for (const char* anchor : {"WheelAnchorFL", "WheelAnchorFR", "WheelAnchorRL", "WheelAnchorRR"})
         EXPECT_NE(car->transform()->find(std::string(anchor) + "/Wheel"), nullptr) << anchor;
     // The turntable turns.
-    auto* showroom = engine::findObject("Showroom")->getComponent<content::menu::Showroom>();
+    auto* showroom = engine::findObject("Showroom")->getComponent<Laneweaver::Showroom>();
     const float angle = showroom->turntableAngle();
     menu.run(60);
     EXPECT_NEAR(showroom->turntableAngle() - angle, showroom->degreesPerSecond, 0.5f);
@@ -212,10 +213,35 @@ TEST_F(MenuSceneTest, TheGamepadMovesThroughTheButtonsAndPressesThem) {
     tapPad(engine::PadButton::DPAD_UP);
     EXPECT_EQ(selected()->name(), "DriveButton");
     tapPad(engine::PadButton::DPAD_DOWN);
-    tapPad(engine::PadButton::A);
-    EXPECT_TRUE(panel()->driving());
-    menu.step();
+    tapPad(engine::PadButton::A); // the press opens the garage's loading screen at the end of its frame
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingGarage");
+}
+
+// A window opened from the settings keeps the focus while it is open (the settings window under it
+// does not take it back), and closing it gives the focus back to the control that opened it.
+TEST_F(MenuSceneTest, TheKeysAndLanguageWindowsOverTheSettingsKeepTheFocus) {
+    ASSERT_TRUE(engine::ui::EventSystem::current().click("SettingsButton"));
+    menu.run(2);
+    const std::pair<const char*, const char*> windows[] = {{"SettingsKeysButton", "KeysWindow"},
+                                                           {"SettingsLanguageButton", "LanguageWindow"}};
+    for (const auto& [opener, window] : windows) {
+        SCOPED_TRACE(window);
+        ASSERT_TRUE(engine::ui::EventSystem::current().click(opener));
+        menu.run(10);
+        ASSERT_NE(selected(), nullptr);
+        EXPECT_TRUE(selected()->transform()->isChildOf(engine::findObject(window)->transform()))
+            << selected()->name() << " is outside the window on top";
+        tap(engine::Key::DOWN);
+        menu.run(5);
+        EXPECT_TRUE(selected()->transform()->isChildOf(engine::findObject(window)->transform()))
+            << selected()->name();
+        tap(engine::Key::ESCAPE);
+        menu.run(2);
+        EXPECT_EQ(engine::findObject(window), nullptr);
+        ASSERT_NE(selected(), nullptr);
+        EXPECT_EQ(selected()->name(), opener);
+        EXPECT_NE(engine::findObject("SettingsWindow"), nullptr) << "the settings stay open";
+    }
 }
 
 // The panel, the cash and the help line are whole on screen at 16:9, 4:3 and 21:9, apart from each
@@ -261,6 +287,7 @@ TEST_F(MenuSceneTest, ASteadyMenuFrameAllocatesNothing) {
     engine::ClipLibrary::finishPreparing(); // the music still being made is not the frame's work
     menu.run(120);
     engine::ClipLibrary::finishPreparing(); // nor the race's sounds, made while the menu shows
+    menu.step();                            // nor the music's arrival on the sound device
     testing_support::AllocationScope scope;
     menu.run(60);
     EXPECT_EQ(scope.allocations(), 0u);

@@ -66,7 +66,9 @@ TEST_F(RaceDesktopTest, AKeyThePlayerGaveTheGasDrivesTheCar) {
         SCOPED_TRACE(int(mode));
         engine::Runtime race{engine::Runtime::Options{raceFrame}};
         startRace(race, [&] { containers().settings.inputType = mode; });
-        ASSERT_TRUE(Laneweaver::KeyBindings::assignKey(engine::Input::current().bindings(), engine::Action::GAS, Key::I).ok());
+        ASSERT_TRUE(Laneweaver::KeyBindings::assignKey(engine::Input::current().bindings(),
+                                                       engine::Action::GAS, Key::I)
+                        .ok());
         race.run(150);
         const float idle = speed(); // the car rolls at its start speed without the gas
         auto& input = engine::Input::current();

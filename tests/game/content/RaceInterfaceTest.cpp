@@ -5,15 +5,18 @@
 #include "game/Global/GameManagerGuard.h"
 #include "game/content/RaceTest.h"
 
+#include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/UI/Master/UiRaceMaster.h"
 #include "game/Global/ChangeCameraButton.h"
+#include "game/Laneweaver/LinkNotice.h"
 
 #include "engine/core/NumberFormat.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
@@ -169,6 +172,39 @@ TEST_F(RaceInterfaceTest, AtTheEndTheGameOverPanelPaysTakesTheFocusAndCoversTheP
     race.shutdown();
 }
 
+// The game-over panel's rating button opens the store page; where nothing can open it, a small
+// notice under the button says so, with the address, and goes after a few seconds.
+TEST_F(RaceInterfaceTest, ARatingLinkThatCannotBeOpenedIsToldInANotice) {
+    engine::Runtime race{engine::Runtime::Options{raceFrame}};
+    startRace(race);
+    race.run(30);
+    RaceMaster::instance->SetGameOver();
+    race.run(2);
+    std::vector<std::string> opened;
+    bool opens = true;
+    engine::Application::setUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return opens;
+    });
+    auto* notice = find("LinkNotice")->getComponent<Laneweaver::LinkNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->box->activeSelf());
+    ASSERT_TRUE(events().click("RateButton"));
+    race.step();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], Assets::Source::Game::Scenes::RATING_URL);
+    EXPECT_FALSE(notice->box->activeSelf()); // opened: nothing to tell
+    opens = false;
+    ASSERT_TRUE(events().click("RateButton"));
+    race.step();
+    EXPECT_TRUE(notice->box->activeSelf());
+    EXPECT_NE(notice->message->text().find(Assets::Source::Game::Scenes::RATING_URL), std::string::npos);
+    race.run(int(Laneweaver::LinkNotice::SHOW_SECONDS / raceFrame) + 2);
+    EXPECT_FALSE(notice->box->activeSelf());
+    engine::Application::setUrlOpener(nullptr);
+    race.shutdown();
+}
+
 TEST_F(RaceInterfaceTest, RestartingFromThePauseMenuLoadsANewRaceAtFullSpeed) {
     engine::Runtime race{engine::Runtime::Options{raceFrame}};
     startRace(race);
@@ -176,13 +212,16 @@ TEST_F(RaceInterfaceTest, RestartingFromThePauseMenuLoadsANewRaceAtFullSpeed) {
     tap(race, Key::P);
     const RaceMaster* first = RaceMaster::instance.get();
     ASSERT_TRUE(events().click("RestartButton"));
+    race.run(2);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingRace") << "the race's loading screen first";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "so its wait runs";
+    for (int i = 0; i < 600 && engine::SceneManager::activeSceneName() != "race"; ++i)
+        race.step();
     race.run(3);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "race");
     EXPECT_NE(RaceMaster::instance.get(), nullptr);
     EXPECT_NE(RaceMaster::instance.get(), first);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_TRUE(log.has(engine::LogLevel::INFO,
-                        "Scene 'loadingRace' is not part of the game; loading 'race' directly"));
     race.shutdown();
 }
 
@@ -194,6 +233,9 @@ TEST_F(RaceInterfaceTest, LeavingTheRaceForTheMenuGivesTheArrowsBackToTheInterfa
     race.run(2);
     ASSERT_TRUE(events().click("GameOverMainMenuButton"));
     race.run(2);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingMenu");
+    for (int i = 0; i < 600 && engine::SceneManager::activeSceneName() != "menu"; ++i)
+        race.step();
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "menu");
     EXPECT_TRUE(events().navigationEnabled);
     race.shutdown();

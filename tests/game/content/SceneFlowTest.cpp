@@ -44,7 +44,8 @@ class SceneFlowTest : public RaceTest {
         engine::Application::setQualityLevel(engine::Application::kDefaultQualityLevel, true);
         auto run = std::make_unique<engine::Runtime>(engine::Runtime::Options{1.0 / 60.0});
         EXPECT_TRUE(content::loadContainerAssets(content::contentDataDir()).ok());
-        run->service<engine::localization::Localization>().setSource(content::contentDataDir() / "localization.json");
+        run->service<engine::localization::Localization>().setSource(content::contentDataDir() /
+                                                                     "localization.json");
         run->service<engine::Input>().setDeviceInput(false);
         EXPECT_TRUE(content::ui::installPictures(engine::ui::Interface::current().sprites()).ok());
         EXPECT_TRUE(run->startScene(content::firstScene()));
@@ -119,8 +120,8 @@ TEST_F(SceneFlowTest, TheGameGoesFromTheMenuThroughTheGarageToARaceAndBack) {
     ASSERT_TRUE(click("GameOverGarageButton"));
     until(*run, "garage");
     EXPECT_TRUE(open("GaragePage")) << "the garage's own page, not the level selection";
-    EXPECT_EQ(visited, (std::vector<std::string>{"loadingMenu", "menu", "loadingGarage", "garage", "loadingRace",
-                                                 "race", "loadingGarage", "garage"}));
+    EXPECT_EQ(visited, (std::vector<std::string>{"loadingMenu", "menu", "loadingGarage", "garage",
+                                                 "loadingRace", "race", "loadingGarage", "garage"}));
     // The race's way to the main menu goes through the menu's loading screen too.
     ASSERT_TRUE(click("MenuButton"));
     until(*run, "menu");
@@ -136,7 +137,8 @@ TEST_F(SceneFlowTest, TheLevelsControlOfARaceReturnsToTheLevelSelection) {
     run->run(3);
     Assets::Source::Game::Race::RaceMaster::instance->SetGameOver();
     run->run(3);
-    auto* panel = engine::findObject("GameOver")->getComponent<Assets::Source::UI::Components::GameOverPanel>();
+    auto* panel =
+        engine::findObject("GameOver")->getComponent<Assets::Source::UI::Components::GameOverPanel>();
     ASSERT_NE(panel, nullptr);
     panel->LoadLevelScene();
     visited = {engine::SceneManager::activeSceneName()};

@@ -34,11 +34,13 @@ class SettingsDataContainer : public Base::BaseDataContainer {
   public:
     // The one settings container, set by initializeContainer (the last one initialised wins).
     static inline SettingsDataContainer* instance = nullptr;
+    // The frame rate the game asks of the application (and the frame time of a headless run).
+    static constexpr int TARGET_FRAME_RATE = 75;
 
     // Preference keys of the player's choices.
-    static constexpr const char* INPUT_TYPE_KEY = "InputType";        // string: "TILT" or "BUTTONS"
-    static constexpr const char* QUALITY_KEY = "QualityLevel";        // string: "LOW", "MID", "HIGH"
-    static constexpr const char* MUSIC_VOLUME_KEY = "MusicVolume";    // float 0..1
+    static constexpr const char* INPUT_TYPE_KEY = "InputType";         // string: "TILT" or "BUTTONS"
+    static constexpr const char* QUALITY_KEY = "QualityLevel";         // string: "LOW", "MID", "HIGH"
+    static constexpr const char* MUSIC_VOLUME_KEY = "MusicVolume";     // float 0..1
     static constexpr const char* EFFECTS_VOLUME_KEY = "SoundFxVolume"; // float 0..1
     static constexpr const char* TILT_SENSITIVITY_KEY = "TiltSensitivity";
     static constexpr const char* TILT_CENTRE_KEY = "TiltCentre";

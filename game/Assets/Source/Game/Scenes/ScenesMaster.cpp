@@ -2,6 +2,7 @@
 
 #include "game/Assets/Source/UI/Master/UiMaster.h"
 #include "game/Global/GameManager.h"
+#include "game/Laneweaver/LinkNotice.h"
 #include "game/Laneweaver/MissionTables.h"
 
 #include "engine/core/Log.h"
@@ -96,7 +97,7 @@ void ScenesMaster::quitGame() {
 }
 
 void ScenesMaster::RateUs() {
-    engine::Application::openURL(RATING_URL);
+    Laneweaver::LinkNotice::openOrTell(RATING_URL);
 }
 
 void ScenesMaster::SetLevelData(int32_t missionNumber) {

@@ -6,6 +6,7 @@
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Global/GameManager.h"
+#include "game/Laneweaver/LinkNotice.h"
 #include "game/Laneweaver/MissionTables.h"
 
 #include "engine/core/Log.h"
@@ -164,7 +165,14 @@ void GameOverPanel::updateGameOverResults() {
         engine::Log::error("The game-over panel cannot pay the race's cash: there is no player profile");
         return;
     }
-    profile->addUserCash(_totalCashReward);
+    const GameDataContainer* data = GameDataContainer::instance;
+    if (data && data->GameType() == GAME_TYPE::TWO_WAYS)
+        profile->setHighestScoreTwoWays(stats.TotalScore);
+    else
+        profile->setHighestScoreOneWay(stats.TotalScore);
+    // The pay and the best score are saved at once, not only when the scene ends, and before the
+    // cash mirror: a game killed now keeps what the race earned.
+    profile->addUserCashAndSave(_totalCashReward);
     if (game.isCareerMode)
         engine::Log::info("Career mission " + std::to_string(game.currentMissionNumber) + ": " +
                           (game.isMissionComplete ? "Mission Complete" : "Mission Failed") + ", " +
@@ -174,11 +182,6 @@ void GameOverPanel::updateGameOverResults() {
         isEntered = false;
         engine::Prefs::setInt(CASH_MIRROR_KEY, profile->getUserCash());
     }
-    const GameDataContainer* data = GameDataContainer::instance;
-    if (data && data->GameType() == GAME_TYPE::TWO_WAYS)
-        profile->setHighestScoreTwoWays(stats.TotalScore);
-    else
-        profile->setHighestScoreOneWay(stats.TotalScore);
 }
 
 void GameOverPanel::LoadLevelScene() {
@@ -188,7 +191,8 @@ void GameOverPanel::LoadLevelScene() {
 }
 
 void GameOverPanel::RateUs() {
-    engine::Application::openURL(Game::Scenes::RATING_URL);
+    // When nothing can open it, the panel's notice says so.
+    Laneweaver::LinkNotice::openOrTell(Game::Scenes::RATING_URL);
 }
 
 } // namespace Assets::Source::UI::Components

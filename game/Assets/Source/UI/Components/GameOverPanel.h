@@ -2,11 +2,11 @@
 // The game-over panel: the race's five statistics, the cash each of four earns, the mission
 // reward of a career race and the total paid, which is twice the sum. It is made on the first
 // activation of its object, after the race is over; before its first frame it asks for an
-// interstitial (placement 3) and pays. The results are computed and paid once per panel, the cash
-// mirror "UserEarningPreff" is written once per panel, and the best score of the road kind is
-// kept (career races too). A won career mission offers the next mission, except after the last one
-// (the career's twentieth), which offers the level selection only; a lost one offers it again. That
-// control takes the keyboard and pad focus.
+// interstitial (placement 3) and pays, saving the profile at once. The results are computed and
+// paid once per panel, the cash mirror "UserEarningPreff" is written once per panel, and the best
+// score of the road kind is kept (career races too). A won career mission offers the next mission,
+// except after the last one (the career's twentieth), which offers the level selection only; a lost
+// one offers it again. That control takes the keyboard and pad focus.
 //
 // Rewards are the statistic times its cash ratio in 32-bit float, rounded to the nearest whole
 // number with halves going to the even neighbour: 0.5 s above the bonus speed at 5 per second is

@@ -88,9 +88,11 @@ TEST_F(ScenesMasterTest, ASecondInOneSceneIsDestroyedAndTheStartLoadsTheRaceOnce
 }
 
 TEST_F(ScenesMasterTest, AMissingLoadingSceneLoadsItsTargetDirectly) {
-    EXPECT_TRUE(Assets::Source::Game::Scenes::loadThroughLoadingScene("loadingScenesMasterTestMissing", "race"));
-    EXPECT_TRUE(log.has(engine::LogLevel::INFO,
-                        "Scene 'loadingScenesMasterTestMissing' is not part of the game; loading 'race' directly"));
+    EXPECT_TRUE(
+        Assets::Source::Game::Scenes::loadThroughLoadingScene("loadingScenesMasterTestMissing", "race"));
+    EXPECT_TRUE(
+        log.has(engine::LogLevel::INFO,
+                "Scene 'loadingScenesMasterTestMissing' is not part of the game; loading 'race' directly"));
     step();
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "race");
     // A loading scene that exists is taken.
