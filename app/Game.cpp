@@ -23,8 +23,8 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Interface.h"
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
-#include "game/Global/GameManager.h"
 #include "game/Assets/Source/DataControl/SettingsData/SettingsDataContainer.h"
+#include "game/Global/GameManager.h"
 #include "game/KestrowUtility/SaveDump.h"
 #include "game/Laneweaver/MissionTables.h"
 
