@@ -88,6 +88,7 @@ TEST_F(GarageLevelSelectionTest, ANewPlayerFindsTheFirstMissionOpenChoosesItAndS
     game.run(2);
     ASSERT_TRUE(shown("LevelSelectionPanel"));
     EXPECT_FALSE(shown("RaceSetupPage"));
+    EXPECT_FALSE(shown("MenuButton")) << "one way back on the page";
     EXPECT_EQ(selected(), find("Mission0Button"));
     EXPECT_EQ(text("WonCount"), "0 / 20");
     for (int n = 0; n < career::MISSION_COUNT; ++n) {
@@ -115,6 +116,8 @@ TEST_F(GarageLevelSelectionTest, ANewPlayerFindsTheFirstMissionOpenChoosesItAndS
     EXPECT_FALSE(start->interactable());
 
     ASSERT_TRUE(click("Mission0Button"));
+    game.run(2);
+    EXPECT_EQ(selected(), find("Mission0Button"));
     EXPECT_EQ(state.currentMissionNumber, 0);
     EXPECT_TRUE(state.isCareerMode);
     EXPECT_TRUE(Laneweaver::markedChosen(find("Mission0Button")));
