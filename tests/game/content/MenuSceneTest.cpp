@@ -10,7 +10,6 @@
 
 #include "game/Assets/Source/Audio/Components/AudioPlayer.h"
 #include "game/Global/GameManager.h"
-#include "game/Global/GameManagerGuard.h"
 #include "game/Laneweaver/MenuPanel.h"
 #include "game/Laneweaver/Showroom.h"
 
@@ -58,7 +57,6 @@ class MenuSceneTest : public DataTest {
     }
     void TearDown() override {
         menu.shutdown();
-        engine::Application::resetForTests();
         engine::ClipLibrary::finishPreparing();
         DataTest::TearDown();
     }
@@ -81,7 +79,6 @@ class MenuSceneTest : public DataTest {
         menu.step();
     }
 
-    testing_support::GameManagerGuard gameState;
     engine::Runtime menu{engine::Runtime::Options{1.0 / 60.0}};
 };
 
