@@ -4,7 +4,7 @@
 
 #include "game/Assets/Source/Game/Components/OvertakeTrigger.h"
 #include "game/Assets/Source/Game/RaceTestSupport/RaceTest.h"
-#include "game/Global/GameManagerGuard.h"
+#include "game/Global/GameManager.h"
 #include "game/Laneweaver/MissionTables.h"
 #include "support/AllocationCounter.h"
 
@@ -98,7 +98,6 @@ class CareerModeTest : public RaceTest {
     std::string time() const { return mode->missionTime->text(); }
     static int32_t unlocked() { return engine::Prefs::getInt(career::UNLOCKED_LEVELS_KEY); }
 
-    testing_support::GameManagerGuard gameState;
     CareerMode* mode = nullptr;
 };
 

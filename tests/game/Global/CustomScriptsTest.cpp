@@ -2,7 +2,7 @@
 // open buttons taken from "UnlockedLevels"; the career and endless buttons.
 #include "game/Global/CustomScripts.h"
 
-#include "game/Global/GameManagerGuard.h"
+#include "game/Global/GameManager.h"
 #include "game/Laneweaver/ChoiceMark.h"
 #include "game/Laneweaver/MissionTables.h"
 #include "support/TestRuntime.h"
@@ -68,7 +68,6 @@ class CustomScriptsTest : public testing_support::RuntimeTest {
             n += g->activeSelf() ? 1 : 0;
         return n;
     }
-    testing_support::GameManagerGuard gameState;
 };
 
 TEST_F(CustomScriptsTest, AMissionButtonAppliesItsRowMakesACareerRaceAndIsMarked) {

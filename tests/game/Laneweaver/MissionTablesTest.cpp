@@ -2,7 +2,9 @@
 // takes.
 #include "game/Laneweaver/MissionTables.h"
 
-#include "game/Global/GameManagerGuard.h"
+#include "game/Global/GameManager.h"
+
+#include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -22,7 +24,8 @@ struct RowCase {
 
 class MissionRowTest : public testing::TestWithParam<RowCase> {
   protected:
-    testing_support::GameManagerGuard gameState;
+    // The game state lives in a runtime; each test's starts fresh.
+    engine::Runtime runtime{engine::Runtime::Options{1.0 / 60.0}};
 };
 
 // What a row writes, and that the target of the other kind keeps its value.
@@ -115,7 +118,7 @@ TEST(MissionTables, TheGoalTestGoesByTheNumberAndMatchesEachRowsKind) {
 }
 
 TEST(MissionTables, ANumberWithoutARowChangesNothing) {
-    testing_support::GameManagerGuard gameState;
+    engine::Runtime runtime{engine::Runtime::Options{1.0 / 60.0}};
     ASSERT_TRUE(applyMissionRow(LEVEL_SELECTION_MISSIONS, 5));
     const GameManager before = GameManager::Instance();
     for (const int32_t n : {-1, 20, 21}) {

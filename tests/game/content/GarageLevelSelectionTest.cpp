@@ -2,13 +2,13 @@
 // set-up and back, the missions open, won and locked as "UnlockedLevels" says, the choice of a
 // mission and its start into a career race, and the return from a career race.
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
-#include "game/Global/GameManagerGuard.h"
 
 #include "content/ContainerAssets.h"
 #include "content/Scenes.h"
 #include "content/ui/UiPictures.h"
 
 #include "game/Global/CustomScripts.h"
+#include "game/Global/GameManager.h"
 #include "game/Laneweaver/ChoiceMark.h"
 #include "game/Laneweaver/MissionTables.h"
 
@@ -17,7 +17,6 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/packages/localization/Localization.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -50,7 +49,6 @@ class GarageLevelSelectionTest : public DataTest {
     }
     void TearDown() override {
         game.shutdown();
-        engine::Application::resetForTests();
         engine::ClipLibrary::finishPreparing();
         DataTest::TearDown();
     }
@@ -75,7 +73,6 @@ class GarageLevelSelectionTest : public DataTest {
         return t ? t->text() : "(none)";
     }
 
-    testing_support::GameManagerGuard gameState;
     engine::Runtime game{engine::Runtime::Options{1.0 / 60.0}};
 };
 

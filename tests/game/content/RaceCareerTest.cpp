@@ -1,10 +1,10 @@
 // A career race in the race scene as the game builds it: the career panel in the dashboard's place
 // with the mission running, and the game-over panel's result, paid once, won and lost.
-#include "game/Global/GameManagerGuard.h"
 #include "game/content/RaceTest.h"
 
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Global/CareerMode.h"
+#include "game/Global/GameManager.h"
 #include "game/Laneweaver/MissionTables.h"
 
 #include "engine/core/NumberFormat.h"
@@ -56,8 +56,6 @@ class RaceCareerTest : public RaceTest {
         return 2 * (rounded(0.12f * float(m.DistanceTraveled())) + 10 * m.CloseOvertakes() +
                     rounded(m.HighSpeedTime() * 5.0f) + rounded(m.OppositeDirTime() * 8.4f));
     }
-
-    testing_support::GameManagerGuard gameState;
 };
 
 TEST_F(RaceCareerTest, AMissionLostByTimeOutShowsMissionFailedAndPaysOnlyTheStatistics) {
