@@ -104,12 +104,14 @@ void addProgress(GameObject* panel, CareerMode& mode) {
     mode.leftOvertakeText = progressFigure(overtakes, "LeftOvertakeText", nullptr);
 }
 
+// The speed in a low panel at the bottom edge, as the endless race's speedometer (without its
+// gear): the car's rear bumper and wheels stay in sight above it.
 engine::ui::Text* addSpeed(GameObject* panel) {
-    GameObject* box = panelNode(panel, "CareerSpeedometer", {0.5f, 0}, {0, 14}, {280, 104});
-    auto* speed = kit::label(node(box, "CareerSpeedText", {0, 0.5f}, {14, 0}, {170, 86}), "0",
-                             ui::figureStyle(66, palette::white, TextAnchor::MIDDLE_RIGHT));
-    ui::term(node(box, "SpeedUnit", {0, 0}, {192, 22}, {70, 28}), "km/h",
-             ui::raceTextStyle(20, palette::muted, TextAnchor::MIDDLE_LEFT));
+    GameObject* box = panelNode(panel, "CareerSpeedometer", {0.5f, 0}, {0, 8}, {232, 88});
+    auto* speed = kit::label(node(box, "CareerSpeedText", {0, 0.5f}, {10, 2}, {150, 74}), "0",
+                             ui::figureStyle(62, palette::white, TextAnchor::MIDDLE_RIGHT));
+    ui::term(node(box, "SpeedUnit", {0, 0}, {164, 14}, {56, 26}), "km/h",
+             ui::raceTextStyle(18, palette::muted, TextAnchor::MIDDLE_LEFT));
     return speed;
 }
 
