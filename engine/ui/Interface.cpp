@@ -79,7 +79,10 @@ void Interface::refreshCanvases() {
 
 void Interface::interfaceEvents() {
     _listed = false;
-    if (_events.wantsTargets()) {
+    // A run that shows or saves pictures lays out every frame as it always did (what its updates
+    // read and what it allocates stay as in every run that draws, so its pictures do too); a run
+    // that draws nothing lays out only for a frame that can use it.
+    if (Runtime::current().service<render::Rendering>().drawsPictures() || _events.wantsTargets()) {
         refreshCanvases();
     } else {
         const glm::vec2 screen = screenSize();

@@ -4,11 +4,11 @@
 //
 // In the frame (engine/core/Runtime.h), at step 4a (after the start hooks, before any update reads
 // what the events changed) it runs the event system: pointer and touch events, keyboard and gamepad
-// focus, submit and cancel, and the controls' colour fades. The canvases are sized for the screen
-// there; they are laid out and their pointer targets listed only when the frame can use them (a
-// pointer or finger is about, or an action went down), otherwise by the frame's first raycast, so
-// a frame with no pointer and no key (a headless race, a race under the autopilot) walks no
-// interface at all. At step 8 it
+// focus, submit and cancel, and the controls' colour fades. The canvases are laid out for the
+// screen there. A run that draws no picture at all (headless without a screenshot) only sizes them
+// there, and lays them out and lists their pointer targets when the frame can use them (a pointer
+// or finger is about, or an action went down) or at the frame's first raycast: its frames with no
+// pointer and no key (a race under the autopilot) walk no interface at all. At step 8 it
 // draws every canvas after the 3D part of the frame (it is the rendering service's FrameContributor), in
 // canvas order, laid out again for what the frame's updates, routines and tweens moved, and the focus frame
 // around the selected control while the player steers the focus with keys or a pad (from the start, until a
