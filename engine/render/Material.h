@@ -39,7 +39,11 @@ class Material {
     // An independent material with the same settings (the texture stays shared).
     std::shared_ptr<Material> copy(std::string name = {}) const;
 
+    // Made earlier, lower (a copy counts as made when copied).
+    std::uint64_t drawOrder() const { return _drawOrder.value; }
+
   private:
+    DrawOrder _drawOrder;
     std::string _name;
     glm::vec4 _color;
     std::shared_ptr<Texture> _texture;

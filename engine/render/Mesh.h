@@ -45,7 +45,11 @@ class Mesh {
 
     GpuSlot& gpu() const { return _gpu; }
 
+    // Made earlier, lower.
+    std::uint64_t drawOrder() const { return _drawOrder.value; }
+
   private:
+    DrawOrder _drawOrder;
     void recalculateBounds();
     std::string _name;
     std::vector<Vertex> _vertices;
