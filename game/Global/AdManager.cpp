@@ -1,0 +1,37 @@
+#include "game/Global/AdManager.h"
+
+#include "game/Assets/Source/Game/Race/RaceMaster.h"
+#include "game/Assets/Source/Utilities/ISingleton.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/packages/ads/Advertising.h"
+
+using Assets::Source::Game::Race::RaceMaster;
+
+bool AdManager::raceIsOn() {
+    const RaceMaster* race = RaceMaster::instance.get();
+    return race && race->IsGameOn();
+}
+
+void AdManager::awake() {
+    engine::ads::service().initialize(true);
+    Assets::Source::Utilities::registerLastWins(Instance, this);
+    engine::dontDestroyOnLoad(gameObject());
+}
+
+void AdManager::start() {
+    engine::ads::service().loadRewardedVideo(REWARDED_PLACEMENT);
+}
+
+void AdManager::update() {
+    if (Instance.get() != this) return;
+    auto& ads = engine::ads::service();
+    const bool raceOn = raceIsOn();
+    if (raceOn && ads.card().kind != engine::ads::CardKind::NONE) {
+        engine::Log::info("AdManager: a race is on, the open ad card is closed");
+        ads.closeCard();
+    }
+    if (raceOn == _raceOn) return;
+    _raceOn = raceOn;
+}
