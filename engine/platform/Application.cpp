@@ -75,10 +75,14 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 // What xdg-open's exit statuses mean.
 std::string xdgOpenReason(const LaunchOutcome& outcome) {
     switch (outcome.exitStatus) {
-    case 1: return outcome.reason + " (it did not understand its command line)";
-    case 3: return outcome.reason + " (no program to open the address was found)";
-    case 4: return outcome.reason + " (the program it chose failed)";
-    default: return outcome.reason;
+    case 1:
+        return outcome.reason + " (it did not understand its command line)";
+    case 3:
+        return outcome.reason + " (no program to open the address was found)";
+    case 4:
+        return outcome.reason + " (the program it chose failed)";
+    default:
+        return outcome.reason;
     }
 }
 

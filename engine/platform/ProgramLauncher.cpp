@@ -110,7 +110,7 @@ class ProgramLauncher::Watcher {
     void postLine(Entry& e, std::string_view line) {
         if (e.lines > kMaxLinesPerLaunch) return;
         std::string message = e.lines == kMaxLinesPerLaunch ? e.program + ": (further output is not logged)"
-                                                             : e.program + ": " + printable(line);
+                                                            : e.program + ": " + printable(line);
         ++e.lines;
         post([message = std::move(message)] { Log::info(message); });
     }
@@ -147,9 +147,11 @@ class ProgramLauncher::Watcher {
         e.exited = true;
         // Its last words come before the news of its end.
         if (e.fd >= 0) readAvailable(e);
-        LaunchOutcome outcome =
-            r == e.pid ? outcomeOf(e.program, status) : LaunchOutcome{true, -1, 0, e.program + " could not be waited for"};
-        if (Done done = std::move(e.done)) post([done = std::move(done), outcome = std::move(outcome)] { done(outcome); });
+        LaunchOutcome outcome = r == e.pid
+                                    ? outcomeOf(e.program, status)
+                                    : LaunchOutcome{true, -1, 0, e.program + " could not be waited for"};
+        if (Done done = std::move(e.done))
+            post([done = std::move(done), outcome = std::move(outcome)] { done(outcome); });
     }
 
     void run() {

@@ -26,10 +26,10 @@ namespace engine {
 class Runtime;
 
 struct LaunchOutcome {
-    bool started = false;  // the program ran (exec worked)
-    int exitStatus = -1;   // its exit status once it ended normally, else -1
-    int signal = 0;        // the signal that ended it, if one did
-    std::string reason;    // empty when it ran and exited with 0; else what went wrong, in words
+    bool started = false; // the program ran (exec worked)
+    int exitStatus = -1;  // its exit status once it ended normally, else -1
+    int signal = 0;       // the signal that ended it, if one did
+    std::string reason;   // empty when it ran and exited with 0; else what went wrong, in words
     bool succeeded() const { return started && exitStatus == 0; }
 };
 

@@ -282,13 +282,14 @@ class XdgOpenTest : public ApplicationTest {
     void SetUp() override {
         ApplicationTest::SetUp();
         const auto script = _bin / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\n"
-                                 "printf '%s\\n' \"$#\" > \"$LANEWEAVER_FAKE_OUT.tmp\"\n"
-                                 "printf '%s' \"$1\" >> \"$LANEWEAVER_FAKE_OUT.tmp\"\n"
-                                 "mv \"$LANEWEAVER_FAKE_OUT.tmp\" \"$LANEWEAVER_FAKE_OUT\"\n"
-                                 "[ -n \"$LANEWEAVER_FAKE_SAY\" ] && printf '%s\\n' \"$LANEWEAVER_FAKE_SAY\"\n"
-                                 "[ -n \"$LANEWEAVER_FAKE_SAY\" ] && printf 'err %s' \"$LANEWEAVER_FAKE_SAY\" >&2\n"
-                                 "exit ${LANEWEAVER_FAKE_STATUS:-0}\n";
+        std::ofstream(script)
+            << "#!/bin/sh\n"
+               "printf '%s\\n' \"$#\" > \"$LANEWEAVER_FAKE_OUT.tmp\"\n"
+               "printf '%s' \"$1\" >> \"$LANEWEAVER_FAKE_OUT.tmp\"\n"
+               "mv \"$LANEWEAVER_FAKE_OUT.tmp\" \"$LANEWEAVER_FAKE_OUT\"\n"
+               "[ -n \"$LANEWEAVER_FAKE_SAY\" ] && printf '%s\\n' \"$LANEWEAVER_FAKE_SAY\"\n"
+               "[ -n \"$LANEWEAVER_FAKE_SAY\" ] && printf 'err %s' \"$LANEWEAVER_FAKE_SAY\" >&2\n"
+               "exit ${LANEWEAVER_FAKE_STATUS:-0}\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         const std::string path = Application::getEnvironmentVariable("PATH").value_or("/usr/bin:/bin");
         Application::setEnvironmentVariable("PATH", _bin.path().string() + ":" + path);
@@ -311,7 +312,8 @@ class XdgOpenTest : public ApplicationTest {
     }
 
     // Steps the runtime until `done` hears the outcome (ten seconds at most).
-    std::optional<Application::UrlOpenResult> stepUntilHeard(const std::optional<Application::UrlOpenResult>& heard) {
+    std::optional<Application::UrlOpenResult>
+    stepUntilHeard(const std::optional<Application::UrlOpenResult>& heard) {
         for (int i = 0; i < 2000 && !heard; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             runtime.step();
@@ -352,12 +354,11 @@ TEST_F(XdgOpenTest, ItsOutputAndFailureGoToTheLog) {
     Application::setEnvironmentVariable("LANEWEAVER_FAKE_STATUS", "3");
     LogCapture capture;
     std::optional<Application::UrlOpenResult> heard;
-    ASSERT_TRUE(Application::openURL("https://example.com/store",
-                                     [&](const Application::UrlOpenResult& r) {
-                                         // Its output was logged before its end was told.
-                                         EXPECT_TRUE(capture.has(LogLevel::INFO, "xdg-open: no browser\\x1b[31m here"));
-                                         heard = r;
-                                     }));
+    ASSERT_TRUE(Application::openURL("https://example.com/store", [&](const Application::UrlOpenResult& r) {
+        // Its output was logged before its end was told.
+        EXPECT_TRUE(capture.has(LogLevel::INFO, "xdg-open: no browser\\x1b[31m here"));
+        heard = r;
+    }));
     ASSERT_TRUE(stepUntilHeard(heard)) << "the end of xdg-open was never told";
     EXPECT_FALSE(heard->opened);
     const std::string reason = "xdg-open exited with status 3 (no program to open the address was found)";
@@ -371,7 +372,8 @@ TEST_F(XdgOpenTest, MissingLauncherIsReported) {
     Application::setEnvironmentVariable("PATH", _work.path().string()); // a folder with no xdg-open
     LogCapture capture;
     std::optional<Application::UrlOpenResult> heard;
-    EXPECT_FALSE(Application::openURL("https://example.com", [&heard](const Application::UrlOpenResult& r) { heard = r; }));
+    EXPECT_FALSE(Application::openURL("https://example.com",
+                                      [&heard](const Application::UrlOpenResult& r) { heard = r; }));
     EXPECT_TRUE(capture.has(LogLevel::WARNING, "could not start xdg-open: No such file or directory"));
     ASSERT_TRUE(heard.has_value()); // at once
     EXPECT_FALSE(heard->opened);

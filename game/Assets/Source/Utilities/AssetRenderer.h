@@ -24,10 +24,10 @@ class AssetRenderer : public engine::Component {
     int32_t resolution = 1;                                       // size factor of the capture
     std::string screenshotName = "WheelSprite";
     std::string screenshotPath = "Resources/Screenshots"; // below the data folder
-    int32_t i = 0;                                         // number of the next file
-    float counter = 0.0f;                                  // seconds before the next capture
-    float counterMax = 5.0f;                               // pause after each capture
-    bool isAllowed = false;                                // a capture is allowed now
+    int32_t i = 0;                                        // number of the next file
+    float counter = 0.0f;                                 // seconds before the next capture
+    float counterMax = 5.0f;                              // pause after each capture
+    bool isAllowed = false;                               // a capture is allowed now
 
     // Asks for a screenshot of this frame into the next free numbered file. Returns its path, or an
     // empty path when the folder cannot be used.
