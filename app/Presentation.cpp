@@ -1,5 +1,7 @@
 #include "app/Presentation.h"
 
+#include "game/Laneweaver/WindowMode.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -31,6 +33,8 @@ Result<std::unique_ptr<Presentation>> Presentation::open(engine::Runtime& runtim
         options.headless = cl.headless;
         options.width = cl.width;
         options.height = cl.height;
+        // The window mode the player chose last (the settings or F11).
+        options.fullscreen = !cl.headless && Laneweaver::WindowMode::stored();
         auto backend = engine::render::GlBackend::create(options);
         if (!backend) {
             const std::string why =
@@ -61,6 +65,12 @@ Result<std::unique_ptr<Presentation>> Presentation::open(engine::Runtime& runtim
         // Without a sound device the game plays on silently; openSpeakers has said why.
         (void)audio.openSpeakers();
         input.setRawEventObserver([&rendering](const SDL_Event& e) { rendering.processEvent(e); });
+        // After a change of the window mode the pointer maps to the new drawing area at once (the
+        // interface lays itself out for it every frame), and the mode is kept for the next start.
+        rendering.setWindowModeObserver([&input, &rendering](bool fullscreen) {
+            input.state().setScreenSize({float(rendering.backend().width()), float(rendering.backend().height())});
+            Laneweaver::WindowMode::remember(fullscreen);
+        });
         Presentation* self = p.get();
         input.setWindowEventHandler([self, &input, &rendering](const engine::WindowEvent& e) {
             switch (e.kind) {
@@ -95,18 +105,21 @@ Result<std::unique_ptr<Presentation>> Presentation::open(engine::Runtime& runtim
 Presentation::~Presentation() = default;
 
 // A window in the background holds the game: its clock stands still and its sound pauses, as a
-// desktop player expects; both come back as they were.
+// desktop player expects; both come back as they were. The game hears of the loss first, so a race
+// opens its pause menu (a time scale of 0), and that is what comes back.
 void Presentation::onFocus(bool focused) {
     if (focused == _focused) return;
     _focused = focused;
     auto& audio = _runtime->service<engine::Audio>();
     if (!focused) {
+        engine::Application::setFocus(false);
         _timeScaleBeforeFocusLoss = engine::Time::timeScale();
         engine::Time::setTimeScale(0.0f);
         audio.pauseAll(true);
     } else {
         engine::Time::setTimeScale(_timeScaleBeforeFocusLoss);
         audio.pauseAll(false);
+        engine::Application::setFocus(true);
     }
 }
 

@@ -16,6 +16,8 @@
 #include "game/Assets/Source/TileControl/Master/TilesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Global/InputMaster.h"
+#include "game/Laneweaver/PauseOnFocusLoss.h"
+#include "game/Laneweaver/TiltRecentre.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -134,6 +136,9 @@ void buildRace() {
     addRoad(tiles);
     addEnvironment();
     buildTraffic(*tiles->gameObject()->scene());
+    // Desktop players: a window that loses the focus pauses the race; R or the pad's Back levels the tilt.
+    engine::GameObject::create("PauseOnFocusLoss")->addComponent<Laneweaver::PauseOnFocusLoss>()->race = screen.master;
+    engine::GameObject::create("TiltRecentre")->addComponent<Laneweaver::TiltRecentre>();
     auto* reporter = engine::GameObject::create("RaceReporter")->addComponent<RaceReporter>();
     reporter->gameOverPanel = screen.gameOverPanel;
     addRaceAudio();

@@ -3,6 +3,7 @@
 #include "content/MenuScene.h"
 #include "content/RaceScene.h"
 #include "content/garage/GarageScene.h"
+#include "content/loading/LoadingScene.h"
 #include "engine/core/Scene.h"
 
 namespace content {
@@ -11,10 +12,13 @@ void registerScenes() {
     engine::SceneManager::registerScene("menu", buildMenu);
     engine::SceneManager::registerScene("garage", buildGarage);
     engine::SceneManager::registerScene("race", buildRace);
+    engine::SceneManager::registerScene("loadingMenu", buildLoadingMenu);
+    engine::SceneManager::registerScene("loadingGarage", buildLoadingGarage);
+    engine::SceneManager::registerScene("loadingRace", buildLoadingRace);
 }
 
 std::string firstScene() {
-    return "menu";
+    return "loadingMenu";
 }
 
 } // namespace content

@@ -6,7 +6,7 @@ namespace content {
 
 // Registers every scene builder with the engine's scene manager (once per process is enough).
 void registerScenes();
-// The scene a run starts in when no --scene is given.
+// The scene a run starts in when no --scene is given: the menu's loading screen.
 std::string firstScene();
 
 } // namespace content

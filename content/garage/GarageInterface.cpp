@@ -1,5 +1,6 @@
 #include "content/garage/GarageInterface.h"
 
+#include "content/garage/GarageRaceSetup.h"
 #include "content/garage/GarageTemplates.h"
 
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
@@ -124,8 +125,8 @@ void addLeftColumn(GameObject* canvas) {
 }
 
 // The wheel packs and the paints, one tab each; the wheels are open first.
-UiMaster* addRightColumn(GameObject* canvas) {
-    GameObject* items = box(canvas, "ItemsPanel", {1, 1}, {-24, -100}, {COLUMN, 318});
+UiMaster* addRightColumn(GameObject* canvas, GameObject* page) {
+    GameObject* items = box(page, "ItemsPanel", {1, 1}, {-24, -100}, {COLUMN, 318});
     GameObject* wheelsObject = node(items, "WheelsPanel", {0.5f, 1}, {0, -74}, {324, 212});
     auto* grid = wheelsObject->addComponent<engine::ui::GridLayoutGroup>();
     grid->cellSize = {96, 96};
@@ -180,7 +181,6 @@ void addControls(GameObject* canvas, UiMaster& ui, ControlPanel& control) {
     GameObject* navigation = node(bar, "NavigationPanel", {0.5f, 0.5f}, {0, 0}, {420, 92});
     engine::ui::Button* play =
         button(navigation, "PlayButton", {0.5f, 0.5f}, {0, 0}, {420, 88}, pal::white, "Drive", 40);
-    play->onClick.addListener<&UiMaster::driveSelectedCar>(&ui);
     engine::ui::Button* buy =
         button(navigation, "BuyButton", {0.5f, 0.5f}, {0, 0}, {420, 88}, pal::green, "Buy", 36);
     auto* buyer = buy->gameObject()->addComponent<BuyButton>();
@@ -223,9 +223,12 @@ UiMaster* buildGarageInterface() {
     auto* control = canvas->addComponent<ControlPanel>();
     control->panelType = Assets::Source::UI::Base::PANEL_TYPE::MISC;
     addTopBar(canvas, *control);
-    addLeftColumn(canvas);
-    UiMaster* ui = addRightColumn(canvas);
-    addControls(canvas, *ui, *control);
+    // The garage page; Drive opens the race's set-up in its place (content/garage/GarageRaceSetup.h).
+    GameObject* page = engine::ui::createStretched(canvas, "GaragePage");
+    addLeftColumn(page);
+    UiMaster* ui = addRightColumn(canvas, page);
+    addControls(page, *ui, *control);
+    buildRaceSetup(canvas, page, *ui, *control);
     return ui;
 }
 

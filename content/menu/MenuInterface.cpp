@@ -1,5 +1,12 @@
 #include "content/menu/MenuInterface.h"
 
+#include "content/dialogs/MenuWindows.h"
+#include "content/dialogs/SettingsWindows.h"
+
+#include "game/Assets/Source/UI/Components/FadeInScreen.h"
+#include "game/Global/MainMenuScene.h"
+#include "game/Laneweaver/FirstStartDialogs.h"
+
 #include "engine/packages/windows/WindowKit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiObjects.h"
@@ -15,28 +22,14 @@ using engine::ui::TextAnchor;
 
 constexpr float PANEL_WIDTH = 392.0f;
 constexpr float INNER_WIDTH = 352.0f;
+constexpr glm::vec4 QUIT_FACE{0.16f, 0.19f, 0.26f, 1.0f};
 
 GameObject* node(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     return engine::ui::createUi(parent, name, anchor, position, size);
 }
 
-// A button of a choice, with the frame that marks it as chosen (MenuPanel shows it).
-engine::ui::Button* choice(GameObject* panel, const char* name, glm::vec2 position, glm::vec2 size,
-                           const char* term, glm::vec4 chip = glm::vec4(0.0f)) {
-    engine::ui::Button* b = kit::addButton(panel, name, {0.5f, 1}, position, size, pal::slate, term, 20);
-    GameObject* frame = engine::ui::createStretched(b->gameObject(), "Chosen");
-    auto* image = kit::addPicture(frame, "ui_frame", {1, 1, 1, 0.9f}, engine::ui::ImageType::SLICED);
-    image->borderScale = 0.6f;
-    image->raycastTarget = false;
-    frame->setActive(false);
-    if (chip.a > 0.0f)
-        kit::addPicture(node(b->gameObject(), "Chip", {0, 0.5f}, {16, 0}, {22, 22}), "ui_disc", chip)
-            ->raycastTarget = false;
-    return b;
-}
-
 void addPanel(GameObject* canvas, MenuPanel& menu) {
-    GameObject* panel = node(canvas, "MenuPanel", {0, 0.5f}, {36, -16}, {PANEL_WIDTH, 572});
+    GameObject* panel = node(canvas, "MenuPanel", {0, 0.5f}, {36, -16}, {PANEL_WIDTH, 470});
     kit::addPicture(panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED);
 
     kit::addTerm(node(panel, "Header", {0.5f, 1}, {0, -20}, {INNER_WIDTH, 40}), "Endless", 30, pal::white,
@@ -44,46 +37,25 @@ void addPanel(GameObject* canvas, MenuPanel& menu) {
     menu.bestText = kit::addLabel(node(panel, "Best", {0.5f, 1}, {0, -60}, {INNER_WIDTH, 28}), "", 20,
                                   pal::white, TextAnchor::MIDDLE_LEFT);
 
-    // Drive, the primary action, and beside it the garage, where the cash buys cars and upgrades.
-    constexpr float GARAGE_WIDTH = 128.0f;
-    constexpr float DRIVE_WIDTH = INNER_WIDTH - GARAGE_WIDTH - 12.0f;
-    engine::ui::Button* drive =
-        kit::addButton(panel, "DriveButton", {0.5f, 1}, {(DRIVE_WIDTH - INNER_WIDTH) / 2.0f, -100},
-                       {DRIVE_WIDTH, 78}, pal::green, "Drive", 36);
+    // Play, the primary action: a race at once. The garage, where the car, road and world are
+    // chosen, and the settings below it.
+    engine::ui::Button* drive = kit::addButton(panel, "DriveButton", {0.5f, 1}, {0, -100}, {INNER_WIDTH, 84},
+                                               pal::green, "Play", 38);
     drive->onClick.addListener<&MenuPanel::drive>(&menu);
     menu.driveButton = drive;
-    engine::ui::Button* garage =
-        kit::addButton(panel, "GarageButton", {0.5f, 1}, {(INNER_WIDTH - GARAGE_WIDTH) / 2.0f, -100},
-                       {GARAGE_WIDTH, 78}, pal::slate, "Garage", 22);
+    engine::ui::Button* garage = kit::addButton(panel, "GarageButton", {0.5f, 1}, {0, -200}, {INNER_WIDTH, 62},
+                                                pal::slate, "Garage", 26);
     garage->onClick.addListener<&MenuPanel::openGarage>(&menu);
     menu.garageButton = garage;
+    engine::ui::Button* settings = kit::addButton(panel, "SettingsButton", {0.5f, 1}, {0, -276},
+                                                  {INNER_WIDTH, 62}, pal::slate, "Settings", 26);
+    kit::addPicture(node(settings->gameObject(), "Gear", {0, 0.5f}, {22, 0}, {34, 34}), "icon_settings", pal::white)
+        ->raycastTarget = false;
+    settings->onClick.addListener<&MenuPanel::openSettings>(&menu);
+    menu.settingsButton = settings;
 
-    kit::addTerm(node(panel, "RoadLabel", {0.5f, 1}, {0, -196}, {INNER_WIDTH, 24}), "Game Type", 16,
-                 pal::muted, TextAnchor::MIDDLE_LEFT);
-    const float half = (INNER_WIDTH - 12.0f) / 2.0f;
-    const char* roads[] = {"One Way", "Two Ways"};
-    const char* roadNames[] = {"OneWayButton", "TwoWaysButton"};
-    for (int i = 0; i < 2; ++i) {
-        engine::ui::Button* b =
-            choice(panel, roadNames[i], {(half + 12.0f) * (float(i) - 0.5f), -224}, {half, 52}, roads[i]);
-        b->onClick.addListener<&MenuPanel::chooseRoad>(&menu, i);
-        menu.roadButtons[std::size_t(i)] = b;
-    }
-
-    kit::addTerm(node(panel, "WorldLabel", {0.5f, 1}, {0, -292}, {INNER_WIDTH, 24}), "Location", 16,
-                 pal::muted, TextAnchor::MIDDLE_LEFT);
-    const char* worldNames[] = {"CityButton", "DesertButton", "BridgeButton"};
-    const auto looks = worldLooks(glm::vec3(0, -1, 0));
-    for (int i = 0; i < WORLD_COUNT; ++i) {
-        const auto& look = looks[std::size_t(i)];
-        engine::ui::Button* b = choice(panel, worldNames[i], {0, -320 - 56.0f * float(i)}, {INNER_WIDTH, 48},
-                                       look.term, glm::vec4(look.environment.skyHorizon, 1.0f));
-        b->onClick.addListener<&MenuPanel::chooseWorld>(&menu, i);
-        menu.worldButtons[std::size_t(i)] = b;
-    }
-
-    engine::ui::Button* quit = kit::addButton(panel, "QuitButton", {0.5f, 0}, {0, 20}, {INNER_WIDTH, 50},
-                                              glm::vec4(0.16f, 0.19f, 0.26f, 1.0f), "Quit", 22);
+    engine::ui::Button* quit =
+        kit::addButton(panel, "QuitButton", {0.5f, 0}, {0, 20}, {INNER_WIDTH, 50}, QUIT_FACE, "Quit", 22);
     quit->onClick.addListener<&MenuPanel::quit>(&menu);
     menu.quitButton = quit;
 }
@@ -108,18 +80,59 @@ void addCash(GameObject* canvas, MenuPanel& menu) {
                                      TextAnchor::MIDDLE_LEFT);
 }
 
+// The windows over the menu: settings (with language and keys), the first start's questions and
+// "Quit the game?".
+void addWindows(MenuPanel& menu) {
+    const dialogs::SettingsWindows settings = dialogs::buildSettingsWindows();
+    menu.settingsWindow = settings.settings.root;
+
+    const dialogs::PrivacyWindow privacy = dialogs::buildPrivacyWindow();
+    auto* firstStart = GameObject::create("FirstStart")->addComponent<Laneweaver::FirstStartDialogs>();
+    firstStart->privacyDialog = privacy.window.root;
+    firstStart->languageDialog = settings.language.root;
+    firstStart->privacyURL = dialogs::PRIVACY_URL;
+    // The menu's ads wait for the terms they are about.
+    GameObject* ads = GameObject::create("MainMenuScene");
+    ads->addComponent<MainMenuScene>();
+    ads->setActive(false);
+    firstStart->afterConsent = ads;
+    privacy.readTerms->onClick.addListener<&Laneweaver::FirstStartDialogs::VisitWeb>(firstStart);
+    privacy.accept->onClick.addListener<&Laneweaver::FirstStartDialogs::AcceptPrivacy>(firstStart);
+
+    const dialogs::QuitWindow quitWindow = dialogs::buildQuitWindow();
+    auto* quit = GameObject::create("QuitDialog")->addComponent<Laneweaver::QuitDialog>();
+    quit->dialog = quitWindow.window.root;
+    quit->blockers = {settings.settings.root, settings.language.root, settings.keys.root,
+                      settings.languageNotSupported.root, privacy.window.root};
+    quitWindow.quit->onClick.addListener<&Laneweaver::QuitDialog::confirm>(quit);
+    menu.quitDialog = quit;
+}
+
+// A dark veil over the menu as it opens, lifting after a moment (the loading screen's dark hands over
+// to the menu rather than cutting to it).
+void addFadeIn(GameObject* canvas) {
+    GameObject* veil = engine::ui::createStretched(canvas, "FadeIn");
+    auto* image = kit::addPicture(veil, "", {pal::screen.r, pal::screen.g, pal::screen.b, 0.6f});
+    image->raycastTarget = false;
+    auto* fade = veil->addComponent<Assets::Source::UI::Components::FadeInScreen>();
+    fade->imageToFade = image;
+    fade->alphaStart = 0.6f;
+}
+
 } // namespace
 
-MenuPanel* buildMenuInterface(const ShowroomParts& showroom) {
+MenuPanel* buildMenuInterface(const ShowroomParts&) {
     GameObject* canvas = GameObject::createUi("MenuCanvas");
     canvas->addComponent<engine::ui::Canvas>();
     auto* menu = canvas->addComponent<MenuPanel>();
-    for (std::size_t i = 0; i < showroom.worlds.size(); ++i)
-        menu->worlds[i] = showroom.worlds[i];
+    menu->scenes = GameObject::create("ScenesMaster")->addComponent<Assets::Source::Game::Scenes::ScenesMaster>();
     addPanel(canvas, *menu);
     addCash(canvas, *menu);
     kit::addTerm(node(canvas, "Help", {0.5f, 0}, {0, 14}, {900, 26}),
-                 "Arrows or d-pad to choose, Enter or A to press", 15, pal::muted, TextAnchor::MIDDLE_CENTER);
+                 "Arrows or d-pad to choose, Enter or A to press, Esc or B to go back", 15, pal::muted,
+                 TextAnchor::MIDDLE_CENTER);
+    addFadeIn(canvas);
+    addWindows(*menu);
     return menu;
 }
 

@@ -1,14 +1,12 @@
 #include "content/menu/MenuPanel.h"
 
 #include "game/Assets/Source/Audio/Components/AudioObject.h"
+#include "game/Assets/Source/DataControl/GameData/GameDataContainer.h"
 #include "game/Assets/Source/DataControl/Profile/ProfileDataContainer.h"
 #include "game/Assets/Source/DataControl/VehiclesData/CarsResourcesContainer.h"
 #include "game/Global/GameManager.h"
 
-#include "engine/core/Time.h"
 #include "engine/packages/localization/Localization.h"
-#include "engine/packages/sceneloader/SceneLoader.h"
-#include "engine/packages/tween/Tweens.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
 
@@ -21,33 +19,10 @@ namespace content::menu {
 
 namespace {
 
+using Assets::Source::DataControl::GameData::GAME_TYPE;
 using Assets::Source::DataControl::GameData::GameDataContainer;
 using Assets::Source::DataControl::Profile::ProfileDataContainer;
 using Assets::Source::DataControl::VehiclesData::CarsResourcesContainer;
-
-constexpr glm::vec4 PLAIN_FACE{0.2f, 0.25f, 0.34f, 1.0f};
-constexpr glm::vec4 CHOSEN_FACE{0.3f, 0.42f, 0.6f, 1.0f};
-constexpr float CHOSEN_SCALE = 1.04f;
-constexpr float SCALE_SECONDS = 0.15f;
-
-// Marks a choice button as chosen or not: its face, its frame ("Chosen") and its size, which grows
-// or shrinks a little over a moment when `animate` (a choice the player just changed).
-void mark(engine::ui::Button* button, bool chosen, bool animate) {
-    if (!button) return;
-    engine::GameObject* g = button->gameObject();
-    if (auto* face = g->getComponent<engine::ui::Image>()) {
-        const glm::vec4 color = chosen ? CHOSEN_FACE : PLAIN_FACE;
-        if (face->color() != color) face->setColor(color);
-    }
-    if (engine::Transform* frame = g->transform()->find("Chosen");
-        frame && frame->gameObject()->activeSelf() != chosen)
-        frame->gameObject()->setActive(chosen);
-    const glm::vec3 scale(chosen ? CHOSEN_SCALE : 1.0f, chosen ? CHOSEN_SCALE : 1.0f, 1.0f);
-    if (animate)
-        engine::tween::scaleTo(g, scale, SCALE_SECONDS);
-    else if (g->transform()->localScale() != scale)
-        g->transform()->setLocalScale(scale);
-}
 
 // The price of the cheapest car the player does not own yet, or -1.
 std::int64_t nextCarPrice() {
@@ -64,13 +39,11 @@ std::int64_t nextCarPrice() {
 void MenuPanel::visitReferences(engine::ReferenceVisitor& v) {
     v(driveButton);
     v(garageButton);
+    v(settingsButton);
     v(quitButton);
-    for (auto& b : roadButtons)
-        v(b);
-    for (auto& b : worldButtons)
-        v(b);
-    for (auto& w : worlds)
-        v(w);
+    v(settingsWindow);
+    v(scenes);
+    v(quitDialog);
     v(cashText);
     v(bestText);
     v(nextCarText);
@@ -81,7 +54,6 @@ void MenuPanel::start() {
     GameManager::Instance().isRacing = false;
     _scratch.reserve(128);
     _countdown = REFRESH_FRAMES;
-    showChoices(false);
     refreshTexts();
     if (engine::ui::Button* drive = driveButton.get()) {
         auto& events = engine::ui::EventSystem::current();
@@ -104,63 +76,47 @@ void MenuPanel::clicked() {
 void MenuPanel::drive() {
     if (_driving) return;
     clicked();
-    // An endless race on the chosen road and world, as the garage's start control leads to.
+    // An endless race on the road and world chosen last, as the garage's start control leads to.
     GameManager& game = GameManager::Instance();
     game.isCareerMode = false;
-    game.isForLevel = false;
-    engine::Time::setTimeScale(1.0f);
-    _driving = engine::sceneloader::loadScene(RACE_SCENE);
+    if (auto* s = scenes.get()) {
+        s->loadRaceScene();
+        _driving = true;
+    }
 }
 
 void MenuPanel::openGarage() {
     if (_driving) return;
     clicked();
-    engine::Time::setTimeScale(1.0f);
-    _driving = engine::sceneloader::loadScene(GARAGE_SCENE);
+    if (auto* s = scenes.get()) {
+        s->loadGarageScene();
+        _driving = true;
+    }
+}
+
+void MenuPanel::openSettings() {
+    if (_driving) return;
+    clicked();
+    if (engine::GameObject* w = settingsWindow.get()) w->setActive(true);
 }
 
 void MenuPanel::quit() {
     clicked();
-    engine::Application::quit();
-}
-
-void MenuPanel::chooseRoad(int gameType) {
-    GameDataContainer* data = GameDataContainer::instance;
-    if (!data || gameType < 0 || gameType >= int(roadButtons.size())) return;
-    clicked();
-    const bool changed = int(data->GameType()) != gameType;
-    data->GameType(static_cast<GAME_TYPE>(gameType));
-    showChoices(changed);
-    refreshTexts();
-}
-
-void MenuPanel::chooseWorld(int world) {
-    GameDataContainer* data = GameDataContainer::instance;
-    if (!data || world < 0 || world >= WORLD_COUNT) return;
-    clicked();
-    const bool changed = int(data->worldType) != world;
-    data->worldType = static_cast<WORLD_TYPE>(world);
-    showChoices(changed);
-}
-
-void MenuPanel::showChoices(bool animate) {
-    const GameDataContainer* data = GameDataContainer::instance;
-    if (!data) return;
-    const int road = int(data->GameType());
-    const int world = int(data->worldType);
-    for (std::size_t i = 0; i < roadButtons.size(); ++i)
-        mark(roadButtons[i].get(), int(i) == road, animate);
-    for (std::size_t i = 0; i < worldButtons.size(); ++i)
-        mark(worldButtons[i].get(), int(i) == world, animate);
-    for (std::size_t i = 0; i < worlds.size(); ++i)
-        if (engine::GameObject* w = worlds[i].get(); w && w->activeSelf() != (int(i) == world))
-            w->setActive(int(i) == world);
+    if (auto* q = quitDialog.get())
+        q->open();
+    else
+        engine::Application::quit();
 }
 
 void MenuPanel::refreshTexts() {
     const ProfileDataContainer* profile = ProfileDataContainer::instance;
     const GameDataContainer* data = GameDataContainer::instance;
     if (!profile) return;
+    // In another language every text is written again.
+    if (const std::uint64_t language = engine::localization::service().languageChanges(); language != _shownLanguage) {
+        _shownLanguage = language;
+        _shownCash = _shownBest = _shownNextPrice = -1;
+    }
     const std::int64_t cash = profile->getUserCash();
     const std::int64_t price = nextCarPrice();
     if (engine::ui::Text* t = cashText.get(); t && cash != _shownCash) {

@@ -1,17 +1,17 @@
 #pragma once
-// The title menu's panel: "Drive" (the primary action) loads the race through the scene loader's
-// loading screen; "Garage" opens the garage the same way; the road-kind and world choices write the race
-// configuration as the garage's game type and location panels do (GameDataContainer's game type and world)
-// and show the chosen world's sky in the showroom at once; "Quit" asks the application to end. It also shows
-// the player's cash with the coin, how far that cash goes toward the cheapest car still locked (a ring round
-// the coin), and the best score of the chosen road kind. Texts are refreshed every fifth frame and written
-// only when they change.
+// The main menu's panel: "Play" (the primary action) starts an endless race at once with the car
+// last driven, on the road and in the world last chosen, through the race's loading screen;
+// "Garage" opens the garage, where the car, the road and the world are chosen, through its loading
+// screen; "Settings" opens the settings window; "Quit" asks whether to quit. Both ways out go
+// through the scene's ScenesMaster, which sets the time scale back first. It also shows the
+// player's cash with the coin, how far that cash goes toward the cheapest car still locked (a ring
+// round the coin), and the best score of the road kind chosen. Texts are refreshed every fifth
+// frame and written only when they change.
 //
 // Keyboard and gamepad: the arrows or the d-pad move between the buttons, Enter or A presses one;
-// "Drive" is selected when the menu opens.
-#include "content/menu/MenuWorlds.h"
-
-#include "game/Assets/Source/DataControl/GameData/GameDataContainer.h"
+// "Play" is selected when the menu opens.
+#include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
+#include "game/Laneweaver/QuitDialog.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -21,27 +21,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 namespace content::menu {
 
-using Assets::Source::DataControl::GameData::GAME_TYPE;
-
 class MenuPanel : public engine::Component {
     LW_COMPONENT(MenuPanel)
   public:
     static constexpr int REFRESH_FRAMES = 5;
-    static constexpr const char* RACE_SCENE = "race";
-    static constexpr const char* GARAGE_SCENE = "garage";
 
-    engine::Handle<engine::ui::Button> driveButton;
+    engine::Handle<engine::ui::Button> driveButton; // "Play"
     engine::Handle<engine::ui::Button> garageButton;
+    engine::Handle<engine::ui::Button> settingsButton;
     engine::Handle<engine::ui::Button> quitButton;
-    std::array<engine::Handle<engine::ui::Button>, 2> roadButtons;            // one-way, two-way
-    std::array<engine::Handle<engine::ui::Button>, WORLD_COUNT> worldButtons; // in WORLD_TYPE order
-    std::array<engine::Handle<engine::GameObject>, WORLD_COUNT> worlds;       // the showroom's skies
+    engine::Handle<engine::GameObject> settingsWindow;
+    engine::Handle<Assets::Source::Game::Scenes::ScenesMaster> scenes;
+    engine::Handle<Laneweaver::QuitDialog> quitDialog;
     engine::Handle<engine::ui::Text> cashText;
     engine::Handle<engine::ui::Text> bestText;
     engine::Handle<engine::ui::Text> nextCarText;
@@ -49,13 +45,11 @@ class MenuPanel : public engine::Component {
 
     // The buttons' listeners.
     void drive();
-    // Opens the garage (through the scene loader's loading screen).
     void openGarage();
+    void openSettings();
     void quit();
-    void chooseRoad(int gameType); // a GAME_TYPE value
-    void chooseWorld(int world);   // a WORLD_TYPE value
 
-    // True once "Drive" started the race's load.
+    // True once "Play" or "Garage" started to leave the menu.
     bool driving() const { return _driving; }
 
     void visitReferences(engine::ReferenceVisitor& v) override;
@@ -65,9 +59,6 @@ class MenuPanel : public engine::Component {
     void update() override;
 
   private:
-    // Marks the chosen buttons (growing or shrinking them over a moment when `animate`) and shows
-    // the chosen world's sky.
-    void showChoices(bool animate);
     // Writes the cash, the ring, the next car's price and the best score where they changed.
     void refreshTexts();
     void clicked();
@@ -76,6 +67,7 @@ class MenuPanel : public engine::Component {
     int _countdown = 0;
     // What the texts show, so they are written only on change.
     std::int64_t _shownCash = -1, _shownBest = -1, _shownNextPrice = -1;
+    std::uint64_t _shownLanguage = 0; // the localisation's change count the texts were written in
     std::string _scratch;
 };
 

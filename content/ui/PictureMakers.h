@@ -31,6 +31,12 @@ engine::render::Image check();
 engine::render::Image close();
 engine::render::Image settings();
 
+// The worlds' skylines for the loading screens, white for tinting (512 x 128).
+engine::render::Image worldCity();
+engine::render::Image worldCityWindows();
+engine::render::Image worldDesert();
+engine::render::Image worldBridge();
+
 // Wheel packs, in colour.
 engine::render::Image wheelStockSteel();
 engine::render::Image wheelRallyMesh();

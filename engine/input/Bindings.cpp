@@ -11,7 +11,8 @@ namespace {
 constexpr std::array<std::string_view, actionCount> actionNames{
     "GAS",     "BRAKE",    "STEER_LEFT", "STEER_RIGHT", "HORN",       "PAUSE",
     "CAMERA",  "WHEELIE",  "TILT_LEFT",  "TILT_RIGHT",  "UI_UP",      "UI_DOWN",
-    "UI_LEFT", "UI_RIGHT", "UI_SUBMIT",  "UI_CANCEL",   "SCREENSHOT", "FULLSCREEN"};
+    "UI_LEFT", "UI_RIGHT", "UI_SUBMIT",  "UI_CANCEL",   "SCREENSHOT", "FULLSCREEN",
+    "RECENTRE_TILT"};
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -63,6 +64,7 @@ Bindings Bindings::defaults() {
         {Action::UI_CANCEL, {key(K::ESCAPE), pad(PadButton::B)}},
         {Action::SCREENSHOT, {key(K::F12), key(K::PRINT_SCREEN)}},
         {Action::FULLSCREEN, {key(K::F11)}},
+        {Action::RECENTRE_TILT, {key(K::R), pad(PadButton::BACK)}},
     };
     Bindings b;
     for (const Row& r : rows)

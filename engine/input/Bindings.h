@@ -33,6 +33,8 @@ enum class Action {
     UI_CANCEL,
     SCREENSHOT,
     FULLSCREEN,
+    // Takes the tilt the device reads now as level (tilt steering).
+    RECENTRE_TILT,
     COUNT
 };
 constexpr int actionCount = static_cast<int>(Action::COUNT);

@@ -15,6 +15,7 @@
 #include <sys/file.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -32,6 +33,13 @@ struct AppState {
     bool qualityExpensive = true;
     int garbageCollections = 0;
     bool quitRequested = false;
+    bool focused = true;
+    struct FocusListener {
+        std::uint64_t id;
+        std::function<void(bool)> listener;
+    };
+    std::vector<FocusListener> focusListeners;
+    std::uint64_t nextFocusListener = 1;
 };
 
 AppState& state() {
@@ -297,6 +305,28 @@ void Application::collectGarbage() {
 }
 int Application::garbageCollections() {
     return state().garbageCollections;
+}
+
+bool Application::hasFocus() {
+    return state().focused;
+}
+void Application::setFocus(bool focused) {
+    AppState& s = state();
+    if (s.focused == focused) return;
+    s.focused = focused;
+    // A listener may add or remove listeners: the change counts from the next call.
+    const std::vector<AppState::FocusListener> listeners = s.focusListeners;
+    for (const auto& l : listeners)
+        l.listener(focused);
+}
+std::uint64_t Application::addFocusListener(std::function<void(bool)> listener) {
+    AppState& s = state();
+    const std::uint64_t id = s.nextFocusListener++;
+    s.focusListeners.push_back({id, std::move(listener)});
+    return id;
+}
+void Application::removeFocusListener(std::uint64_t id) {
+    std::erase_if(state().focusListeners, [id](const AppState::FocusListener& l) { return l.id == id; });
 }
 
 void Application::quit() {

@@ -5,6 +5,7 @@
 // All of it is meant for the main thread.
 #include "engine/core/Result.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -89,6 +90,15 @@ class Application {
     // Hands memory the allocator holds but does not use back to the system (malloc_trim).
     static void collectGarbage();
     static int garbageCollections();
+
+    // ---- window focus ----
+    // Whether the game's window has the input focus: true until the window's owner says otherwise
+    // (a headless run always has it). Each change calls the listeners at once, in the order they
+    // were added, before setFocus returns, so a race can pause before the owner holds the clock.
+    static bool hasFocus();
+    static void setFocus(bool focused);
+    static std::uint64_t addFocusListener(std::function<void(bool focused)> listener);
+    static void removeFocusListener(std::uint64_t id);
 
     // ---- quitting ----
     // Asks the frame loop to stop after the current frame.

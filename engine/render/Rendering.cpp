@@ -21,6 +21,19 @@ namespace engine::render {
 
 Rendering::Rendering() : _backend(std::make_unique<NullBackend>()) {}
 
+bool Rendering::processEvent(const SDL_Event& event) {
+    const bool before = _backend->fullscreen();
+    const bool used = _backend->processEvent(event);
+    if (_backend->fullscreen() != before && _windowModeObserver) _windowModeObserver(_backend->fullscreen());
+    return used;
+}
+
+void Rendering::setFullscreen(bool fullscreen) {
+    const bool before = _backend->fullscreen();
+    _backend->setFullscreen(fullscreen);
+    if (_backend->fullscreen() != before && _windowModeObserver) _windowModeObserver(_backend->fullscreen());
+}
+
 Rendering::~Rendering() = default;
 
 void Rendering::setBackend(std::unique_ptr<RenderBackend> backend) {

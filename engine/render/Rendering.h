@@ -12,6 +12,7 @@
 #include "engine/render/RenderBackend.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,10 +44,15 @@ class Rendering final : public Service {
     void setBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& backend() { return *_backend; }
     // The input service hands window events on here (resizes, F11); true when they were used.
-    bool processEvent(const SDL_Event& event) { return _backend->processEvent(event); }
+    bool processEvent(const SDL_Event& event);
     // The fullscreen setting (F11 toggles it too).
-    void setFullscreen(bool fullscreen) { _backend->setFullscreen(fullscreen); }
+    void setFullscreen(bool fullscreen);
     bool fullscreen() const { return _backend->fullscreen(); }
+    // Called after every change of the window mode (the setting or F11) with the new mode, once the
+    // drawing area has its new size, so the owner can lay the interface out for it and keep the mode.
+    void setWindowModeObserver(std::function<void(bool fullscreen)> observer) {
+        _windowModeObserver = std::move(observer);
+    }
     const RenderBackend& backend() const { return *_backend; }
 
     // Asks for a PNG of the next drawn frame at `sizeFactor` times the screen size, written at the
@@ -112,6 +118,7 @@ class Rendering final : public Service {
     bool _fontsTried = false;
     std::string _fontError;
     std::filesystem::path _fontFolder = kDejaVuFolder;
+    std::function<void(bool)> _windowModeObserver;
     int _seenQualityChanges = -1;
     int _seenVSync = -1;
 

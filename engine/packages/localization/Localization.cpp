@@ -103,6 +103,7 @@ bool Localization::setCurrentLanguage(std::string_view language) {
     const auto i = _table.find(language, true, true);
     if (!i) return false;
     _current = *i;
+    ++_languageChanges;
     Prefs::setString(kLanguageKey, _table.languages()[*i].name);
     refreshAll();
     return true;

@@ -16,6 +16,7 @@
 #include "engine/core/Service.h"
 #include "engine/packages/localization/LanguageTable.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -49,6 +50,9 @@ class Localization : public Service {
     // Name and code of the current language; empty while no data is loaded.
     std::string currentLanguage();
     std::string currentLanguageCode();
+    // How many times the current language was changed: texts a component writes itself (rich text
+    // built from several terms) are written again when it moves.
+    std::uint64_t languageChanges() const { return _languageChanges; }
 
     // The term's text in the current language (see above).
     std::string text(std::string_view term);
@@ -75,6 +79,7 @@ class Localization : public Service {
     std::set<std::string> _reported; // terms (and term/language pairs) already logged as missing
     Members<Localize> _members;
     bool _refreshing = false;
+    std::uint64_t _languageChanges = 0;
 };
 
 // The runtime's localisation service.

@@ -1,6 +1,8 @@
 #pragma once
-// Tilt steering: steering from the device's sideways acceleration, smoothed, times the settings'
-// sensitivity (not clamped); gas and brake from on-screen buttons, ramped as in button steering.
+// Tilt steering: steering from the device's sideways acceleration, measured from the level the
+// player took last (the settings' tiltCentre), smoothed, times the settings' sensitivity and the
+// player's tilt sensitivity (not clamped); gas and brake from on-screen buttons, ramped as in
+// button steering.
 #include "game/Assets/Source/InputControl/Base/IAccelerometerSource.h"
 #include "game/Assets/Source/InputControl/InputTypes/ButtonDriveInput.h"
 

@@ -7,7 +7,10 @@
 #include "game/Assets/Source/UI/Components/CancelButton.h"
 #include "game/Assets/Source/UI/Components/PopUpAddCash.h"
 
+#include "game/Global/GameManager.h"
+
 #include "engine/core/Log.h"
+#include "engine/packages/ads/Advertising.h"
 #include "engine/core/References.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
@@ -24,6 +27,7 @@ void UiMaster::visitReferences(engine::ReferenceVisitor& v) {
     v(panels);
     v(unlockCarButton);
     v(privacyDialog);
+    v(videoAdNotAvailableDialog);
 }
 
 void UiMaster::awake() {
@@ -78,6 +82,7 @@ void UiMaster::startGame() {
 }
 
 void UiMaster::SaveSelectedCar() {
+    engine::ads::service().showInterstitial(INTERSTITIAL_PLACEMENT);
     if (const GarageMaster* garage = GarageMaster::instance.get())
         engine::Prefs::setInt(SELECTED_CAR_KEY, garage->carSelectionIndex);
 }
@@ -90,7 +95,28 @@ void UiMaster::driveSelectedCar() {
                     garage->isCurrentPaintUnlocked))
         return;
     SaveSelectedCar();
+    GameManager::Instance().isCareerMode = false;
     startGame();
+}
+
+void UiMaster::UnlockCarByWatchingVideoAd() {
+    const CarsResourcesContainer* cars = CarsResourcesContainer::instance;
+    if (!cars || REWARD_CAR_SLOT >= cars->carsDataSlots.size() ||
+        cars->carsDataSlots[REWARD_CAR_SLOT].carSpecs.isUnlocked)
+        return;
+    if (_carVideo.show(this, [this] { unlockCarByReward(REWARD_CAR_SLOT); })) return;
+    engine::Log::info("Reward unavailable");
+    if (engine::GameObject* dialog = videoAdNotAvailableDialog.get()) dialog->setActive(true);
+}
+
+void UiMaster::unlockCarByReward(std::size_t slot) {
+    CarsResourcesContainer* cars = CarsResourcesContainer::instance;
+    if (!cars || slot >= cars->carsDataSlots.size()) return;
+    auto& car = cars->carsDataSlots[slot];
+    engine::Prefs::setInt(car.slotName, FLAG_SET);
+    car.carSpecs.isUnlocked = true;
+    car.carSpecs.price = 0;
+    if (engine::GameObject* unlock = unlockCarButton.get()) unlock->setActive(false);
 }
 
 void UiMaster::AcceptPrivacy() {

@@ -1,0 +1,308 @@
+#include "content/garage/GarageRaceSetup.h"
+
+#include "content/dialogs/MenuWindows.h"
+#include "content/dialogs/SettingsWindows.h"
+#include "content/garage/GarageTemplates.h"
+#include "content/menu/MenuWorlds.h"
+
+#include "game/Assets/Source/UI/Components/ControlPanel.h"
+#include "game/Assets/Source/UI/Components/FadeInScreen.h"
+#include "game/Assets/Source/UI/Components/GameTypePanel.h"
+#include "game/Assets/Source/UI/Components/LocationPanel.h"
+#include "game/Assets/Source/UI/Master/UiMaster.h"
+#include "game/Global/Custom2.h"
+#include "game/Global/CustomLocation.h"
+#include "game/Laneweaver/ChoiceMark.h"
+#include "game/Laneweaver/GaragePages.h"
+
+#include "engine/core/RectTransform.h"
+#include "engine/packages/windows/WindowKit.h"
+#include "engine/ui/UiObjects.h"
+
+#include <array>
+
+namespace content::garage {
+
+namespace {
+
+namespace kit = engine::windows;
+namespace pal = engine::windows::palette;
+using namespace Assets::Source::UI::Components;
+using Assets::Source::UI::Master::UiMaster;
+using engine::GameObject;
+using engine::ui::Button;
+using engine::ui::TextAnchor;
+
+constexpr float COLUMN = 360.0f;
+constexpr float INNER = 312.0f;
+constexpr glm::vec4 LOCKED_FACE{0.05f, 0.07f, 0.1f, 0.82f};
+
+GameObject* node(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    return engine::ui::createUi(parent, name, anchor, position, size);
+}
+
+// Moves a stretched child (a button's label) in from its parent's edges.
+void inset(engine::Transform* t, engine::ui::Padding p) {
+    if (!t) return;
+    auto* r = static_cast<engine::RectTransform*>(t);
+    r->setSizeDelta({-(p.left + p.right), -(p.top + p.bottom)});
+    r->setAnchoredPosition({(p.left - p.right) * 0.5f, (p.bottom - p.top) * 0.5f});
+}
+
+GameObject* box(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    GameObject* g = node(parent, name, anchor, position, size);
+    kit::addPicture(g, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
+    return g;
+}
+
+void header(GameObject* parent, const char* term, float y) {
+    kit::addTerm(node(parent, (std::string(term) + "Header").c_str(), {0.5f, 1}, {0, y}, {INNER, 32}), term, 22,
+                 pal::white, TextAnchor::MIDDLE_LEFT, true);
+}
+
+// A choice button with the frame that marks it chosen (Laneweaver::markChoice shows it).
+Button* choice(GameObject* parent, const char* name, glm::vec2 position, glm::vec2 size, const char* term,
+               TextAnchor alignment = TextAnchor::MIDDLE_CENTER) {
+    Button* b = kit::addButton(parent, name, {0.5f, 1}, position, size, pal::slate, term, 22);
+    setGarageColors(b->gameObject());
+    if (engine::Transform* label = b->gameObject()->transform()->find("Label"))
+        if (auto* t = label->gameObject()->getComponent<engine::ui::Text>()) t->alignment = alignment;
+    GameObject* frame = engine::ui::createStretched(b->gameObject(), "Chosen");
+    auto* image = kit::addPicture(frame, "ui_frame", {1, 1, 1, 0.9f}, engine::ui::ImageType::SLICED);
+    image->borderScale = 0.6f;
+    image->raycastTarget = false;
+    frame->setActive(false);
+    return b;
+}
+
+// The road kinds, each with its best score, and the endless mode (open to every player: see
+// addModes).
+std::vector<Button*> addGameType(GameObject* page) {
+    GameObject* left = box(page, "GameTypeBox", {0, 1}, {24, -100}, {COLUMN, 340});
+    auto* panel = left->addComponent<GameTypePanel>();
+    panel->panelType = Assets::Source::UI::Base::PANEL_TYPE::MISC;
+    header(left, "Game Type", -14);
+    struct Road {
+        const char* name;
+        const char* term;
+        engine::Handle<engine::GameObject> GameTypePanel::*button;
+        engine::Handle<engine::ui::Text> GameTypePanel::*best;
+        void (GameTypePanel::*select)();
+    };
+    std::vector<Button*> out;
+    const Road roads[] = {
+        {"OneWayButton", "One Way", &GameTypePanel::oneWayButton, &GameTypePanel::highestScoreOneWayText,
+         &GameTypePanel::selectGameTypeOneWay},
+        {"TwoWaysButton", "Two Ways", &GameTypePanel::twoWayButton, &GameTypePanel::highestScoreTwoWaysText,
+         &GameTypePanel::selectGameTypeTwoWays},
+    };
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Road& r = roads[i];
+        Button* b = choice(left, r.name, {0, -56 - 88.0f * float(i)}, {INNER, 76}, r.term, TextAnchor::UPPER_CENTER);
+        GameObject* g = b->gameObject();
+        inset(g->transform()->find("Label"), {0, 0, 8, 0});
+        kit::addTerm(node(g, "BestLabel", {0.5f, 0}, {-40, 8}, {120, 26}), "Best Score", 16, pal::muted,
+                     TextAnchor::MIDDLE_RIGHT);
+        (panel->*r.best) = kit::addLabel(node(g, "Best", {0.5f, 0}, {40, 8}, {120, 26}), "0", 20, pal::yellow,
+                                         TextAnchor::MIDDLE_LEFT, true);
+        (panel->*r.button) = g;
+        if (i == 0)
+            b->onClick.addListener<&GameTypePanel::selectGameTypeOneWay>(panel);
+        else
+            b->onClick.addListener<&GameTypePanel::selectGameTypeTwoWays>(panel);
+        out.push_back(b);
+    }
+    return out;
+}
+
+// The mode: endless, and the career's level selection once the career is part of the game. The
+// endless race is open from the start: with the lock the scene could give it until nine career
+// missions are won, a new player would find the one mode there is locked (Custom2 still lifts that
+// lock at nine missions if a scene sets it).
+void addModes(GameObject* page, Custom2& locks, Laneweaver::GaragePages& pages, std::vector<Button*>& controls) {
+    GameObject* left = page->transform()->find("GameTypeBox")->gameObject();
+    header(left, "Mode", -236);
+    Button* endless = choice(left, "EndlessButton", {-82, -272}, {148, 50}, "Endless");
+    Laneweaver::markChoice(endless->gameObject(), true);
+    GameObject* lock = node(endless->gameObject(), "EndlessLock", {1, 0.5f}, {-8, 0}, {28, 28});
+    kit::addPicture(lock, "icon_lock", pal::red)->raycastTarget = false;
+    lock->setActive(false);
+    Button* career = choice(left, "CareerButton", {82, -272}, {148, 50}, "Career");
+    career->onClick.addListener<&Laneweaver::GaragePages::openLevelSelection>(&pages);
+    // The career's missions are not part of this build: its button waits for them.
+    career->gameObject()->setActive(false);
+    locks.endlessModeButton = endless;
+    locks.lockEndlessMode = lock;
+    controls.push_back(endless);
+}
+
+// The worlds; the desert and the island wait behind a lock that a rewarded video lifts.
+std::vector<Button*> addLocations(GameObject* page, Custom2& locks) {
+    GameObject* right = box(page, "LocationBox", {1, 1}, {-24, -100}, {COLUMN, 340});
+    auto* panel = right->addComponent<LocationPanel>();
+    panel->panelType = Assets::Source::UI::Base::PANEL_TYPE::MISC;
+    auto* ads = right->addComponent<CustomLocation>();
+    header(right, "Location", -14);
+    const auto looks = menu::worldLooks(glm::vec3(0, -1, 0));
+    struct World {
+        const char* name;
+        const char* lockName;
+        void (LocationPanel::*choose)();
+        void (CustomLocation::*interstitial)();
+    };
+    const World worlds[] = {
+        {"CityButton", nullptr, &LocationPanel::chooseLocationWorldA, &CustomLocation::CityHighWay},
+        {"DesertButton", "DesertLockButton", &LocationPanel::chooseLocationWorldB, &CustomLocation::DesertHighWay},
+        {"BridgeButton", "BridgeLockButton", &LocationPanel::chooseLocationWorldC, &CustomLocation::IceLandHighWay},
+    };
+    std::vector<Button*> out;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const World& w = worlds[i];
+        Button* b = choice(right, w.name, {0, -56 - 90.0f * float(i)}, {INNER, 78}, looks[i].term);
+        GameObject* g = b->gameObject();
+        kit::addPicture(node(g, "Chip", {0, 0.5f}, {16, 0}, {24, 24}), "ui_disc",
+                        glm::vec4(looks[i].environment.skyHorizon, 1.0f))
+            ->raycastTarget = false;
+        if (i == 0) b->onClick.addListener<&LocationPanel::chooseLocationWorldA>(panel);
+        if (i == 1) b->onClick.addListener<&LocationPanel::chooseLocationWorldB>(panel);
+        if (i == 2) b->onClick.addListener<&LocationPanel::chooseLocationWorldC>(panel);
+        if (i == 0) b->onClick.addListener<&CustomLocation::CityHighWay>(ads);
+        if (i == 1) b->onClick.addListener<&CustomLocation::DesertHighWay>(ads);
+        if (i == 2) b->onClick.addListener<&CustomLocation::IceLandHighWay>(ads);
+        panel->worldButtons[i] = g;
+        out.push_back(b);
+        if (!w.lockName) continue;
+        // Locked: the world's button cannot be pressed; over it the lock offers the video.
+        b->setInteractable(false);
+        GameObject* lock = node(g, w.lockName, {0.5f, 0.5f}, {0, 0}, {INNER, 78});
+        kit::addPicture(lock, "ui_button", LOCKED_FACE, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
+        auto* unlock = lock->addComponent<Button>();
+        kit::addPicture(node(lock, "Lock", {0, 0.5f}, {14, 0}, {30, 30}), "icon_lock", pal::red)->raycastTarget = false;
+        kit::addTerm(node(lock, "World", {0, 1}, {56, -8}, {240, 30}), looks[i].term, 20, pal::muted,
+                     TextAnchor::MIDDLE_LEFT, true);
+        kit::addPicture(node(lock, "Play", {0, 0}, {56, 10}, {22, 22}), "icon_play", pal::green)->raycastTarget = false;
+        kit::addTerm(node(lock, "Offer", {0, 0}, {84, 6}, {220, 30}), "Watch a video to unlock", 16, pal::white,
+                     TextAnchor::MIDDLE_LEFT);
+        if (i == 1) {
+            unlock->onClick.addListener<&Custom2::UnLockDesertHighway>(&locks);
+            locks.desertMapButton = b;
+            locks.desertLockButton = lock;
+        } else {
+            unlock->onClick.addListener<&Custom2::UnLockIsLandHighway>(&locks);
+            locks.isLandMapButton = b;
+            locks.islandLockButton = lock;
+        }
+        unlock->onClick.addListener<&Custom2::ShowRewardAd>(&locks);
+        out.push_back(unlock);
+    }
+    return out;
+}
+
+// Back to the garage page, and the race.
+std::pair<Button*, Button*> addRaceBar(GameObject* page, UiMaster& ui, Laneweaver::GaragePages& pages) {
+    GameObject* bar = node(page, "RaceBar", {0.5f, 0}, {0, 22}, {780, 92});
+    Button* back = kit::addButton(bar, "RaceBackButton", {0, 0.5f}, {0, 0}, {170, 88}, pal::slate, "Back", 24);
+    setGarageColors(back->gameObject());
+    back->onClick.addListener<&Laneweaver::GaragePages::openGarage>(&pages);
+    Button* race = kit::addButton(bar, "RaceButton", {0.5f, 0.5f}, {0, 0}, {420, 88}, pal::green, "Start", 40);
+    setGarageColors(race->gameObject());
+    race->onClick.addListener<&UiMaster::driveSelectedCar>(&ui);
+    return {back, race};
+}
+
+GameObject* addLevelSelection(GameObject* canvas, Laneweaver::GaragePages& pages, Button** first) {
+    GameObject* levels = box(canvas, "LevelSelectionPanel", {0.5f, 0.5f}, {0, -20}, {700, 440});
+    header(levels, "Career", -18);
+    Button* back = kit::addButton(levels, "LevelsBackButton", {0.5f, 0}, {0, 24}, {220, 62}, pal::slate, "Back", 24);
+    back->onClick.addListener<&Laneweaver::GaragePages::leaveLevelSelection>(&pages);
+    back->gameObject()->addComponent<kit::CancelClicks>()->button = back;
+    levels->setActive(false);
+    *first = back;
+    return levels;
+}
+
+// The second car's other way in: a rewarded video, offered under the car while it is shown locked.
+void addCarVideo(GameObject* garagePage, UiMaster& ui) {
+    Button* video = kit::addButton(garagePage, "UnlockCarVideoButton", {0.5f, 0}, {0, 124}, {420, 48}, LOCKED_FACE,
+                                   "Watch a video to unlock", 18);
+    setGarageColors(video->gameObject());
+    inset(video->gameObject()->transform()->find("Label"), {40, 0, 0, 0});
+    kit::addPicture(node(video->gameObject(), "Play", {0, 0.5f}, {18, 0}, {26, 26}), "icon_play", pal::green)
+        ->raycastTarget = false;
+    video->onClick.addListener<&UiMaster::UnlockCarByWatchingVideoAd>(&ui);
+    video->gameObject()->setActive(false);
+    ui.unlockCarButton = video->gameObject();
+}
+
+void addWindows(GameObject* canvas, UiMaster& ui, Custom2& locks) {
+    const dialogs::SettingsWindows settings = dialogs::buildSettingsWindows();
+    Button* gear = kit::addButton(canvas, "GarageSettingsButton", {0, 1}, {186, -20}, {64, 54}, pal::slate, "", 20);
+    setGarageColors(gear->gameObject());
+    kit::addPicture(node(gear->gameObject(), "Gear", {0.5f, 0.5f}, {0, 0}, {34, 34}), "icon_settings", pal::white)
+        ->raycastTarget = false;
+    engine::Handle<GameObject> window(settings.settings.root);
+    gear->onClick.addListener([window] {
+        if (window) window->setActive(true);
+    });
+    locks.languageSelection = settings.language.root;
+
+    const dialogs::PrivacyWindow privacy = dialogs::buildPrivacyWindow();
+    ui.privacyDialog = privacy.window.root;
+    ui.privacyURL = dialogs::PRIVACY_URL;
+    privacy.readTerms->onClick.addListener<&UiMaster::VisitWeb>(&ui);
+    privacy.accept->onClick.addListener<&UiMaster::AcceptPrivacy>(&ui);
+
+    const dialogs::Window unavailable =
+        dialogs::messageWindow("VideoUnavailableWindow", "Please try again later.", dialogs::WINDOW_ORDER + 30,
+                               "Video not available");
+    locks.videoAdNotAvialableDialog = unavailable.root;
+    ui.videoAdNotAvailableDialog = unavailable.root;
+}
+
+void addFadeIn(GameObject* canvas) {
+    GameObject* veil = engine::ui::createStretched(canvas, "FadeIn");
+    auto* image = kit::addPicture(veil, "", {pal::screen.r, pal::screen.g, pal::screen.b, 0.6f});
+    image->raycastTarget = false;
+    auto* fade = veil->addComponent<FadeInScreen>();
+    fade->imageToFade = image;
+    fade->alphaStart = 0.6f;
+}
+
+} // namespace
+
+void buildRaceSetup(GameObject* canvas, GameObject* garagePage, UiMaster& ui, ControlPanel& control) {
+    auto* pages = canvas->addComponent<Laneweaver::GaragePages>();
+    auto* locks = GameObject::create("Custom2")->addComponent<Custom2>();
+    pages->garagePage = garagePage;
+    locks->garagePanel = garagePage;
+    if (engine::ui::Button* play = control.playButton.get()) {
+        play->onClick.addListener<&Laneweaver::GaragePages::openRaceSetup>(pages);
+        pages->garageFirst = play->gameObject();
+    }
+    addCarVideo(garagePage, ui);
+
+    GameObject* setup = engine::ui::createStretched(canvas, "RaceSetupPage");
+    std::vector<Button*> controls = addGameType(setup);
+    addModes(setup, *locks, *pages, controls);
+    for (Button* b : addLocations(setup, *locks))
+        controls.push_back(b);
+    const auto [back, race] = addRaceBar(setup, ui, *pages);
+    controls.push_back(race);
+    // Esc or B on the set-up goes back to the garage page.
+    for (Button* b : controls)
+        b->gameObject()->addComponent<kit::CancelClicks>()->button = back;
+    pages->raceSetupPage = setup;
+    pages->raceSetupFirst = race->gameObject();
+    setup->setActive(false);
+
+    Button* levelsFirst = nullptr;
+    GameObject* levels = addLevelSelection(canvas, *pages, &levelsFirst);
+    pages->levelSelectionPage = levels;
+    pages->levelSelectionFirst = levelsFirst->gameObject();
+    locks->levelSelectionPanel = levels;
+
+    addFadeIn(canvas);
+    addWindows(canvas, ui, *locks);
+}
+
+} // namespace content::garage

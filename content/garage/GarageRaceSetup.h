@@ -1,0 +1,28 @@
+#pragma once
+// The garage screen's other pages and windows, beside the garage page of GarageInterface:
+//   - the race's set-up, which the garage's Drive opens: the road kind (one way, two ways, each
+//     with its best score; the endless mode) on the left, the world (city highway, desert
+//     highway, island bridge; the last two locked until a rewarded video unlocks them) on the
+//     right, Back and the primary Race along the bottom;
+//   - the career's level selection (opened on a return from a career race; the missions' buttons
+//     come with the career);
+//   - the settings button in the top bar and its windows, the privacy terms (asked for here too
+//     when a run starts in the garage before they were accepted), the first start's language
+//     dialog, and the message for a video that cannot be shown; the unlock-with-a-video control of
+//     the second car above the Drive button;
+//   - Custom2 with the locks, the GaragePages and the veil that lifts as the garage opens.
+#include "engine/core/GameObject.h"
+
+namespace Assets::Source::UI::Components {
+class ControlPanel;
+}
+namespace Assets::Source::UI::Master {
+class UiMaster;
+}
+
+namespace content::garage {
+
+void buildRaceSetup(engine::GameObject* canvas, engine::GameObject* garagePage,
+                    Assets::Source::UI::Master::UiMaster& ui, Assets::Source::UI::Components::ControlPanel& control);
+
+} // namespace content::garage

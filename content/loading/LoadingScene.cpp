@@ -1,0 +1,159 @@
+#include "content/loading/LoadingScene.h"
+
+#include "content/ContainerAssets.h"
+#include "content/menu/MenuWorlds.h"
+
+#include "game/Assets/Source/Loading/Loading.h"
+#include "game/Global/Indicator.h"
+#include "game/Global/Starter.h"
+
+#include "engine/core/RectTransform.h"
+#include "engine/core/Runtime.h"
+#include "engine/packages/windows/WindowKit.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiObjects.h"
+
+#include <array>
+#include <cmath>
+
+namespace content {
+
+namespace {
+
+namespace kit = engine::windows;
+namespace pal = engine::windows::palette;
+using Assets::Source::UI::Loading::Base::BaseLoadingScreen;
+using LOADING_TARGET = BaseLoadingScreen::LOADING_TARGET;
+using Assets::Source::DataControl::GameData::WORLD_TYPE;
+using engine::GameObject;
+using engine::ui::TextAnchor;
+
+constexpr int SKY_BANDS = 48;
+constexpr float HORIZON = 0.34f; // of the screen's height, from the bottom
+
+constexpr std::array<const char*, 6> TIPS{{
+    "Pass traffic close: every close pass in a row is worth more than the last.",
+    "On a two-way road the opposite lane scores faster, if you dare.",
+    "Keep your speed up: time at high speed earns points of its own.",
+    "Cash buys upgrades in the garage: a speed upgrade makes the car pull harder.",
+    "Better brakes stop you behind a slow truck in time.",
+    "A crash ends the run: the cash it earned is yours all the same.",
+}};
+
+// Each loading screen of a run shows the next tip.
+std::size_t nextTip() {
+    static std::size_t shown = 0;
+    return shown++ % TIPS.size();
+}
+
+GameObject* node(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    return engine::ui::createUi(parent, name, anchor, position, size);
+}
+
+// A band of the screen between two heights (fractions from the bottom), in one colour.
+void band(GameObject* parent, const char* name, float from, float to, glm::vec4 color) {
+    GameObject* g = GameObject::createUi(name);
+    g->transform()->setParent(parent->transform(), false);
+    engine::RectTransform* r = g->rectTransform();
+    r->setAnchors({0, from}, {1, to});
+    r->setSizeDelta({0, 0});
+    r->setAnchoredPosition({0, 0});
+    kit::addPicture(g, "", color)->raycastTarget = false;
+}
+
+void addWorld(GameObject* canvas, WORLD_TYPE world) {
+    const auto looks = menu::worldLooks(glm::vec3(0, -1, 0));
+    const menu::WorldLook& look = looks[std::size_t(world)];
+    const glm::vec3 zenith = look.environment.skyZenith, horizon = look.environment.skyHorizon;
+    for (int i = 0; i < SKY_BANDS; ++i) {
+        const float t0 = float(i) / SKY_BANDS, t1 = float(i + 1) / SKY_BANDS;
+        // Eased toward the horizon, as the sky brightens near it.
+        const glm::vec3 c = glm::mix(horizon, zenith, std::pow((t0 + t1) * 0.5f, 0.7f));
+        band(canvas, "Sky", HORIZON + (1 - HORIZON) * t0, HORIZON + (1 - HORIZON) * t1 + 0.002f, glm::vec4(c, 1));
+    }
+    band(canvas, "Ground", 0, HORIZON + 0.002f, look.floor * glm::vec4(0.7f, 0.7f, 0.7f, 1.0f));
+    // The skyline stands on the horizon, darker than the sky behind it.
+    static constexpr std::array<const char*, 3> skylines{{"world_city", "world_desert", "world_bridge"}};
+    GameObject* skyline = GameObject::createUi("Skyline");
+    skyline->transform()->setParent(canvas->transform(), false);
+    engine::RectTransform* r = skyline->rectTransform();
+    r->setAnchors({0, HORIZON}, {1, HORIZON});
+    r->setPivot({0.5f, 0});
+    r->setSizeDelta({0, 220});
+    r->setAnchoredPosition({0, -2});
+    const glm::vec3 shade = glm::mix(glm::vec3(look.floor), zenith, 0.35f) * 0.45f;
+    kit::addPicture(skyline, skylines[std::size_t(world)], glm::vec4(shade, 1.0f))->raycastTarget = false;
+    // The city's lit windows, sodium-warm.
+    if (world == WORLD_TYPE::WORLD_A)
+        kit::addPicture(engine::ui::createStretched(skyline, "Windows"), "world_city_windows",
+                        {1.0f, 0.78f, 0.42f, 0.9f})
+            ->raycastTarget = false;
+}
+
+// The game's name, what loads with the world's name, the tip.
+void addTexts(GameObject* canvas, LOADING_TARGET target, WORLD_TYPE world) {
+    kit::addLabel(node(canvas, "GameName", {0.5f, 1}, {0, -48}, {900, 90}), "LANEWEAVER", 72, pal::white,
+                  TextAnchor::MIDDLE_CENTER, true);
+    const auto looks = menu::worldLooks(glm::vec3(0, -1, 0));
+    const char* what = target == LOADING_TARGET::MENU_SCENE     ? "Main Menu"
+                       : target == LOADING_TARGET::GARAGE_SCENE ? "Garage"
+                                                                : looks[std::size_t(world)].term;
+    GameObject* panel = node(canvas, "LoadingPanel", {0.5f, 0}, {0, 40}, {920, 150});
+    kit::addPicture(panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
+    kit::addTerm(node(panel, "Loading", {0, 1}, {36, -18}, {300, 40}), "Loading...", 26, pal::muted,
+                 TextAnchor::MIDDLE_LEFT, true);
+    kit::addTerm(node(panel, "Target", {0, 1}, {250, -18}, {520, 40}), what, 26, pal::white,
+                 TextAnchor::MIDDLE_LEFT, true);
+    kit::addTerm(node(panel, "Tip", {0, 0}, {36, 24}, {700, 60}), TIPS[nextTip()], 20, pal::white,
+                 TextAnchor::MIDDLE_LEFT);
+}
+
+// The spinner at the right of the panel: a faint ring and, over it, the ring that fills and empties.
+void addSpinner(GameObject* canvas) {
+    GameObject* anchor = node(canvas->transform()->find("LoadingPanel")->gameObject(), "Spinner", {1, 0.5f},
+                              {-36, 0}, {96, 96});
+    GameObject* turning = engine::ui::createStretched(anchor, "Turning");
+    kit::addPicture(turning, "ui_ring", {1, 1, 1, 0.16f})->raycastTarget = false;
+    auto* ring = kit::addPicture(engine::ui::createStretched(turning, "Fill"), "ui_ring", pal::yellow,
+                                 engine::ui::ImageType::FILLED);
+    ring->fillMethod = engine::ui::FillMethod::RADIAL_360;
+    ring->fillOrigin = engine::ui::FillOrigin::TOP;
+    ring->setFillAmount(0.0f);
+    ring->raycastTarget = false;
+    auto* indicator = canvas->addComponent<Indicator>();
+    indicator->loadingIndicator = ring;
+    indicator->anchorIndicator = anchor;
+    indicator->loadingPanel = turning->transform();
+}
+
+void buildLoading(LOADING_TARGET target) {
+    const WORLD_TYPE world = dataContainers().gameData.worldType;
+    GameObject* canvas = GameObject::createUi("LoadingCanvas");
+    canvas->addComponent<engine::ui::Canvas>();
+    addWorld(canvas, world);
+    addTexts(canvas, target, world);
+    addSpinner(canvas);
+    auto* loading = GameObject::create("Loading")->addComponent<Assets::Source::Loading::Loading>();
+    loading->loadingTarget = target;
+}
+
+} // namespace
+
+void buildLoadingMenu() {
+    // The start of the run: the starter stays from then on, so a later way back to the menu finds it.
+    if (!engine::findObject("Starter")) {
+        auto* starter = GameObject::create("Starter")->addComponent<Starter>();
+        starter->sceneName.clear();
+    }
+    buildLoading(LOADING_TARGET::MENU_SCENE);
+}
+
+void buildLoadingGarage() {
+    buildLoading(LOADING_TARGET::GARAGE_SCENE);
+}
+
+void buildLoadingRace() {
+    buildLoading(LOADING_TARGET::RACE_SCENE);
+}
+
+} // namespace content

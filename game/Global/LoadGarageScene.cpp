@@ -1,0 +1,7 @@
+#include "game/Global/LoadGarageScene.h"
+
+#include "engine/core/Scene.h"
+
+void LoadGarageScene::start() {
+    engine::SceneManager::loadScene("garage");
+}
