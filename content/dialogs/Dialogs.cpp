@@ -18,7 +18,8 @@ Window window(std::string_view name, glm::vec2 size, int sortingOrder, std::stri
     // Hidden from the start, so nothing of it wakes (or takes the focus) before it is opened.
     w.root->setActive(false);
     kit::addBackdrop(w.root);
-    w.panel = node(w.root, std::string(name) + "Panel", {0.5f, 0.5f}, {0, 0}, size);
+    // A little below the middle, clear of the ad banner's corner.
+    w.panel = node(w.root, std::string(name) + "Panel", {0.5f, 0.5f}, {0, -16}, size);
     kit::addPicture(w.panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED);
     if (!title.empty())
         line(w.panel, "Title", {0.5f, 1}, {0, -22}, {size.x - 60, 44}, std::move(title), 32, pal::white,

@@ -19,13 +19,14 @@ using engine::GameObject;
 using engine::ui::Button;
 using engine::ui::TextAnchor;
 
-constexpr glm::vec2 SETTINGS_SIZE{920, 640};
-constexpr float FIRST_ROW = -92;
-constexpr float ROW_STEP = 56;
+// Under the ad banner's corner at the reference size.
+constexpr glm::vec2 SETTINGS_SIZE{920, 600};
+constexpr float FIRST_ROW = -86;
+constexpr float ROW_STEP = 52;
 constexpr float LABEL_X = 48;
 constexpr float CONTROL_X = 360;
-constexpr glm::vec2 VALUE_SIZE{300, 46};
-constexpr glm::vec2 STEP_SIZE{56, 46};
+constexpr glm::vec2 VALUE_SIZE{300, 44};
+constexpr glm::vec2 STEP_SIZE{56, 44};
 
 float rowTop(int row) {
     return FIRST_ROW - ROW_STEP * float(row);
@@ -168,7 +169,7 @@ SettingsWindows buildSettingsWindows() {
         button(p, "SettingsLanguageButton", {0, 1}, {CONTROL_X, rowTop(6)}, VALUE_SIZE, "This language", false);
     rowLabel(p, "Keys", "Keys", 7);
     Button* keys = button(p, "SettingsKeysButton", {0, 1}, {CONTROL_X, rowTop(7)}, VALUE_SIZE, "Change keys", false);
-    Button* close = closeButton(w, "SettingsCloseButton", {0.5f, 0}, {0, 22}, {260, 62}, "Close", true);
+    Button* close = closeButton(w, "SettingsCloseButton", {0.5f, 0}, {0, 20}, {260, 60}, "Close", true);
 
     out.language = buildLanguageWindow(&out.changeLanguage, &out.languageNotSupported);
     out.keys = buildKeysWindow(&out.keyPanel);

@@ -72,7 +72,8 @@ engine::ui::Text* pricedLabel(engine::ui::Button* b) {
 
 void addTopBar(GameObject* canvas, ControlPanel& control) {
     auto* scenes = GameObject::create("ScenesMaster")->addComponent<ScenesMaster>();
-    button(canvas, "MenuButton", {0, 1}, {24, -20}, {150, 54}, pal::slate, "Back", 22)
+    // Bottom left: the top-left corner is the ad banner's.
+    button(canvas, "MenuButton", {0, 0}, {24, 24}, {150, 88}, pal::slate, "Back", 24)
         ->onClick.addListener<&ScenesMaster::loadMenuScene>(scenes);
     control.carNameText = kit::addLabel(node(canvas, "CarName", {0.5f, 1}, {0, -18}, {560, 52}), "", 38,
                                         pal::white, TextAnchor::MIDDLE_CENTER, true);
@@ -217,7 +218,7 @@ void addControls(GameObject* canvas, UiMaster& ui, ControlPanel& control) {
 
 } // namespace
 
-UiMaster* buildGarageInterface() {
+UiMaster* buildGarageInterface(const std::array<GameObject*, 3>& worlds) {
     GameObject* canvas = GameObject::createUi("GarageCanvas");
     canvas->addComponent<engine::ui::Canvas>();
     auto* control = canvas->addComponent<ControlPanel>();
@@ -228,7 +229,7 @@ UiMaster* buildGarageInterface() {
     addLeftColumn(page);
     UiMaster* ui = addRightColumn(canvas, page);
     addControls(page, *ui, *control);
-    buildRaceSetup(canvas, page, *ui, *control);
+    buildRaceSetup(canvas, page, *ui, *control, worlds);
     return ui;
 }
 

@@ -35,7 +35,8 @@ using engine::ui::TextAnchor;
 
 constexpr float COLUMN = 360.0f;
 constexpr float INNER = 312.0f;
-constexpr glm::vec4 LOCKED_FACE{0.05f, 0.07f, 0.1f, 0.82f};
+constexpr glm::vec4 LOCKED_FACE{0.07f, 0.09f, 0.13f, 1.0f};
+constexpr glm::vec4 OFFER_FACE{0.05f, 0.07f, 0.1f, 0.82f};
 
 GameObject* node(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     return engine::ui::createUi(parent, name, anchor, position, size);
@@ -101,9 +102,9 @@ std::vector<Button*> addGameType(GameObject* page) {
         Button* b = choice(left, r.name, {0, -56 - 88.0f * float(i)}, {INNER, 76}, r.term, TextAnchor::UPPER_CENTER);
         GameObject* g = b->gameObject();
         inset(g->transform()->find("Label"), {0, 0, 8, 0});
-        kit::addTerm(node(g, "BestLabel", {0.5f, 0}, {-40, 8}, {120, 26}), "Best Score", 16, pal::muted,
+        kit::addTerm(node(g, "BestLabel", {0.5f, 0}, {-74, 8}, {140, 26}), "Best Score", 16, pal::muted,
                      TextAnchor::MIDDLE_RIGHT);
-        (panel->*r.best) = kit::addLabel(node(g, "Best", {0.5f, 0}, {40, 8}, {120, 26}), "0", 20, pal::yellow,
+        (panel->*r.best) = kit::addLabel(node(g, "Best", {0.5f, 0}, {74, 8}, {140, 26}), "0", 20, pal::yellow,
                                          TextAnchor::MIDDLE_LEFT, true);
         (panel->*r.button) = g;
         if (i == 0)
@@ -137,27 +138,24 @@ void addModes(GameObject* page, Custom2& locks, Laneweaver::GaragePages& pages, 
 }
 
 // The worlds; the desert and the island wait behind a lock that a rewarded video lifts.
-std::vector<Button*> addLocations(GameObject* page, Custom2& locks) {
+std::vector<Button*> addLocations(GameObject* page, Custom2& locks, const std::array<GameObject*, 3>& worlds) {
     GameObject* right = box(page, "LocationBox", {1, 1}, {-24, -100}, {COLUMN, 340});
     auto* panel = right->addComponent<LocationPanel>();
     panel->panelType = Assets::Source::UI::Base::PANEL_TYPE::MISC;
     auto* ads = right->addComponent<CustomLocation>();
+    for (std::size_t i = 0; i < worlds.size(); ++i)
+        panel->worlds[i] = worlds[i];
     header(right, "Location", -14);
     const auto looks = menu::worldLooks(glm::vec3(0, -1, 0));
     struct World {
         const char* name;
         const char* lockName;
-        void (LocationPanel::*choose)();
-        void (CustomLocation::*interstitial)();
     };
-    const World worlds[] = {
-        {"CityButton", nullptr, &LocationPanel::chooseLocationWorldA, &CustomLocation::CityHighWay},
-        {"DesertButton", "DesertLockButton", &LocationPanel::chooseLocationWorldB, &CustomLocation::DesertHighWay},
-        {"BridgeButton", "BridgeLockButton", &LocationPanel::chooseLocationWorldC, &CustomLocation::IceLandHighWay},
-    };
+    const World choices[] = {
+        {"CityButton", nullptr}, {"DesertButton", "DesertLockButton"}, {"BridgeButton", "BridgeLockButton"}};
     std::vector<Button*> out;
     for (std::size_t i = 0; i < 3; ++i) {
-        const World& w = worlds[i];
+        const World& w = choices[i];
         Button* b = choice(right, w.name, {0, -56 - 90.0f * float(i)}, {INNER, 78}, looks[i].term);
         GameObject* g = b->gameObject();
         kit::addPicture(node(g, "Chip", {0, 0.5f}, {16, 0}, {24, 24}), "ui_disc",
@@ -170,6 +168,7 @@ std::vector<Button*> addLocations(GameObject* page, Custom2& locks) {
         if (i == 1) b->onClick.addListener<&CustomLocation::DesertHighWay>(ads);
         if (i == 2) b->onClick.addListener<&CustomLocation::IceLandHighWay>(ads);
         panel->worldButtons[i] = g;
+        (i == 0 ? ads->cityButton : i == 1 ? ads->desertButton : ads->iceLandButton) = g;
         out.push_back(b);
         if (!w.lockName) continue;
         // Locked: the world's button cannot be pressed; over it the lock offers the video.
@@ -180,8 +179,8 @@ std::vector<Button*> addLocations(GameObject* page, Custom2& locks) {
         kit::addPicture(node(lock, "Lock", {0, 0.5f}, {14, 0}, {30, 30}), "icon_lock", pal::red)->raycastTarget = false;
         kit::addTerm(node(lock, "World", {0, 1}, {56, -8}, {240, 30}), looks[i].term, 20, pal::muted,
                      TextAnchor::MIDDLE_LEFT, true);
-        kit::addPicture(node(lock, "Play", {0, 0}, {56, 10}, {22, 22}), "icon_play", pal::green)->raycastTarget = false;
-        kit::addTerm(node(lock, "Offer", {0, 0}, {84, 6}, {220, 30}), "Watch a video to unlock", 16, pal::white,
+        kit::addPicture(node(lock, "Play", {0, 0}, {56, 12}, {20, 20}), "icon_play", pal::green)->raycastTarget = false;
+        kit::addTerm(node(lock, "Offer", {0, 0}, {82, 8}, {220, 28}), "Watch a video to unlock", 14, pal::white,
                      TextAnchor::MIDDLE_LEFT);
         if (i == 1) {
             unlock->onClick.addListener<&Custom2::UnLockDesertHighway>(&locks);
@@ -223,7 +222,7 @@ GameObject* addLevelSelection(GameObject* canvas, Laneweaver::GaragePages& pages
 
 // The second car's other way in: a rewarded video, offered under the car while it is shown locked.
 void addCarVideo(GameObject* garagePage, UiMaster& ui) {
-    Button* video = kit::addButton(garagePage, "UnlockCarVideoButton", {0.5f, 0}, {0, 124}, {420, 48}, LOCKED_FACE,
+    Button* video = kit::addButton(garagePage, "UnlockCarVideoButton", {0.5f, 0}, {0, 124}, {420, 48}, OFFER_FACE,
                                    "Watch a video to unlock", 18);
     setGarageColors(video->gameObject());
     inset(video->gameObject()->transform()->find("Label"), {40, 0, 0, 0});
@@ -236,9 +235,10 @@ void addCarVideo(GameObject* garagePage, UiMaster& ui) {
 
 void addWindows(GameObject* canvas, UiMaster& ui, Custom2& locks) {
     const dialogs::SettingsWindows settings = dialogs::buildSettingsWindows();
-    Button* gear = kit::addButton(canvas, "GarageSettingsButton", {0, 1}, {186, -20}, {64, 54}, pal::slate, "", 20);
+    // Bottom right, beside the bar of either page (the top-left corner is the ad banner's).
+    Button* gear = kit::addButton(canvas, "GarageSettingsButton", {1, 0}, {-24, 24}, {110, 88}, pal::slate, "", 20);
     setGarageColors(gear->gameObject());
-    kit::addPicture(node(gear->gameObject(), "Gear", {0.5f, 0.5f}, {0, 0}, {34, 34}), "icon_settings", pal::white)
+    kit::addPicture(node(gear->gameObject(), "Gear", {0.5f, 0.5f}, {0, 0}, {44, 44}), "icon_settings", pal::white)
         ->raycastTarget = false;
     engine::Handle<GameObject> window(settings.settings.root);
     gear->onClick.addListener([window] {
@@ -270,7 +270,8 @@ void addFadeIn(GameObject* canvas) {
 
 } // namespace
 
-void buildRaceSetup(GameObject* canvas, GameObject* garagePage, UiMaster& ui, ControlPanel& control) {
+void buildRaceSetup(GameObject* canvas, GameObject* garagePage, UiMaster& ui, ControlPanel& control,
+                    const std::array<GameObject*, 3>& worlds) {
     auto* pages = canvas->addComponent<Laneweaver::GaragePages>();
     auto* locks = GameObject::create("Custom2")->addComponent<Custom2>();
     pages->garagePage = garagePage;
@@ -284,7 +285,7 @@ void buildRaceSetup(GameObject* canvas, GameObject* garagePage, UiMaster& ui, Co
     GameObject* setup = engine::ui::createStretched(canvas, "RaceSetupPage");
     std::vector<Button*> controls = addGameType(setup);
     addModes(setup, *locks, *pages, controls);
-    for (Button* b : addLocations(setup, *locks))
+    for (Button* b : addLocations(setup, *locks, worlds))
         controls.push_back(b);
     const auto [back, race] = addRaceBar(setup, ui, *pages);
     controls.push_back(race);

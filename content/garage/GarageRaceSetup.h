@@ -13,6 +13,8 @@
 //   - Custom2 with the locks, the GaragePages and the veil that lifts as the garage opens.
 #include "engine/core/GameObject.h"
 
+#include <array>
+
 namespace Assets::Source::UI::Components {
 class ControlPanel;
 }
@@ -22,7 +24,9 @@ class UiMaster;
 
 namespace content::garage {
 
+// `worlds`: the showroom's skies in world order (the location choice shows its world's).
 void buildRaceSetup(engine::GameObject* canvas, engine::GameObject* garagePage,
-                    Assets::Source::UI::Master::UiMaster& ui, Assets::Source::UI::Components::ControlPanel& control);
+                    Assets::Source::UI::Master::UiMaster& ui, Assets::Source::UI::Components::ControlPanel& control,
+                    const std::array<engine::GameObject*, 3>& worlds);
 
 } // namespace content::garage

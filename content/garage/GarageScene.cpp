@@ -34,7 +34,7 @@ void buildGarage() {
 
     garage->transform()->setPosition(showroom.carStand);
 
-    garage::buildGarageInterface();
+    garage::buildGarageInterface(showroom.worlds);
     engine::GameObject::create("MenuMusic")->addComponent<menu::MenuMusic>();
 }
 

@@ -1,6 +1,7 @@
 #include "content/loading/LoadingScene.h"
 
 #include "content/ContainerAssets.h"
+#include "content/DataScene.h"
 #include "content/menu/MenuWorlds.h"
 
 #include "game/Assets/Source/Loading/Loading.h"
@@ -81,7 +82,10 @@ void addWorld(GameObject* canvas, WORLD_TYPE world) {
     r->setPivot({0.5f, 0});
     r->setSizeDelta({0, 220});
     r->setAnchoredPosition({0, -2});
-    const glm::vec3 shade = glm::mix(glm::vec3(look.floor), zenith, 0.35f) * 0.45f;
+    // Tower blocks against the dusk, red-brown rock against the desert's day, the bridge in the sea's blue.
+    static constexpr std::array<glm::vec3, 3> shades{
+        {{0.06f, 0.07f, 0.11f}, {0.5f, 0.27f, 0.18f}, {0.09f, 0.25f, 0.38f}}};
+    const glm::vec3 shade = shades[std::size_t(world)];
     kit::addPicture(skyline, skylines[std::size_t(world)], glm::vec4(shade, 1.0f))->raycastTarget = false;
     // The city's lit windows, sodium-warm.
     if (world == WORLD_TYPE::WORLD_A)
@@ -98,20 +102,21 @@ void addTexts(GameObject* canvas, LOADING_TARGET target, WORLD_TYPE world) {
     const char* what = target == LOADING_TARGET::MENU_SCENE     ? "Main Menu"
                        : target == LOADING_TARGET::GARAGE_SCENE ? "Garage"
                                                                 : looks[std::size_t(world)].term;
-    GameObject* panel = node(canvas, "LoadingPanel", {0.5f, 0}, {0, 40}, {920, 150});
+    // The spinner at the left, what loads beside it and "Loading..." under that, the tip below.
+    GameObject* panel = node(canvas, "LoadingPanel", {0.5f, 0}, {0, 36}, {1040, 170});
     kit::addPicture(panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
-    kit::addTerm(node(panel, "Loading", {0, 1}, {36, -18}, {300, 40}), "Loading...", 26, pal::muted,
-                 TextAnchor::MIDDLE_LEFT, true);
-    kit::addTerm(node(panel, "Target", {0, 1}, {250, -18}, {520, 40}), what, 26, pal::white,
-                 TextAnchor::MIDDLE_LEFT, true);
-    kit::addTerm(node(panel, "Tip", {0, 0}, {36, 24}, {700, 60}), TIPS[nextTip()], 20, pal::white,
+    kit::addTerm(node(panel, "Target", {0, 1}, {150, -20}, {700, 44}), what, 30, pal::white, TextAnchor::MIDDLE_LEFT,
+                 true);
+    kit::addTerm(node(panel, "Loading", {0, 1}, {150, -62}, {700, 28}), "Loading...", 20, pal::muted,
+                 TextAnchor::MIDDLE_LEFT);
+    kit::addTerm(node(panel, "Tip", {0, 0}, {150, 18}, {860, 52}), TIPS[nextTip()], 18, pal::white,
                  TextAnchor::MIDDLE_LEFT);
 }
 
-// The spinner at the right of the panel: a faint ring and, over it, the ring that fills and empties.
+// The spinner at the left of the panel: a faint ring and, over it, the ring that fills and empties.
 void addSpinner(GameObject* canvas) {
-    GameObject* anchor = node(canvas->transform()->find("LoadingPanel")->gameObject(), "Spinner", {1, 0.5f},
-                              {-36, 0}, {96, 96});
+    GameObject* anchor = node(canvas->transform()->find("LoadingPanel")->gameObject(), "Spinner", {0, 0.5f},
+                              {28, 0}, {96, 96});
     GameObject* turning = engine::ui::createStretched(anchor, "Turning");
     kit::addPicture(turning, "ui_ring", {1, 1, 1, 0.16f})->raycastTarget = false;
     auto* ring = kit::addPicture(engine::ui::createStretched(turning, "Fill"), "ui_ring", pal::yellow,
@@ -127,6 +132,9 @@ void addSpinner(GameObject* canvas) {
 }
 
 void buildLoading(LOADING_TARGET target) {
+    // As every scene: the data containers loaded when it starts (the first launch is seen in the
+    // first scene of a run) and saved when it ends.
+    addDataMaster();
     const WORLD_TYPE world = dataContainers().gameData.worldType;
     GameObject* canvas = GameObject::createUi("LoadingCanvas");
     canvas->addComponent<engine::ui::Canvas>();
@@ -140,12 +148,12 @@ void buildLoading(LOADING_TARGET target) {
 } // namespace
 
 void buildLoadingMenu() {
+    buildLoading(LOADING_TARGET::MENU_SCENE);
     // The start of the run: the starter stays from then on, so a later way back to the menu finds it.
     if (!engine::findObject("Starter")) {
         auto* starter = GameObject::create("Starter")->addComponent<Starter>();
         starter->sceneName.clear();
     }
-    buildLoading(LOADING_TARGET::MENU_SCENE);
 }
 
 void buildLoadingGarage() {

@@ -43,7 +43,7 @@ TEST_F(Executable, HeadlessRunExitsCleanlyWithASummary) {
     auto summary = nlohmann::json::parse(lastLine(r.out));
     EXPECT_EQ(summary["frames"], 5);
     EXPECT_NEAR(summary["gameSeconds"].get<double>(), 0.1, 1e-9);
-    EXPECT_EQ(summary["scene"], "menu");
+    EXPECT_EQ(summary["scene"], "loadingMenu") << "a run starts on the menu's loading screen";
     EXPECT_EQ(summary["profile"]["cash"], 500);
     EXPECT_EQ(summary["prefs"]["run0"], "check");
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "prefs.sqlite3"));

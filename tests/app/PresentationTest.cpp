@@ -3,6 +3,7 @@
 // error of a run that cannot show anything (no font, no window).
 #include "GameProcess.h"
 #include "support/Picture.h"
+#include "engine/platform/Prefs.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -54,10 +55,10 @@ void expectTheMenu(const Picture& shot) {
     EXPECT_GT(sky.r, sky.b + 60) << "an orange dusk horizon";
     const glm::vec3 panel = shot.at({48, 400});
     EXPECT_LT(panel.r + panel.g + panel.b, 200) << "the dark panel";
-    const glm::vec3 drive = shot.at({70, 228});
+    const glm::vec3 drive = shot.at({70, 280});
     EXPECT_GT(drive.g, 150);
     EXPECT_GT(drive.g, drive.r + 60) << "the green primary button";
-    EXPECT_GT(shot.count({56, 150, 352, 28}, yellowish), 20) << "the best score's figure";
+    EXPECT_GT(shot.count({56, 187, 352, 28}, yellowish), 20) << "the best score's figure";
     EXPECT_GT(shot.count({1036, 30, 200, 50}, yellowish), 150) << "the cash";
     // The ring round the coin: centre (981, 72), radius about 36.
     EXPECT_TRUE(yellowish(shot.at({981 + 36 * std::sin(0.6f), 72 - 36 * std::cos(0.6f)})));
@@ -81,12 +82,22 @@ class GlPresentation : public ::testing::Test {
   protected:
     testing_support::TempDir dir;
     std::string data() const { return (dir.path() / "data").string(); }
+    // A data folder whose player is past the first start's questions, so the menu shows bare.
+    std::string returningPlayer() const {
+        EXPECT_TRUE(engine::Prefs::open(data()).ok());
+        engine::Prefs::setInt("privacy", 6676);
+        engine::Prefs::setInt("IsRunningFirstTime", 6676);
+        engine::Prefs::close();
+        return data();
+    }
 };
 
 TEST_F(GlPresentation, AHeadlessScreenshotShowsTheMenu) {
     const std::filesystem::path shot = dir.path() / "shot.png";
-    Outcome r = app_test::runGame(
-        {"--headless", "--frames", "30", "--screenshot", shot.string(), "--data-dir", data()}, dir.path());
+    // The menu itself, once the veil over its first moment has lifted.
+    Outcome r = app_test::runGame({"--headless", "--scene", "menu", "--frames", "100", "--screenshot", shot.string(),
+                                   "--data-dir", returningPlayer()},
+                                  dir.path());
     if (r.exitCode != 0 && r.err.find("No OpenGL 3.3 context could be made") != std::string::npos)
         GTEST_SKIP() << "No OpenGL context can be made on this machine: " << r.err;
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -99,15 +110,15 @@ TEST_F(GlPresentation, AWindowRunWithAFrameCountEndsAndWritesItsScreenshot) {
         GTEST_SKIP() << "No display: run the tests under xvfb-run -a (scripts/test does)";
     const std::filesystem::path shot = dir.path() / "win.png";
     ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
-    Outcome r = app_test::runGame(
-        {"--frames", "60", "--screenshot", shot.string(), "--summary-json", "--data-dir", data()}, dir.path(),
-        std::chrono::seconds(60));
+    Outcome r = app_test::runGame({"--scene", "menu", "--frames", "100", "--screenshot", shot.string(),
+                                   "--summary-json", "--data-dir", returningPlayer()},
+                                  dir.path(), std::chrono::seconds(60));
     if (r.exitCode != 0 && r.err.find("cannot open the game window") != std::string::npos)
         GTEST_SKIP() << "The display " << display << " takes no OpenGL window: " << r.err;
     ASSERT_EQ(r.exitCode, 0) << "the run ends by itself after its frames\n" << r.err;
     const std::size_t last = r.out.find_last_of('\n', r.out.size() - 2);
     const auto summary = nlohmann::json::parse(r.out.substr(last == std::string::npos ? 0 : last + 1));
-    EXPECT_EQ(summary["frames"], 60);
+    EXPECT_EQ(summary["frames"], 100);
     EXPECT_EQ(summary["scene"], "menu");
     expectTheMenu(Picture::load(shot));
 }

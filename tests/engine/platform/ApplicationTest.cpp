@@ -428,5 +428,26 @@ TEST_F(ApplicationTest, GarbageCollectionAndQuitAreRecorded) {
     EXPECT_FALSE(Application::quitRequested());
 }
 
+TEST_F(ApplicationTest, FocusChangesReachTheListenersOnceEachInOrder) {
+    EXPECT_TRUE(Application::hasFocus()) << "a run has the focus until told otherwise";
+    std::vector<std::string> heard;
+    const auto first = Application::addFocusListener([&](bool f) { heard.push_back(f ? "a+" : "a-"); });
+    std::uint64_t second = 0;
+    second = Application::addFocusListener([&](bool f) {
+        heard.push_back(f ? "b+" : "b-");
+        // A listener that leaves while it is called is still called this once.
+        if (!f) Application::removeFocusListener(second);
+    });
+    Application::setFocus(false);
+    Application::setFocus(false); // no change, no call
+    EXPECT_FALSE(Application::hasFocus());
+    Application::setFocus(true);
+    Application::removeFocusListener(first);
+    Application::setFocus(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a-", "b-", "a+"}));
+    Application::resetForTests();
+    EXPECT_TRUE(Application::hasFocus());
+}
+
 } // namespace
 } // namespace engine

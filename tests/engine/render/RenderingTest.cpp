@@ -216,4 +216,40 @@ TEST_F(RenderingService, ASteadyFrameAllocatesNothing) {
     EXPECT_EQ(frame().shadows.size(), 50u);
 }
 
+// A window whose mode can change, as the GL backend's can.
+class WindowedBackend final : public RenderBackend {
+  public:
+    const char* name() const override { return "windowed"; }
+    int width() const override { return _fullscreen ? 1920 : 1280; }
+    int height() const override { return _fullscreen ? 1080 : 720; }
+    void draw(const FrameList&) override {}
+    engine::Result<engine::render::Image> capture(const FrameList&, int) override {
+        return engine::Result<engine::render::Image>::failure("no capture");
+    }
+    void setQualityLevel(int, bool) override {}
+    QualitySettings quality() const override { return qualitySettings(5); }
+    void setFullscreen(bool on) override { _fullscreen = on; }
+    bool fullscreen() const override { return _fullscreen; }
+
+  private:
+    bool _fullscreen = false;
+};
+
+TEST_F(RenderingService, EveryChangeOfTheWindowModeIsToldWithTheNewSize) {
+    rendering().setBackend(std::make_unique<WindowedBackend>());
+    std::vector<glm::ivec3> told; // mode, width, height
+    rendering().setWindowModeObserver([&](bool fullscreen) {
+        told.push_back({fullscreen, rendering().backend().width(), rendering().backend().height()});
+    });
+    rendering().setFullscreen(true);
+    rendering().setFullscreen(true); // already so: nothing to tell
+    rendering().setFullscreen(false);
+    EXPECT_EQ(told, (std::vector<glm::ivec3>{{1, 1920, 1080}, {0, 1280, 720}}));
+    // The null backend of a headless run has no window and never changes.
+    rendering().setBackend(std::make_unique<NullBackend>());
+    rendering().setFullscreen(true);
+    EXPECT_FALSE(rendering().fullscreen());
+    EXPECT_EQ(told.size(), 2u);
+}
+
 } // namespace

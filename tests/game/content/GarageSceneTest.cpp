@@ -33,11 +33,16 @@
 #include "engine/ui/Interface.h"
 
 #include <glm/common.hpp>
+#include "game/Global/GameManager.h"
+#include "game/Global/GameManagerGuard.h"
+
 #include <gtest/gtest.h>
 
 namespace data_test {
 namespace {
 
+using Assets::Source::DataControl::GameData::GAME_TYPE;
+using Assets::Source::DataControl::GameData::WORLD_TYPE;
 using Assets::Source::GarageSystem::GarageMaster;
 using engine::GameObject;
 namespace ui = Assets::Source::UI::Components;
@@ -46,6 +51,9 @@ class GarageSceneTest : public DataTest {
   protected:
     void SetUp() override {
         DataTest::SetUp();
+        // A player past the first start's questions (their own tests are in SceneFlowTest).
+        engine::Prefs::setInt("privacy", 6676);
+        engine::Prefs::setInt("IsRunningFirstTime", 6676);
         content::registerScenes();
         const engine::Status loaded = content::loadContainerAssets(content::contentDataDir());
         ASSERT_TRUE(loaded.ok()) << loaded.message();
@@ -99,6 +107,7 @@ class GarageSceneTest : public DataTest {
     }
     int32_t& cash() { return containers().profile.userCash; }
 
+    testing_support::GameManagerGuard gameState;
     engine::Runtime game{engine::Runtime::Options{1.0 / 60.0}};
 };
 
@@ -155,7 +164,7 @@ TEST_F(GarageSceneTest, LeavingWithSomethingForSaleOnShowKeepsTheLastOwnedCompos
     ASSERT_EQ(containers().cars.vehicleCreator.bodyResourceName, "Car_Kestrel");
     ASSERT_TRUE(click("MenuButton"));
     game.run(3);
-    ASSERT_EQ(engine::SceneManager::activeSceneName(), "menu");
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), "loadingMenu");
     const auto& creator = containers().cars.vehicleCreator;
     EXPECT_EQ(creator.bodyResourceName, "Car_Sparrow");
     EXPECT_EQ(creator.wheelResourceName, "Wheels_RallyMesh");
@@ -423,6 +432,8 @@ TEST_F(GarageSceneTest, ASteadyGarageFrameAllocatesNothing) {
 TEST_F(GarageSceneTest, TheTitleMenuOpensTheGarageAndDriveStartsTheRaceWithTheChosenCar) {
     open("menu");
     ASSERT_TRUE(click("GarageButton"));
+    game.step();
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingGarage");
     for (int i = 0; i < 600 && engine::SceneManager::activeSceneName() != "garage"; ++i)
         game.step();
     ASSERT_EQ(engine::SceneManager::activeSceneName(), "garage");
@@ -432,13 +443,68 @@ TEST_F(GarageSceneTest, TheTitleMenuOpensTheGarageAndDriveStartsTheRaceWithTheCh
     game.run(13); // the price every seventh frame, the buttons every fifth
     ASSERT_TRUE(click("BuyButton"));
     game.run(8);
+    // Drive opens the race's set-up, whose primary action starts the race.
     ASSERT_TRUE(click("PlayButton"));
-    game.run(3);
+    game.run(2);
+    EXPECT_FALSE(shown("GaragePage"));
+    ASSERT_TRUE(shown("RaceSetupPage"));
+    EXPECT_EQ(selected()->name(), "RaceButton");
+    GameManager::Instance().isCareerMode = true;
+    ASSERT_TRUE(click("RaceButton"));
+    game.step();
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingRace");
+    EXPECT_FALSE(GameManager::Instance().isCareerMode) << "the garage's start is an endless race";
+    for (int i = 0; i < 600 && engine::SceneManager::activeSceneName() != "race"; ++i)
+        game.step();
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "race");
+    game.run(3);
     EXPECT_EQ(engine::Prefs::getInt("SelectedCar", -1), 0);
     const engine::GameObject* car = engine::findObject("PlayerVehicle");
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(containers().cars.vehicleCreator.wheelResourceName, "Wheels_RallyMesh");
+}
+
+// The road kind and the world, chosen on the race's set-up: the configuration of the next race, the
+// chosen buttons framed, the best scores of both roads, the showroom under the chosen world's sky.
+TEST_F(GarageSceneTest, TheRaceSetUpWritesTheRaceConfigurationAndShowsTheWorld) {
+    engine::Prefs::setInt("DesertMap", 6676);
+    engine::Prefs::setInt("Bridge", 6676);
+    open();
+    containers().profile.highestScoreTwoWays = 4321;
+    ASSERT_TRUE(click("PlayButton"));
+    game.run(2);
+    struct Case {
+        const char* button;
+        GAME_TYPE road;
+        WORLD_TYPE world;
+        const char* sky;
+    };
+    const Case cases[] = {
+        {"TwoWaysButton", GAME_TYPE::TWO_WAYS, WORLD_TYPE::WORLD_A, "World_CityDusk"},
+        {"DesertButton", GAME_TYPE::TWO_WAYS, WORLD_TYPE::WORLD_B, "World_DesertDay"},
+        {"BridgeButton", GAME_TYPE::TWO_WAYS, WORLD_TYPE::WORLD_C, "World_IslandBridge"},
+        {"OneWayButton", GAME_TYPE::ONE_WAY, WORLD_TYPE::WORLD_C, "World_IslandBridge"},
+        {"CityButton", GAME_TYPE::ONE_WAY, WORLD_TYPE::WORLD_A, "World_CityDusk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(click(c.button));
+        game.run(6);
+        EXPECT_EQ(containers().gameData.GameType(), c.road);
+        EXPECT_EQ(containers().gameData.worldType, c.world);
+        for (const char* sky : {"World_CityDusk", "World_DesertDay", "World_IslandBridge"})
+            EXPECT_EQ(engine::findObject(sky) != nullptr, std::string(sky) == c.sky) << sky;
+        EXPECT_TRUE(shown((std::string(c.button) + "/Chosen").c_str()));
+        EXPECT_EQ(text("OneWayButton/Best"), "0");
+        EXPECT_EQ(text("TwoWaysButton/Best"), "4321");
+    }
+    EXPECT_FALSE(shown("TwoWaysButton/Chosen"));
+    EXPECT_FALSE(shown("DesertButton/Chosen"));
+    // Back (or Esc) returns to the garage page.
+    press(engine::Key::ESCAPE);
+    EXPECT_TRUE(shown("GaragePage"));
+    EXPECT_FALSE(shown("RaceSetupPage"));
+    EXPECT_EQ(selected()->name(), "PlayButton");
 }
 
 } // namespace

@@ -40,6 +40,9 @@ class GlGarageScreen : public DataTest, public testing::WithParamInterface<glm::
   protected:
     void SetUp() override {
         DataTest::SetUp();
+        // Past the first start's questions.
+        engine::Prefs::setInt("privacy", 6676);
+        engine::Prefs::setInt("IsRunningFirstTime", 6676);
         content::registerScenes();
         ASSERT_TRUE(content::loadContainerAssets(content::contentDataDir()).ok());
         engine::render::RenderDevice::Options options;
@@ -56,7 +59,7 @@ class GlGarageScreen : public DataTest, public testing::WithParamInterface<glm::
         game.service<engine::Input>().setDeviceInput(false);
         ASSERT_TRUE(content::ui::installPictures(engine::ui::Interface::current().sprites()).ok());
         ASSERT_TRUE(game.startScene("garage"));
-        game.run(12);
+        game.run(100); // past the veil that lifts as the garage opens
         const char* out = std::getenv("LANEWEAVER_RENDER_OUT");
         folder = out ? std::filesystem::path(out) : tempDir.path();
     }

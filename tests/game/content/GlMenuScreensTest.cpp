@@ -17,6 +17,7 @@
 #include "engine/packages/ads/Advertising.h"
 #include "engine/packages/localization/Localization.h"
 #include "engine/packages/rating/RatingWindow.h"
+#include "engine/packages/sceneloader/SceneLoader.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Rendering.h"
@@ -48,6 +49,9 @@ class GlMenuScreens : public DataTest {
     void SetUp() override {
         DataTest::SetUp();
         engine::Prefs::deleteAll();
+        // Past the first start's questions.
+        engine::Prefs::setInt("privacy", 6676);
+        engine::Prefs::setInt("IsRunningFirstTime", 6676);
         content::registerScenes();
         ASSERT_TRUE(content::loadContainerAssets(content::contentDataDir()).ok());
         engine::render::RenderDevice::Options options;
@@ -62,7 +66,7 @@ class GlMenuScreens : public DataTest {
         menu.service<engine::Input>().setDeviceInput(false);
         ASSERT_TRUE(content::ui::installPictures(engine::ui::Interface::current().sprites()).ok());
         ASSERT_TRUE(menu.startScene("menu"));
-        menu.run(10);
+        menu.run(100); // past the veil that lifts as the menu opens
         const char* out = std::getenv("LANEWEAVER_RENDER_OUT");
         folder = out ? std::filesystem::path(out) : tempDir.path();
     }
@@ -169,8 +173,8 @@ TEST_F(GlMenuScreens, TheMenuAndTheWindowsOverIt) {
         100);
     rating.dialog->decline();
 
-    // "Drive": the loading screen covers everything, its bar half full after a frame.
-    ASSERT_TRUE(engine::ui::EventSystem::current().click("DriveButton"));
+    // The scene loader's own loading screen covers everything, its bar half full after a frame.
+    ASSERT_TRUE(engine::sceneloader::loadScene("race"));
     const Picture loading = shoot("menu-loading.png");
     const glm::vec3 screen = loading.at({100, 600}, 3);
     EXPECT_LT(screen.r + screen.g + screen.b, 120) << "the menu is hidden";

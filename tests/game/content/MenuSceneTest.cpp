@@ -10,13 +10,15 @@
 #include "support/AllocationCounter.h"
 
 #include "game/Assets/Source/Audio/Components/AudioPlayer.h"
+#include "game/Global/GameManager.h"
+#include "game/Global/GameManagerGuard.h"
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/packages/localization/Localization.h"
-#include "engine/packages/sceneloader/SceneLoader.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Rendering.h"
@@ -24,13 +26,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Interface.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace data_test {
 namespace {
 
 using Assets::Source::DataControl::GameData::GAME_TYPE;
-using Assets::Source::DataControl::GameData::WORLD_TYPE;
 using content::menu::MenuPanel;
 using engine::GameObject;
 
@@ -38,6 +40,9 @@ class MenuSceneTest : public DataTest {
   protected:
     void SetUp() override {
         DataTest::SetUp();
+        // A player past the first start's questions (their own tests are in SceneFlowTest).
+        engine::Prefs::setInt("privacy", 6676);
+        engine::Prefs::setInt("IsRunningFirstTime", 6676);
         content::registerScenes();
         const engine::Status loaded = content::loadContainerAssets(content::contentDataDir());
         ASSERT_TRUE(loaded.ok()) << loaded.message();
@@ -67,12 +72,20 @@ class MenuSceneTest : public DataTest {
         input.state().releaseKey(key);
         menu.step();
     }
+    void tapPad(engine::PadButton b) {
+        auto& input = menu.service<engine::Input>();
+        input.state().pressPad(b);
+        menu.step();
+        input.state().releasePad(b);
+        menu.step();
+    }
 
+    testing_support::GameManagerGuard gameState;
     engine::Runtime menu{engine::Runtime::Options{1.0 / 60.0}};
 };
 
 TEST_F(MenuSceneTest, TheFirstSceneOpensOnDriveWithTheCashAndTheShowroom) {
-    EXPECT_EQ(content::firstScene(), "menu");
+    EXPECT_EQ(content::firstScene(), "loadingMenu") << "a run starts on the menu's loading screen";
     ASSERT_NE(panel(), nullptr);
     ASSERT_NE(selected(), nullptr);
     EXPECT_EQ(selected()->name(), "DriveButton");
@@ -112,108 +125,97 @@ TEST_F(MenuSceneTest, TheFirstSceneOpensOnDriveWithTheCashAndTheShowroom) {
     EXPECT_FALSE(log.countContaining(engine::LogLevel::ERROR, ""));
 }
 
-TEST_F(MenuSceneTest, TheChoicesWriteTheRaceConfigurationAndShowTheWorld) {
-    struct Case {
-        const char* button;
-        GAME_TYPE road;
-        WORLD_TYPE world;
-        const char* sky;
-    };
-    const Case cases[] = {
-        {"TwoWaysButton", GAME_TYPE::TWO_WAYS, WORLD_TYPE::WORLD_A, "World_CityDusk"},
-        {"DesertButton", GAME_TYPE::TWO_WAYS, WORLD_TYPE::WORLD_B, "World_DesertDay"},
-        {"BridgeButton", GAME_TYPE::TWO_WAYS, WORLD_TYPE::WORLD_C, "World_IslandBridge"},
-        {"OneWayButton", GAME_TYPE::ONE_WAY, WORLD_TYPE::WORLD_C, "World_IslandBridge"},
-        {"CityButton", GAME_TYPE::ONE_WAY, WORLD_TYPE::WORLD_A, "World_CityDusk"},
-    };
-    containers().profile.highestScoreTwoWays = 4321;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        ASSERT_TRUE(engine::ui::EventSystem::current().click(c.button));
-        menu.run(6);
-        EXPECT_EQ(containers().gameData.GameType(), c.road);
-        EXPECT_EQ(containers().gameData.worldType, c.world);
-        for (const char* sky : {"World_CityDusk", "World_DesertDay", "World_IslandBridge"})
-            EXPECT_EQ(engine::findObject(sky) != nullptr, std::string(sky) == c.sky) << sky;
-        const GameObject* chosen = engine::findObject(c.button);
-        EXPECT_TRUE(chosen->transform()->find("Chosen")->gameObject()->activeSelf());
-        EXPECT_NE(text(panel()->bestText).find(c.road == GAME_TYPE::TWO_WAYS ? ">4321<" : ">0<"),
-                  std::string::npos)
-            << text(panel()->bestText);
-    }
-    EXPECT_FALSE(
-        engine::findObject("TwoWaysButton")->transform()->find("Chosen")->gameObject()->activeSelf());
-}
-
-TEST_F(MenuSceneTest, DriveLoadsTheRaceBehindTheLoadingScreenOnce) {
+TEST_F(MenuSceneTest, PlayLoadsTheRaceBehindItsLoadingScreenOnce) {
+    containers().gameData.GameType(GAME_TYPE::TWO_WAYS);
+    GameManager::Instance().isCareerMode = true;
     ASSERT_TRUE(engine::ui::EventSystem::current().click("DriveButton"));
     EXPECT_TRUE(panel()->driving());
-    engine::Handle<GameObject> screen(engine::findObject(engine::sceneloader::SceneLoader::kScreenName));
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(engine::ui::EventSystem::current().click("DriveButton")) << "pressed again while loading";
-    for (int i = 0; i < 180 && engine::SceneManager::activeSceneName() != "race"; ++i)
+    ASSERT_TRUE(engine::ui::EventSystem::current().click("DriveButton")) << "pressed again while leaving";
+    menu.step();
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), "loadingRace");
+    EXPECT_FALSE(GameManager::Instance().isCareerMode) << "Play is an endless race";
+    int frames = 0;
+    for (; frames < 600 && engine::SceneManager::activeSceneName() != "race"; ++frames)
         menu.step();
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "race");
-    menu.run(2);
-    EXPECT_FALSE(screen) << "the loading screen is gone in the race";
-    EXPECT_FALSE(log.countContaining(engine::LogLevel::ERROR, "Scene loader")) << "one load only";
+    EXPECT_GE(frames, 240) << "the loading screen stays up four seconds";
+    EXPECT_EQ(containers().gameData.GameType(), GAME_TYPE::TWO_WAYS) << "on the road chosen last";
+    EXPECT_FALSE(log.countContaining(engine::LogLevel::ERROR, "")) << "one load only";
 }
 
-TEST_F(MenuSceneTest, QuitAsksTheApplicationToEnd) {
-    EXPECT_FALSE(engine::Application::quitRequested());
+TEST_F(MenuSceneTest, QuitAsksFirstAndEndsTheGameOnYes) {
+    struct Case {
+        const char* how;
+        std::function<void()> ask;
+        const char* focusAfter; // what was selected when the question came
+    };
+    const Case cases[] = {
+        {"Esc", [this] { tap(engine::Key::ESCAPE); }, "DriveButton"},
+        {"the pad's B", [this] { tapPad(engine::PadButton::B); }, "DriveButton"},
+        {"the Quit button", [] { ASSERT_TRUE(engine::ui::EventSystem::current().click("QuitButton")); },
+         "QuitButton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.ask();
+        menu.run(2);
+        ASSERT_NE(engine::findObject("QuitWindow"), nullptr) << "the question is open";
+        EXPECT_FALSE(engine::Application::quitRequested());
+        ASSERT_NE(selected(), nullptr);
+        EXPECT_EQ(selected()->name(), "QuitNoButton") << "staying is the first answer";
+        tap(engine::Key::ESCAPE);
+        menu.run(2);
+        EXPECT_EQ(engine::findObject("QuitWindow"), nullptr) << "Esc answers no";
+        ASSERT_NE(selected(), nullptr);
+        EXPECT_EQ(selected()->name(), c.focusAfter) << "the focus is back on the menu";
+    }
+    // Esc in another window closes that window and asks nothing.
+    ASSERT_TRUE(engine::ui::EventSystem::current().click("SettingsButton"));
+    menu.run(2);
+    ASSERT_NE(engine::findObject("SettingsWindow"), nullptr);
+    tap(engine::Key::ESCAPE);
+    menu.run(2);
+    EXPECT_EQ(engine::findObject("SettingsWindow"), nullptr);
+    EXPECT_EQ(engine::findObject("QuitWindow"), nullptr);
     ASSERT_TRUE(engine::ui::EventSystem::current().click("QuitButton"));
+    menu.run(2);
+    ASSERT_TRUE(engine::ui::EventSystem::current().click("QuitYesButton"));
     EXPECT_TRUE(engine::Application::quitRequested());
 }
 
 TEST_F(MenuSceneTest, TheKeyboardMovesThroughTheButtonsAndPressesThem) {
     ASSERT_EQ(selected()->name(), "DriveButton");
-    tap(engine::Key::DOWN);
-    ASSERT_NE(selected(), nullptr);
-    EXPECT_TRUE(selected()->name() == "OneWayButton" || selected()->name() == "TwoWaysButton")
-        << selected()->name();
-    tap(engine::Key::LEFT);
-    EXPECT_EQ(selected()->name(), "OneWayButton");
-    tap(engine::Key::RIGHT);
-    EXPECT_EQ(selected()->name(), "TwoWaysButton");
-    tap(engine::Key::RETURN);
-    EXPECT_EQ(containers().gameData.GameType(), GAME_TYPE::TWO_WAYS);
-    tap(engine::Key::DOWN);
-    tap(engine::Key::DOWN);
-    EXPECT_EQ(selected()->name(), "DesertButton");
-    tap(engine::Key::RETURN);
-    EXPECT_EQ(containers().gameData.worldType, WORLD_TYPE::WORLD_B);
-    for (int i = 0; i < 3; ++i)
+    const char* column[] = {"GarageButton", "SettingsButton", "QuitButton"};
+    for (const char* next : column) {
         tap(engine::Key::DOWN);
-    EXPECT_EQ(selected()->name(), "QuitButton");
+        ASSERT_NE(selected(), nullptr);
+        EXPECT_EQ(selected()->name(), next);
+    }
     for (int i = 0; i < 8; ++i)
         tap(engine::Key::UP);
-    // The top row is Drive and, beside it, the garage.
-    EXPECT_EQ(selected()->name(), "GarageButton") << "the top stays the top";
-    tap(engine::Key::LEFT);
-    EXPECT_EQ(selected()->name(), "DriveButton");
+    EXPECT_EQ(selected()->name(), "DriveButton") << "the top stays the top";
+    tap(engine::Key::DOWN);
+    tap(engine::Key::DOWN);
+    tap(engine::Key::RETURN);
+    menu.run(2);
+    ASSERT_NE(engine::findObject("SettingsWindow"), nullptr);
+    EXPECT_EQ(selected()->name(), "SettingsControlsButton") << "the window takes the focus";
+    tap(engine::Key::ESCAPE);
+    menu.run(2);
+    EXPECT_EQ(selected()->name(), "SettingsButton") << "and gives it back";
 }
 
 TEST_F(MenuSceneTest, TheGamepadMovesThroughTheButtonsAndPressesThem) {
-    auto tapPad = [&](engine::PadButton b) {
-        auto& input = menu.service<engine::Input>();
-        input.state().pressPad(b);
-        menu.step();
-        input.state().releasePad(b);
-        menu.step();
-    };
     tapPad(engine::PadButton::DPAD_DOWN);
-    tapPad(engine::PadButton::DPAD_RIGHT);
     ASSERT_NE(selected(), nullptr);
-    EXPECT_EQ(selected()->name(), "TwoWaysButton");
-    tapPad(engine::PadButton::A);
-    EXPECT_EQ(containers().gameData.GameType(), GAME_TYPE::TWO_WAYS);
-    for (int i = 0; i < 2; ++i)
-        tapPad(engine::PadButton::DPAD_UP);
     EXPECT_EQ(selected()->name(), "GarageButton");
-    tapPad(engine::PadButton::DPAD_LEFT);
+    tapPad(engine::PadButton::DPAD_UP);
     EXPECT_EQ(selected()->name(), "DriveButton");
+    tapPad(engine::PadButton::DPAD_DOWN);
     tapPad(engine::PadButton::A);
     EXPECT_TRUE(panel()->driving());
+    menu.step();
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingGarage");
 }
 
 // The panel, the cash and the help line are whole on screen at 16:9, 4:3 and 21:9, apart from each
@@ -245,8 +247,7 @@ TEST_F(MenuSceneTest, TheInterfaceHoldsAtEveryAspect) {
         EXPECT_TRUE(apart(panelRect, help));
         EXPECT_TRUE(apart(panelRect, banner));
         EXPECT_TRUE(apart(cash, banner));
-        for (const char* button : {"DriveButton", "OneWayButton", "TwoWaysButton", "CityButton",
-                                   "DesertButton", "BridgeButton", "QuitButton"}) {
+        for (const char* button : {"DriveButton", "GarageButton", "SettingsButton", "QuitButton"}) {
             const auto b = rect(button);
             EXPECT_GE(b.x, panelRect.x) << button;
             EXPECT_GE(b.y, panelRect.y) << button;

@@ -32,6 +32,8 @@ void LocationPanel::update() {
     for (std::size_t i = 0; i < worldButtons.size(); ++i) {
         engine::GameObject* b = worldButtons[i].get();
         if (b && Laneweaver::markedChosen(b) != (int(i) == chosen)) Laneweaver::markChoice(b, int(i) == chosen);
+        if (engine::GameObject* w = worlds[i].get(); w && w->activeSelf() != (int(i) == chosen))
+            w->setActive(int(i) == chosen);
     }
 }
 

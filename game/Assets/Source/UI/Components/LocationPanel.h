@@ -1,7 +1,8 @@
 #pragma once
 // The world of the next race: city highway (WORLD_A), desert highway (WORLD_B) or island bridge
 // (WORLD_C), written into the game configuration. The button of the chosen world shows its frame
-// (`worldButtons`, in world order; checked every frame, written on change). Locked worlds are the
+// (`worldButtons`, in world order; checked every frame, written on change), and the showroom behind
+// the garage shows that world's sky (`worlds`, one of which is active). Locked worlds are the
 // business of Custom2, which keeps their buttons from being pressed.
 #include "game/Assets/Source/UI/Base/BasePanel.h"
 
@@ -16,6 +17,7 @@ class LocationPanel : public Base::BasePanel {
 
   public:
     std::array<engine::Handle<engine::GameObject>, 3> worldButtons;
+    std::array<engine::Handle<engine::GameObject>, 3> worlds;
 
     void chooseLocationWorldA();
     void chooseLocationWorldB();
@@ -25,6 +27,8 @@ class LocationPanel : public Base::BasePanel {
         BasePanel::visitReferences(v);
         for (auto& b : worldButtons)
             v(b);
+        for (auto& w : worlds)
+            v(w);
     }
 
   protected:

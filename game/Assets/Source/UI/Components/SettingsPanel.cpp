@@ -83,10 +83,13 @@ void SettingsPanel::switchQuality() {
     changed();
 }
 
-// A step is taken while the shown volume is short of its end. The shown copy is taken afresh, so
-// two presses in one frame cannot step past the end.
+// A step is taken while the volume is more than half a step short of its end: the steps add up in
+// floats, so five lowers from 0.5 end a hair above 0 (or five rises a hair below 1), and a plain
+// "above 0" would take a sixth step to -0.1. The copy is taken afresh, so two presses in one frame
+// cannot step past the end either.
 void SettingsPanel::stepVolume(float& volume, float current, float step) {
-    if ((step > 0.0f && current < 1.0f) || (step < 0.0f && current > 0.0f)) volume += step;
+    const float margin = std::abs(step) * 0.5f;
+    if ((step > 0.0f && current < 1.0f - margin) || (step < 0.0f && current > margin)) volume += step;
     changed();
 }
 
