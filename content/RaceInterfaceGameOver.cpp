@@ -2,6 +2,7 @@
 
 #include "content/InterfaceFocus.h"
 #include "content/RaceInterfaceWidgets.h"
+#include "content/WebAddresses.h"
 
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
@@ -131,6 +132,7 @@ engine::ui::Button* addControls(GameObject* panel, GameOverPanel& p, ScenesMaste
     }
     levels->onClick.addListener<&GameOverPanel::LoadLevelScene>(&p);
     rate->onClick.addListener<&GameOverPanel::RateUs>(&p);
+    p.ratingURL = webAddresses().ratingPage;
     p.levelButton = levels->gameObject();
     p.nextLevelButton = next->gameObject();
     levels->gameObject()->setActive(false);

@@ -2,6 +2,7 @@
 
 #include "content/MenuScene.h"
 #include "content/RaceScene.h"
+#include "content/ads/AdScenes.h"
 #include "content/garage/GarageScene.h"
 #include "content/loading/LoadingScene.h"
 #include "engine/core/Scene.h"
@@ -9,12 +10,35 @@
 namespace content {
 
 void registerScenes() {
-    engine::SceneManager::registerScene("menu", buildMenu);
-    engine::SceneManager::registerScene("garage", buildGarage);
-    engine::SceneManager::registerScene("race", buildRace);
-    engine::SceneManager::registerScene("loadingMenu", buildLoadingMenu);
-    engine::SceneManager::registerScene("loadingGarage", buildLoadingGarage);
-    engine::SceneManager::registerScene("loadingRace", buildLoadingRace);
+    // Each scene makes the run's ad manager if none is there yet, however the run started.
+    engine::SceneManager::registerScene("menu", [] {
+        ads::ensureAdManager();
+        buildMenu();
+        ads::addMenuServices();
+    });
+    engine::SceneManager::registerScene("garage", [] {
+        ads::ensureAdManager();
+        buildGarage();
+        ads::addGarageServices();
+    });
+    engine::SceneManager::registerScene("race", [] {
+        ads::ensureAdManager();
+        buildRace();
+        ads::addRaceServices();
+    });
+    engine::SceneManager::registerScene("loadingMenu", [] {
+        ads::ensureAdManager();
+        buildLoadingMenu();
+        ads::addLoadingMenuAds();
+    });
+    engine::SceneManager::registerScene("loadingGarage", [] {
+        ads::ensureAdManager();
+        buildLoadingGarage();
+    });
+    engine::SceneManager::registerScene("loadingRace", [] {
+        ads::ensureAdManager();
+        buildLoadingRace();
+    });
 }
 
 std::string firstScene() {

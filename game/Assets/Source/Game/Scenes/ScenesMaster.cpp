@@ -3,6 +3,8 @@
 #include "game/Assets/Source/UI/Master/UiMaster.h"
 #include "game/Global/GameManager.h"
 
+#include "game/Laneweaver/WebPage.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/References.h"
 #include "engine/core/Scene.h"
@@ -122,7 +124,7 @@ void ScenesMaster::quitGame() {
 }
 
 void ScenesMaster::RateUs() {
-    engine::Application::openURL(RATING_URL);
+    Laneweaver::openWebPage(ratingURL);
 }
 
 void ScenesMaster::SetLevelData(int32_t missionNumber) {

@@ -6,6 +6,7 @@
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Global/GameManager.h"
+#include "game/Laneweaver/WebPage.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
@@ -159,7 +160,7 @@ void GameOverPanel::LoadLevelScene() {
 }
 
 void GameOverPanel::RateUs() {
-    engine::Application::openURL(Game::Scenes::RATING_URL);
+    Laneweaver::openWebPage(ratingURL);
 }
 
 } // namespace Assets::Source::UI::Components

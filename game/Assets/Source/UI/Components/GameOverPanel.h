@@ -16,6 +16,7 @@
 
 #include <any>
 #include <cstdint>
+#include <string>
 
 namespace Assets::Source::UI::Components {
 
@@ -63,6 +64,8 @@ class GameOverPanel : public Base::BasePanel {
     engine::Handle<engine::GameObject> levelButton;
     engine::Handle<engine::GameObject> nextLevelButton;
     bool isEntered = true;
+    // The store page RateUs opens; set by the scene from the game's web addresses.
+    std::string ratingURL;
 
     void initializePanel() override;
     // Computes and pays the results; does nothing the second time.
