@@ -68,7 +68,8 @@ Result<std::unique_ptr<Presentation>> Presentation::open(engine::Runtime& runtim
         // After a change of the window mode the pointer maps to the new drawing area at once (the
         // interface lays itself out for it every frame), and the mode is kept for the next start.
         rendering.setWindowModeObserver([&input, &rendering](bool fullscreen) {
-            input.state().setScreenSize({float(rendering.backend().width()), float(rendering.backend().height())});
+            input.state().setScreenSize(
+                {float(rendering.backend().width()), float(rendering.backend().height())});
             Laneweaver::WindowMode::remember(fullscreen);
         });
         Presentation* self = p.get();

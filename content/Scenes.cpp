@@ -3,6 +3,7 @@
 #include "content/MenuScene.h"
 #include "content/RaceScene.h"
 #include "content/ads/AdScenes.h"
+#include "content/devtools/IconStudio.h"
 #include "content/garage/GarageScene.h"
 #include "content/loading/LoadingScene.h"
 #include "engine/core/Scene.h"
@@ -39,6 +40,9 @@ void registerScenes() {
         ads::ensureAdManager();
         buildLoadingRace();
     });
+    // The developer scenes: no ads, nothing of the player's.
+    engine::SceneManager::registerScene(devtools::ICON_STUDIO, devtools::buildIconStudio);
+    engine::SceneManager::registerScene(devtools::ICON_STUDIO_MIRRORED, devtools::buildIconStudioMirrored);
 }
 
 std::string firstScene() {

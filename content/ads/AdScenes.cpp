@@ -59,10 +59,10 @@ void addLinkNotice() {
     auto* notice = root->addComponent<Laneweaver::LinkNotice>();
     GameObject* panel = dialogs::node(root, "LinkNoticePanel", {0.5f, 0}, {0, 46}, {620, 84});
     kit::addPicture(panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->raycastTarget = false;
-    dialogs::line(panel, "Message", {0.5f, 1}, {0, -10}, {580, 34}, "The page could not be opened.", 22, pal::white,
-                  TextAnchor::MIDDLE_CENTER, true);
-    dialogs::line(panel, "Hint", {0.5f, 0}, {0, 10}, {580, 28}, "Is a web browser set up on this computer?", 17,
-                  pal::muted, TextAnchor::MIDDLE_CENTER);
+    dialogs::line(panel, "Message", {0.5f, 1}, {0, -10}, {580, 34}, "The page could not be opened.", 22,
+                  pal::white, TextAnchor::MIDDLE_CENTER, true);
+    dialogs::line(panel, "Hint", {0.5f, 0}, {0, 10}, {580, 28}, "Is a web browser set up on this computer?",
+                  17, pal::muted, TextAnchor::MIDDLE_CENTER);
     panel->setActive(false);
     notice->panel = panel;
 }
@@ -82,7 +82,8 @@ void addMenuServices() {
     // Rate, a quiet control in the bottom-right corner.
     GameObject* canvas = engine::findObject("MenuCanvas");
     GameObject* scenesObject = engine::findObject("ScenesMaster");
-    auto* scenes = scenesObject ? scenesObject->getComponent<Assets::Source::Game::Scenes::ScenesMaster>() : nullptr;
+    auto* scenes =
+        scenesObject ? scenesObject->getComponent<Assets::Source::Game::Scenes::ScenesMaster>() : nullptr;
     if (!canvas || !scenes) return;
     engine::ui::Button* rate =
         dialogs::button(canvas, "MenuRateButton", {1, 0}, {-24, 20}, {190, 50}, "Rate Us", false, 20);
@@ -112,8 +113,8 @@ void addGarageServices() {
     engine::ui::Button* more =
         dialogs::button(box, "MoreGamesButton", {1, 1}, {-12, -12}, {160, 48}, "More Games", false, 19);
     more->onClick.addListener<&Custom2::MoreGames>(locks);
-    engine::ui::Button* other =
-        dialogs::button(box, "AnotherGameButton", {0.5f, 0}, {0, 12}, {332, 48}, "Play Harbour Run too", false, 19);
+    engine::ui::Button* other = dialogs::button(box, "AnotherGameButton", {0.5f, 0}, {0, 12}, {332, 48},
+                                                "Play Harbour Run too", false, 19);
     other->onClick.addListener<&Custom2::OpenAnotherGame>(locks);
 }
 

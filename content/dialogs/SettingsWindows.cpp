@@ -34,17 +34,18 @@ float rowTop(int row) {
 }
 
 void rowLabel(GameObject* panel, const char* name, const char* term, int row) {
-    line(panel, std::string(name) + "Label", {0, 1}, {LABEL_X, rowTop(row)}, {300, VALUE_SIZE.y}, term, 22, pal::white,
-         TextAnchor::MIDDLE_LEFT);
+    line(panel, std::string(name) + "Label", {0, 1}, {LABEL_X, rowTop(row)}, {300, VALUE_SIZE.y}, term, 22,
+         pal::white, TextAnchor::MIDDLE_LEFT);
 }
 
 // A value's row: "-", the bar, "+" (and what `extra` adds); returns the bar's fill.
-engine::ui::Image* stepRow(GameObject* panel, const char* name, int row, float barWidth, Button** lower, Button** raise) {
+engine::ui::Image* stepRow(GameObject* panel, const char* name, int row, float barWidth, Button** lower,
+                           Button** raise) {
     const float y = rowTop(row);
-    valueButton(panel, std::string(name) + "LowerButton", {0, 1}, {CONTROL_X, y}, STEP_SIZE, lower)->setText("-");
-    engine::ui::Image* fill =
-        kit::addBar(panel, std::string(name) + "Bar", {0, 1}, {CONTROL_X + STEP_SIZE.x + 12, y - 14}, {barWidth, 18},
-                    pal::green);
+    valueButton(panel, std::string(name) + "LowerButton", {0, 1}, {CONTROL_X, y}, STEP_SIZE, lower)
+        ->setText("-");
+    engine::ui::Image* fill = kit::addBar(panel, std::string(name) + "Bar", {0, 1},
+                                          {CONTROL_X + STEP_SIZE.x + 12, y - 14}, {barWidth, 18}, pal::green);
     valueButton(panel, std::string(name) + "RiseButton", {0, 1}, {CONTROL_X + STEP_SIZE.x + 24 + barWidth, y},
                 STEP_SIZE, raise)
         ->setText("+");
@@ -94,8 +95,10 @@ Window buildLanguageWindow(ChangeLanguage** component, Window* notSupported) {
         const char* name;
         const char* caption;
     };
-    constexpr std::array<Language, 4> languages{
-        {{"English", "English"}, {"German", "Deutsch"}, {"French", "Fran\u00e7ais"}, {"Spanish", "Espa\u00f1ol"}}};
+    constexpr std::array<Language, 4> languages{{{"English", "English"},
+                                                 {"German", "Deutsch"},
+                                                 {"French", "Fran\u00e7ais"},
+                                                 {"Spanish", "Espa\u00f1ol"}}};
     std::vector<Button*> buttons;
     for (std::size_t i = 0; i < languages.size(); ++i) {
         const glm::vec2 at{(float(i % 2) - 0.5f) * 320.0f, -100.0f - 90.0f * float(i / 2)};
@@ -138,8 +141,9 @@ SettingsWindows buildSettingsWindows() {
     panel->windowModeButtonText =
         valueButton(p, "SettingsWindowButton", {0, 1}, {CONTROL_X, rowTop(2)}, VALUE_SIZE, &windowMode);
     windowMode->onClick.addListener<&SettingsPanel::switchWindowMode>(panel);
-    kit::addLabel(node(p, "WindowKeyHint", {0, 1}, {CONTROL_X + VALUE_SIZE.x + 16, rowTop(2)}, {120, VALUE_SIZE.y}),
-                  "F11", 18, pal::muted, TextAnchor::MIDDLE_LEFT);
+    kit::addLabel(
+        node(p, "WindowKeyHint", {0, 1}, {CONTROL_X + VALUE_SIZE.x + 16, rowTop(2)}, {120, VALUE_SIZE.y}),
+        "F11", 18, pal::muted, TextAnchor::MIDDLE_LEFT);
 
     Button *musicLower = nullptr, *musicRise = nullptr, *fxLower = nullptr, *fxRise = nullptr;
     rowLabel(p, "Music", "Music", 3);
@@ -157,24 +161,26 @@ SettingsWindows buildSettingsWindows() {
     tiltLower->onClick.addListener<&SettingsPanel::TiltSensitivityLower>(panel);
     tiltRise->onClick.addListener<&SettingsPanel::TiltSensitivityRise>(panel);
     // The figure after "+"; the shorter bar leaves it and the recentre button room.
-    panel->tiltSensitivityText =
-        kit::addLabel(node(p, "TiltValue", {0, 1}, {CONTROL_X + STEP_SIZE.x + 24 + 150 + STEP_SIZE.x + 12, rowTop(5)},
-                           {64, VALUE_SIZE.y}),
-                      "", 20, pal::white, TextAnchor::MIDDLE_LEFT, true);
-    Button* recentre = button(p, "RecentreTiltButton", {1, 1}, {-48, rowTop(5)}, {150, VALUE_SIZE.y}, "Recentre",
-                              false, 19);
+    panel->tiltSensitivityText = kit::addLabel(
+        node(p, "TiltValue", {0, 1}, {CONTROL_X + STEP_SIZE.x + 24 + 150 + STEP_SIZE.x + 12, rowTop(5)},
+             {64, VALUE_SIZE.y}),
+        "", 20, pal::white, TextAnchor::MIDDLE_LEFT, true);
+    Button* recentre =
+        button(p, "RecentreTiltButton", {1, 1}, {-48, rowTop(5)}, {150, VALUE_SIZE.y}, "Recentre", false, 19);
     recentre->onClick.addListener<&SettingsPanel::RecentreTilt>(panel);
 
     rowLabel(p, "Language", "Language", 6);
-    Button* language =
-        button(p, "SettingsLanguageButton", {0, 1}, {CONTROL_X, rowTop(6)}, VALUE_SIZE, "This language", false);
+    Button* language = button(p, "SettingsLanguageButton", {0, 1}, {CONTROL_X, rowTop(6)}, VALUE_SIZE,
+                              "This language", false);
     rowLabel(p, "Keys", "Keys", 7);
-    Button* keys = button(p, "SettingsKeysButton", {0, 1}, {CONTROL_X, rowTop(7)}, VALUE_SIZE, "Change keys", false);
+    Button* keys =
+        button(p, "SettingsKeysButton", {0, 1}, {CONTROL_X, rowTop(7)}, VALUE_SIZE, "Change keys", false);
     // The ads that come unasked (banner, interstitials); a rewarded video plays when asked for.
     rowLabel(p, "Ads", "Ads", 8);
     Button* ads = nullptr;
     auto* adsSetting = w.root->addComponent<Laneweaver::AdsSetting>();
-    adsSetting->valueText = valueButton(p, "SettingsAdsButton", {0, 1}, {CONTROL_X, rowTop(8)}, VALUE_SIZE, &ads);
+    adsSetting->valueText =
+        valueButton(p, "SettingsAdsButton", {0, 1}, {CONTROL_X, rowTop(8)}, VALUE_SIZE, &ads);
     ads->onClick.addListener<&Laneweaver::AdsSetting::toggle>(adsSetting);
     Button* close = closeButton(w, "SettingsCloseButton", {0.5f, 0}, {0, 20}, {260, 60}, "Close", true);
 
@@ -188,8 +194,8 @@ SettingsWindows buildSettingsWindows() {
         if (keysRoot) keysRoot->setActive(true);
     });
     finish(w,
-           {controls, quality, windowMode, musicLower, musicRise, fxLower, fxRise, tiltLower, tiltRise, recentre, language,
-            keys, ads, close},
+           {controls, quality, windowMode, musicLower, musicRise, fxLower, fxRise, tiltLower, tiltRise,
+            recentre, language, keys, ads, close},
            close, controls);
     return out;
 }

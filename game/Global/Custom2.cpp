@@ -46,7 +46,8 @@ void Custom2::start() {
         engine::Prefs::setInt(FIRST_TIME_KEY, FLAG_SET);
         if (engine::GameObject* dialog = languageSelection.get()) dialog->setActive(true);
     }
-    if (engine::Prefs::getInt(UNLOCKED_LEVELS_KEY) >= ENDLESS_MISSIONS) open(endlessModeButton, lockEndlessMode);
+    if (engine::Prefs::getInt(UNLOCKED_LEVELS_KEY) >= ENDLESS_MISSIONS)
+        open(endlessModeButton, lockEndlessMode);
     if (flagSet(DESERT_KEY)) open(desertMapButton, desertLockButton);
     if (flagSet(BRIDGE_KEY)) open(isLandMapButton, islandLockButton);
     if (GameManager::Instance().isForLevel) {
