@@ -6,38 +6,51 @@
 #include "content/devtools/IconStudio.h"
 #include "content/garage/GarageScene.h"
 #include "content/loading/LoadingScene.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+
+#include <string>
 
 namespace content {
 
+namespace {
+
+// Every scene of the game's flow: the line that marks its start in the log (what follows happened
+// in it), and the run's ad manager if none is there yet, however the run started.
+void sceneStarts(const char* name) {
+    engine::Log::info(std::string("Scene '") + name + "'");
+    ads::ensureAdManager();
+}
+
+} // namespace
+
 void registerScenes() {
-    // Each scene makes the run's ad manager if none is there yet, however the run started.
     engine::SceneManager::registerScene("menu", [] {
-        ads::ensureAdManager();
+        sceneStarts("menu");
         buildMenu();
         ads::addMenuServices();
     });
     engine::SceneManager::registerScene("garage", [] {
-        ads::ensureAdManager();
+        sceneStarts("garage");
         buildGarage();
         ads::addGarageServices();
     });
     engine::SceneManager::registerScene("race", [] {
-        ads::ensureAdManager();
+        sceneStarts("race");
         buildRace();
         ads::addRaceServices();
     });
     engine::SceneManager::registerScene("loadingMenu", [] {
-        ads::ensureAdManager();
+        sceneStarts("loadingMenu");
         buildLoadingMenu();
         ads::addLoadingMenuAds();
     });
     engine::SceneManager::registerScene("loadingGarage", [] {
-        ads::ensureAdManager();
+        sceneStarts("loadingGarage");
         buildLoadingGarage();
     });
     engine::SceneManager::registerScene("loadingRace", [] {
-        ads::ensureAdManager();
+        sceneStarts("loadingRace");
         buildLoadingRace();
     });
     // The developer scenes: no ads, nothing of the player's.

@@ -3,6 +3,7 @@
 
 #include "game/Global/MDownload.h"
 
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 
 #include <gmock/gmock.h>
@@ -135,9 +136,11 @@ TEST_F(VersionCheck, NoServerOrASlowOneHoldsNothingUp) {
     log.clear();
     MDownload* d = check(server.url("/slow.json"));
     d->requestOptions.timeout = 300ms;
-    const auto before = std::chrono::steady_clock::now();
+    const std::int64_t frame = engine::Time::frameCount();
     step(3);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 250ms); // the frames ran while it waited
+    // The frames went on while it waited.
+    EXPECT_EQ(engine::Time::frameCount(), frame + 3);
+    EXPECT_EQ(log.countContaining(LogLevel::WARNING, "Version check: "), 0u);
     ASSERT_TRUE(stepUntilLogged("Version check: ", LogLevel::WARNING));
     EXPECT_EQ(decisions(), 0u);
 }
