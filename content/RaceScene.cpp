@@ -137,7 +137,8 @@ void buildRace() {
     addEnvironment();
     buildTraffic(*tiles->gameObject()->scene());
     // Desktop players: a window that loses the focus pauses the race; R or the pad's Back levels the tilt.
-    engine::GameObject::create("PauseOnFocusLoss")->addComponent<Laneweaver::PauseOnFocusLoss>()->race = screen.master;
+    engine::GameObject::create("PauseOnFocusLoss")->addComponent<Laneweaver::PauseOnFocusLoss>()->race =
+        screen.master;
     engine::GameObject::create("TiltRecentre")->addComponent<Laneweaver::TiltRecentre>();
     auto* reporter = engine::GameObject::create("RaceReporter")->addComponent<RaceReporter>();
     reporter->gameOverPanel = screen.gameOverPanel;

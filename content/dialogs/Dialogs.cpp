@@ -8,7 +8,8 @@ namespace kit = engine::windows;
 using engine::GameObject;
 using engine::ui::TextAnchor;
 
-GameObject* node(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+GameObject* node(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
+                 glm::vec2 size) {
     return engine::ui::createUi(parent, name, anchor, position, size);
 }
 
@@ -29,8 +30,8 @@ Window window(std::string_view name, glm::vec2 size, int sortingOrder, std::stri
 
 engine::ui::Button* button(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, std::string term, bool primary, int fontSize) {
-    return kit::addButton(parent, name, anchor, position, size, primary ? pal::green : pal::slate, std::move(term),
-                          fontSize);
+    return kit::addButton(parent, name, anchor, position, size, primary ? pal::green : pal::slate,
+                          std::move(term), fontSize);
 }
 
 engine::ui::Text* valueButton(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
@@ -40,8 +41,8 @@ engine::ui::Text* valueButton(GameObject* parent, std::string_view name, glm::ve
     auto* b = g->addComponent<engine::ui::Button>();
     b->colors.fadeDuration = 0.05f;
     if (made) *made = b;
-    return kit::addLabel(engine::ui::createStretched(g, "Label"), "", 22, pal::white, TextAnchor::MIDDLE_CENTER,
-                         true);
+    return kit::addLabel(engine::ui::createStretched(g, "Label"), "", 22, pal::white,
+                         TextAnchor::MIDDLE_CENTER, true);
 }
 
 engine::ui::Button* closeButton(const Window& w, std::string_view name, glm::vec2 anchor, glm::vec2 position,
@@ -64,15 +65,17 @@ void finish(const Window& w, std::initializer_list<engine::ui::Button*> controls
 engine::ui::Text* line(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
                        glm::vec2 size, std::string term, int fontSize, glm::vec4 color, TextAnchor alignment,
                        bool bold) {
-    return kit::addTerm(node(parent, name, anchor, position, size), std::move(term), fontSize, color, alignment,
-                        bold);
+    return kit::addTerm(node(parent, name, anchor, position, size), std::move(term), fontSize, color,
+                        alignment, bold);
 }
 
 Window messageWindow(std::string_view name, std::string message, int sortingOrder, std::string title) {
     const bool titled = !title.empty();
     Window w = window(name, {620, 280}, sortingOrder, std::move(title));
-    line(w.panel, "Message", {0.5f, 1}, {0, titled ? -80.0f : -50.0f}, {560, 90}, std::move(message), 24, pal::white);
-    engine::ui::Button* ok = closeButton(w, std::string(name) + "OkButton", {0.5f, 0}, {0, 28}, {220, 62}, "OK", true);
+    line(w.panel, "Message", {0.5f, 1}, {0, titled ? -80.0f : -50.0f}, {560, 90}, std::move(message), 24,
+         pal::white);
+    engine::ui::Button* ok =
+        closeButton(w, std::string(name) + "OkButton", {0.5f, 0}, {0, 28}, {220, 62}, "OK", true);
     finish(w, {ok}, ok, ok);
     return w;
 }

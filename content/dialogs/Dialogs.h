@@ -31,14 +31,15 @@ struct Window {
 // An inactive window named `name` with its panel of `size` and the title term `title` at the top.
 Window window(std::string_view name, glm::vec2 size, int sortingOrder, std::string title);
 // A rectangle in `parent` anchored and pivoted at `anchor`, `position` from that point.
-engine::GameObject* node(engine::GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
-                         glm::vec2 size);
+engine::GameObject* node(engine::GameObject* parent, std::string_view name, glm::vec2 anchor,
+                         glm::vec2 position, glm::vec2 size);
 // A button of the window's look; `primary` ones are green.
-engine::ui::Button* button(engine::GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
-                           glm::vec2 size, std::string term, bool primary, int fontSize = 22);
+engine::ui::Button* button(engine::GameObject* parent, std::string_view name, glm::vec2 anchor,
+                           glm::vec2 position, glm::vec2 size, std::string term, bool primary,
+                           int fontSize = 22);
 // A button whose caption the game writes (a setting's value); returns the caption's text.
-engine::ui::Text* valueButton(engine::GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
-                              glm::vec2 size, engine::ui::Button** made = nullptr);
+engine::ui::Text* valueButton(engine::GameObject* parent, std::string_view name, glm::vec2 anchor,
+                              glm::vec2 position, glm::vec2 size, engine::ui::Button** made = nullptr);
 // A button that closes `w` (deactivates its root).
 engine::ui::Button* closeButton(const Window& w, std::string_view name, glm::vec2 anchor, glm::vec2 position,
                                 glm::vec2 size, std::string term, bool primary);
@@ -47,9 +48,10 @@ engine::ui::Button* closeButton(const Window& w, std::string_view name, glm::vec
 void finish(const Window& w, std::initializer_list<engine::ui::Button*> controls, engine::ui::Button* wayOut,
             engine::ui::Button* first);
 // A line of text (a term) in the panel.
-engine::ui::Text* line(engine::GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
-                       glm::vec2 size, std::string term, int fontSize, glm::vec4 color,
-                       engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MIDDLE_CENTER, bool bold = false);
+engine::ui::Text* line(engine::GameObject* parent, std::string_view name, glm::vec2 anchor,
+                       glm::vec2 position, glm::vec2 size, std::string term, int fontSize, glm::vec4 color,
+                       engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MIDDLE_CENTER,
+                       bool bold = false);
 
 // A window with one message and an OK button (a video that cannot be shown, a language missing).
 Window messageWindow(std::string_view name, std::string message, int sortingOrder, std::string title = "");

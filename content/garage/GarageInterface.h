@@ -1,7 +1,7 @@
 #pragma once
 // The garage screen: the car's name at the top, the cash with the coin top right (the top-left
-// corner is left to the ad banner); the specification bars and the upgrade buttons down the left; the wheel packs and
-// paints, behind two tabs, down the right; and along the bottom the previous / next car arrows
+// corner is left to the ad banner); the specification bars and the upgrade buttons down the left; the wheel
+// packs and paints, behind two tabs, down the right; and along the bottom the previous / next car arrows
 // round the one primary action (Drive, or Buy for an item not owned yet, or Buy for a locked
 // car), with the way back to the title in the corner at its left and the settings at its right.
 // The middle is left to the car. Drive opens the race's set-up (content/garage/GarageRaceSetup.h).
@@ -16,6 +16,7 @@ class UiMaster;
 namespace content::garage {
 
 // `worlds`: the showroom's skies, in world order, which the race's set-up switches as the world is chosen.
-Assets::Source::UI::Master::UiMaster* buildGarageInterface(const std::array<engine::GameObject*, 3>& worlds = {});
+Assets::Source::UI::Master::UiMaster*
+buildGarageInterface(const std::array<engine::GameObject*, 3>& worlds = {});
 
 } // namespace content::garage

@@ -57,8 +57,8 @@ GameObject* box(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec
 }
 
 void header(GameObject* parent, const char* term, float y) {
-    kit::addTerm(node(parent, (std::string(term) + "Header").c_str(), {0.5f, 1}, {0, y}, {INNER, 32}), term, 22,
-                 pal::white, TextAnchor::MIDDLE_LEFT, true);
+    kit::addTerm(node(parent, (std::string(term) + "Header").c_str(), {0.5f, 1}, {0, y}, {INNER, 32}), term,
+                 22, pal::white, TextAnchor::MIDDLE_LEFT, true);
 }
 
 // A choice button with the frame that marks it chosen (Laneweaver::markChoice shows it).
@@ -99,7 +99,8 @@ std::vector<Button*> addGameType(GameObject* page) {
     };
     for (std::size_t i = 0; i < 2; ++i) {
         const Road& r = roads[i];
-        Button* b = choice(left, r.name, {0, -56 - 88.0f * float(i)}, {INNER, 76}, r.term, TextAnchor::UPPER_CENTER);
+        Button* b =
+            choice(left, r.name, {0, -56 - 88.0f * float(i)}, {INNER, 76}, r.term, TextAnchor::UPPER_CENTER);
         GameObject* g = b->gameObject();
         inset(g->transform()->find("Label"), {0, 0, 8, 0});
         kit::addTerm(node(g, "BestLabel", {0.5f, 0}, {-74, 8}, {140, 26}), "Best Score", 16, pal::muted,
@@ -120,7 +121,8 @@ std::vector<Button*> addGameType(GameObject* page) {
 // endless race is open from the start: with the lock the scene could give it until nine career
 // missions are won, a new player would find the one mode there is locked (Custom2 still lifts that
 // lock at nine missions if a scene sets it).
-void addModes(GameObject* page, Custom2& locks, Laneweaver::GaragePages& pages, std::vector<Button*>& controls) {
+void addModes(GameObject* page, Custom2& locks, Laneweaver::GaragePages& pages,
+              std::vector<Button*>& controls) {
     GameObject* left = page->transform()->find("GameTypeBox")->gameObject();
     header(left, "Mode", -236);
     Button* endless = choice(left, "EndlessButton", {-82, -272}, {148, 50}, "Endless");
@@ -138,7 +140,8 @@ void addModes(GameObject* page, Custom2& locks, Laneweaver::GaragePages& pages, 
 }
 
 // The worlds; the desert and the island wait behind a lock that a rewarded video lifts.
-std::vector<Button*> addLocations(GameObject* page, Custom2& locks, const std::array<GameObject*, 3>& worlds) {
+std::vector<Button*> addLocations(GameObject* page, Custom2& locks,
+                                  const std::array<GameObject*, 3>& worlds) {
     GameObject* right = box(page, "LocationBox", {1, 1}, {-24, -100}, {COLUMN, 340});
     auto* panel = right->addComponent<LocationPanel>();
     panel->panelType = Assets::Source::UI::Base::PANEL_TYPE::MISC;
@@ -176,12 +179,14 @@ std::vector<Button*> addLocations(GameObject* page, Custom2& locks, const std::a
         GameObject* lock = node(g, w.lockName, {0.5f, 0.5f}, {0, 0}, {INNER, 78});
         kit::addPicture(lock, "ui_button", LOCKED_FACE, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
         auto* unlock = lock->addComponent<Button>();
-        kit::addPicture(node(lock, "Lock", {0, 0.5f}, {14, 0}, {30, 30}), "icon_lock", pal::red)->raycastTarget = false;
+        kit::addPicture(node(lock, "Lock", {0, 0.5f}, {14, 0}, {30, 30}), "icon_lock", pal::red)
+            ->raycastTarget = false;
         kit::addTerm(node(lock, "World", {0, 1}, {56, -8}, {240, 30}), looks[i].term, 20, pal::muted,
                      TextAnchor::MIDDLE_LEFT, true);
-        kit::addPicture(node(lock, "Play", {0, 0}, {56, 12}, {20, 20}), "icon_play", pal::green)->raycastTarget = false;
-        kit::addTerm(node(lock, "Offer", {0, 0}, {82, 8}, {220, 28}), "Watch a video to unlock", 14, pal::white,
-                     TextAnchor::MIDDLE_LEFT);
+        kit::addPicture(node(lock, "Play", {0, 0}, {56, 12}, {20, 20}), "icon_play", pal::green)
+            ->raycastTarget = false;
+        kit::addTerm(node(lock, "Offer", {0, 0}, {82, 8}, {220, 28}), "Watch a video to unlock", 14,
+                     pal::white, TextAnchor::MIDDLE_LEFT);
         if (i == 1) {
             unlock->onClick.addListener<&Custom2::UnLockDesertHighway>(&locks);
             locks.desertMapButton = b;
@@ -200,10 +205,12 @@ std::vector<Button*> addLocations(GameObject* page, Custom2& locks, const std::a
 // Back to the garage page, and the race.
 std::pair<Button*, Button*> addRaceBar(GameObject* page, UiMaster& ui, Laneweaver::GaragePages& pages) {
     GameObject* bar = node(page, "RaceBar", {0.5f, 0}, {0, 22}, {780, 92});
-    Button* back = kit::addButton(bar, "RaceBackButton", {0, 0.5f}, {0, 0}, {170, 88}, pal::slate, "Back", 24);
+    Button* back =
+        kit::addButton(bar, "RaceBackButton", {0, 0.5f}, {0, 0}, {170, 88}, pal::slate, "Back", 24);
     setGarageColors(back->gameObject());
     back->onClick.addListener<&Laneweaver::GaragePages::openGarage>(&pages);
-    Button* race = kit::addButton(bar, "RaceButton", {0.5f, 0.5f}, {0, 0}, {420, 88}, pal::green, "Start", 40);
+    Button* race =
+        kit::addButton(bar, "RaceButton", {0.5f, 0.5f}, {0, 0}, {420, 88}, pal::green, "Start", 40);
     setGarageColors(race->gameObject());
     race->onClick.addListener<&UiMaster::driveSelectedCar>(&ui);
     return {back, race};
@@ -212,7 +219,8 @@ std::pair<Button*, Button*> addRaceBar(GameObject* page, UiMaster& ui, Laneweave
 GameObject* addLevelSelection(GameObject* canvas, Laneweaver::GaragePages& pages, Button** first) {
     GameObject* levels = box(canvas, "LevelSelectionPanel", {0.5f, 0.5f}, {0, -20}, {700, 440});
     header(levels, "Career", -18);
-    Button* back = kit::addButton(levels, "LevelsBackButton", {0.5f, 0}, {0, 24}, {220, 62}, pal::slate, "Back", 24);
+    Button* back =
+        kit::addButton(levels, "LevelsBackButton", {0.5f, 0}, {0, 24}, {220, 62}, pal::slate, "Back", 24);
     back->onClick.addListener<&Laneweaver::GaragePages::leaveLevelSelection>(&pages);
     back->gameObject()->addComponent<kit::CancelClicks>()->button = back;
     levels->setActive(false);
@@ -222,8 +230,8 @@ GameObject* addLevelSelection(GameObject* canvas, Laneweaver::GaragePages& pages
 
 // The second car's other way in: a rewarded video, offered under the car while it is shown locked.
 void addCarVideo(GameObject* garagePage, UiMaster& ui) {
-    Button* video = kit::addButton(garagePage, "UnlockCarVideoButton", {0.5f, 0}, {0, 124}, {420, 48}, OFFER_FACE,
-                                   "Watch a video to unlock", 18);
+    Button* video = kit::addButton(garagePage, "UnlockCarVideoButton", {0.5f, 0}, {0, 124}, {420, 48},
+                                   OFFER_FACE, "Watch a video to unlock", 18);
     setGarageColors(video->gameObject());
     inset(video->gameObject()->transform()->find("Label"), {40, 0, 0, 0});
     kit::addPicture(node(video->gameObject(), "Play", {0, 0.5f}, {18, 0}, {26, 26}), "icon_play", pal::green)
@@ -236,9 +244,11 @@ void addCarVideo(GameObject* garagePage, UiMaster& ui) {
 void addWindows(GameObject* canvas, UiMaster& ui, Custom2& locks) {
     const dialogs::SettingsWindows settings = dialogs::buildSettingsWindows();
     // Bottom right, beside the bar of either page (the top-left corner is the ad banner's).
-    Button* gear = kit::addButton(canvas, "GarageSettingsButton", {1, 0}, {-24, 24}, {110, 88}, pal::slate, "", 20);
+    Button* gear =
+        kit::addButton(canvas, "GarageSettingsButton", {1, 0}, {-24, 24}, {110, 88}, pal::slate, "", 20);
     setGarageColors(gear->gameObject());
-    kit::addPicture(node(gear->gameObject(), "Gear", {0.5f, 0.5f}, {0, 0}, {44, 44}), "icon_settings", pal::white)
+    kit::addPicture(node(gear->gameObject(), "Gear", {0.5f, 0.5f}, {0, 0}, {44, 44}), "icon_settings",
+                    pal::white)
         ->raycastTarget = false;
     engine::Handle<GameObject> window(settings.settings.root);
     gear->onClick.addListener([window] {
@@ -253,8 +263,8 @@ void addWindows(GameObject* canvas, UiMaster& ui, Custom2& locks) {
     privacy.accept->onClick.addListener<&UiMaster::AcceptPrivacy>(&ui);
 
     const dialogs::Window unavailable =
-        dialogs::messageWindow("VideoUnavailableWindow", "Please try again later.", dialogs::WINDOW_ORDER + 30,
-                               "Video not available");
+        dialogs::messageWindow("VideoUnavailableWindow", "Please try again later.",
+                               dialogs::WINDOW_ORDER + 30, "Video not available");
     locks.videoAdNotAvialableDialog = unavailable.root;
     ui.videoAdNotAvailableDialog = unavailable.root;
 }

@@ -26,7 +26,8 @@ namespace content::garage {
 
 // `worlds`: the showroom's skies in world order (the location choice shows its world's).
 void buildRaceSetup(engine::GameObject* canvas, engine::GameObject* garagePage,
-                    Assets::Source::UI::Master::UiMaster& ui, Assets::Source::UI::Components::ControlPanel& control,
+                    Assets::Source::UI::Master::UiMaster& ui,
+                    Assets::Source::UI::Components::ControlPanel& control,
                     const std::array<engine::GameObject*, 3>& worlds);
 
 } // namespace content::garage

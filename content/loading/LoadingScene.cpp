@@ -70,7 +70,8 @@ void addWorld(GameObject* canvas, WORLD_TYPE world) {
         const float t0 = float(i) / SKY_BANDS, t1 = float(i + 1) / SKY_BANDS;
         // Eased toward the horizon, as the sky brightens near it.
         const glm::vec3 c = glm::mix(horizon, zenith, std::pow((t0 + t1) * 0.5f, 0.7f));
-        band(canvas, "Sky", HORIZON + (1 - HORIZON) * t0, HORIZON + (1 - HORIZON) * t1 + 0.002f, glm::vec4(c, 1));
+        band(canvas, "Sky", HORIZON + (1 - HORIZON) * t0, HORIZON + (1 - HORIZON) * t1 + 0.002f,
+             glm::vec4(c, 1));
     }
     band(canvas, "Ground", 0, HORIZON + 0.002f, look.floor * glm::vec4(0.7f, 0.7f, 0.7f, 1.0f));
     // The skyline stands on the horizon, darker than the sky behind it.
@@ -105,8 +106,8 @@ void addTexts(GameObject* canvas, LOADING_TARGET target, WORLD_TYPE world) {
     // The spinner at the left, what loads beside it and "Loading..." under that, the tip below.
     GameObject* panel = node(canvas, "LoadingPanel", {0.5f, 0}, {0, 36}, {1040, 170});
     kit::addPicture(panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
-    kit::addTerm(node(panel, "Target", {0, 1}, {150, -20}, {700, 44}), what, 30, pal::white, TextAnchor::MIDDLE_LEFT,
-                 true);
+    kit::addTerm(node(panel, "Target", {0, 1}, {150, -20}, {700, 44}), what, 30, pal::white,
+                 TextAnchor::MIDDLE_LEFT, true);
     kit::addTerm(node(panel, "Loading", {0, 1}, {150, -62}, {700, 28}), "Loading...", 20, pal::muted,
                  TextAnchor::MIDDLE_LEFT);
     kit::addTerm(node(panel, "Tip", {0, 0}, {150, 18}, {860, 52}), TIPS[nextTip()], 18, pal::white,

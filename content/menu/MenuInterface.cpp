@@ -39,17 +39,18 @@ void addPanel(GameObject* canvas, MenuPanel& menu) {
 
     // Play, the primary action: a race at once. The garage, where the car, road and world are
     // chosen, and the settings below it.
-    engine::ui::Button* drive = kit::addButton(panel, "DriveButton", {0.5f, 1}, {0, -100}, {INNER_WIDTH, 84},
-                                               pal::green, "Play", 38);
+    engine::ui::Button* drive =
+        kit::addButton(panel, "DriveButton", {0.5f, 1}, {0, -100}, {INNER_WIDTH, 84}, pal::green, "Play", 38);
     drive->onClick.addListener<&MenuPanel::drive>(&menu);
     menu.driveButton = drive;
-    engine::ui::Button* garage = kit::addButton(panel, "GarageButton", {0.5f, 1}, {0, -200}, {INNER_WIDTH, 62},
-                                                pal::slate, "Garage", 26);
+    engine::ui::Button* garage = kit::addButton(panel, "GarageButton", {0.5f, 1}, {0, -200},
+                                                {INNER_WIDTH, 62}, pal::slate, "Garage", 26);
     garage->onClick.addListener<&MenuPanel::openGarage>(&menu);
     menu.garageButton = garage;
     engine::ui::Button* settings = kit::addButton(panel, "SettingsButton", {0.5f, 1}, {0, -276},
                                                   {INNER_WIDTH, 62}, pal::slate, "Settings", 26);
-    kit::addPicture(node(settings->gameObject(), "Gear", {0, 0.5f}, {22, 0}, {34, 34}), "icon_settings", pal::white)
+    kit::addPicture(node(settings->gameObject(), "Gear", {0, 0.5f}, {22, 0}, {34, 34}), "icon_settings",
+                    pal::white)
         ->raycastTarget = false;
     settings->onClick.addListener<&MenuPanel::openSettings>(&menu);
     menu.settingsButton = settings;
@@ -125,7 +126,8 @@ MenuPanel* buildMenuInterface(const ShowroomParts&) {
     GameObject* canvas = GameObject::createUi("MenuCanvas");
     canvas->addComponent<engine::ui::Canvas>();
     auto* menu = canvas->addComponent<MenuPanel>();
-    menu->scenes = GameObject::create("ScenesMaster")->addComponent<Assets::Source::Game::Scenes::ScenesMaster>();
+    menu->scenes =
+        GameObject::create("ScenesMaster")->addComponent<Assets::Source::Game::Scenes::ScenesMaster>();
     addPanel(canvas, *menu);
     addCash(canvas, *menu);
     kit::addTerm(node(canvas, "Help", {0.5f, 0}, {0, 14}, {900, 26}),

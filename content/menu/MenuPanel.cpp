@@ -113,7 +113,8 @@ void MenuPanel::refreshTexts() {
     const GameDataContainer* data = GameDataContainer::instance;
     if (!profile) return;
     // In another language every text is written again.
-    if (const std::uint64_t language = engine::localization::service().languageChanges(); language != _shownLanguage) {
+    if (const std::uint64_t language = engine::localization::service().languageChanges();
+        language != _shownLanguage) {
         _shownLanguage = language;
         _shownCash = _shownBest = _shownNextPrice = -1;
     }

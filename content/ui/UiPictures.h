@@ -1,8 +1,9 @@
 #pragma once
 // The interface's pictures, made by code: panel and button faces (nine-slice), plain shapes,
 // symbols (lock, coin, upgrades, pedals, arrows, pause, play, camera, horn, check, close, settings)
-// the three worlds' skylines for the loading screens and one icon per wheel pack. They are packed into one atlas and looked up by name; the names the
-// container assets use ("icon_upgrade_speed", "icon_wheels_turbine", ...) are among them.
+// the three worlds' skylines for the loading screens and one icon per wheel pack. They are packed into one
+// atlas and looked up by name; the names the container assets use ("icon_upgrade_speed",
+// "icon_wheels_turbine", ...) are among them.
 //
 // At start (or before a scene shows its interface):
 //     auto& interface = engine::Runtime::current().service<engine::ui::Interface>();

@@ -34,25 +34,26 @@ struct Tower {
     float x, width, height;
 };
 constexpr std::array<Tower, 12> kTowers{{{0, 46, 70},
-                                            {40, 38, 104},
-                                            {84, 52, 86},
-                                            {140, 34, 118},
-                                            {178, 60, 64},
-                                            {236, 44, 96},
-                                            {284, 30, 122},
-                                            {318, 56, 78},
-                                            {378, 40, 108},
-                                            {420, 50, 70},
-                                            {466, 46, 94},
-                                            {506, 6, 50}}};
+                                         {40, 38, 104},
+                                         {84, 52, 86},
+                                         {140, 34, 118},
+                                         {178, 60, 64},
+                                         {236, 44, 96},
+                                         {284, 30, 122},
+                                         {318, 56, 78},
+                                         {378, 40, 108},
+                                         {420, 50, 70},
+                                         {466, 46, 94},
+                                         {506, 6, 50}}};
 
 } // namespace
 
 Image worldCity() {
     Painter p(kWidth, kHeight);
     for (const Tower& t : kTowers)
-        p.fill(sdf::roundedBox({t.x + t.width / 2, kHeight - t.height / 2}, {t.width / 2, t.height / 2}, 1.5f),
-               kWhite);
+        p.fill(
+            sdf::roundedBox({t.x + t.width / 2, kHeight - t.height / 2}, {t.width / 2, t.height / 2}, 1.5f),
+            kWhite);
     // Masts on the tallest blocks.
     p.fill(sdf::segment({157, float(kHeight - 118)}, {157, 2}, 3), kWhite);
     p.fill(sdf::segment({299, float(kHeight - 122)}, {299, 0}, 3), kWhite);
@@ -69,7 +70,8 @@ Image worldCityWindows() {
         if (t.width < 20) continue;
         for (float y = kHeight - t.height + 8; y < kHeight - 8; y += 9)
             for (float x = t.x + 6; x + 4 < t.x + t.width - 4; x += 8)
-                if ((++n * 7919) % 13 < 6) p.fill(sdf::roundedBox({x + 2, y + 2.5f}, {2, 2.5f}, 0.5f), kWhite);
+                if ((++n * 7919) % 13 < 6)
+                    p.fill(sdf::roundedBox({x + 2, y + 2.5f}, {2, 2.5f}, 0.5f), kWhite);
     }
     return p.finish();
 }
@@ -120,8 +122,8 @@ Image worldBridge() {
     p.fill(sdf::circle({462, 152}, 34), kWhite);
     p.fill(sdf::segment({460, 122}, {466, 96}, 4), kWhite);
     p.fill(sdf::segment({466, 96}, {474, 70}, 4), kWhite);
-    for (glm::vec2 tip : {glm::vec2{446, 78}, glm::vec2{450, 64}, glm::vec2{494, 66}, glm::vec2{500, 80},
-                          glm::vec2{474, 56}})
+    for (glm::vec2 tip :
+         {glm::vec2{446, 78}, glm::vec2{450, 64}, glm::vec2{494, 66}, glm::vec2{500, 80}, glm::vec2{474, 56}})
         p.fill(sdf::segment({474, 70}, tip, 5), kWhite);
     return p.finish();
 }

@@ -9,10 +9,9 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, actionCount> actionNames{
-    "GAS",     "BRAKE",    "STEER_LEFT", "STEER_RIGHT", "HORN",       "PAUSE",
-    "CAMERA",  "WHEELIE",  "TILT_LEFT",  "TILT_RIGHT",  "UI_UP",      "UI_DOWN",
-    "UI_LEFT", "UI_RIGHT", "UI_SUBMIT",  "UI_CANCEL",   "SCREENSHOT", "FULLSCREEN",
-    "RECENTRE_TILT"};
+    "GAS",       "BRAKE",     "STEER_LEFT", "STEER_RIGHT", "HORN",         "PAUSE",   "CAMERA",
+    "WHEELIE",   "TILT_LEFT", "TILT_RIGHT", "UI_UP",       "UI_DOWN",      "UI_LEFT", "UI_RIGHT",
+    "UI_SUBMIT", "UI_CANCEL", "SCREENSHOT", "FULLSCREEN",  "RECENTRE_TILT"};
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))

@@ -47,8 +47,9 @@ class Bindings {
   public:
     static constexpr int maxControlsPerAction = 8;
 
-    // The default table: arrows/WASD drive, Esc or P pauses, arrows/Enter/Esc run the interface; on
-    // a pad the triggers drive, the left stick steers, A/B submit/cancel, the d-pad navigates.
+    // The default table: arrows/WASD drive, Esc or P pauses, R levels the tilt, arrows/Enter/Esc run
+    // the interface; on a pad the triggers drive, the left stick steers, Back levels the tilt, A/B
+    // submit/cancel, the d-pad navigates.
     static Bindings defaults();
 
     std::span<const Control> controls(Action action) const;

@@ -7,7 +7,8 @@ void Indicator::update() {
         anchor->setActive(isLoadingShown);
     if (!isLoadingShown) return;
     const float dt = engine::Time::deltaTime();
-    if (engine::Transform* panel = loadingPanel.get()) panel->rotate(glm::vec3(0.0f, 0.0f, rotationSpeed * dt));
+    if (engine::Transform* panel = loadingPanel.get())
+        panel->rotate(glm::vec3(0.0f, 0.0f, rotationSpeed * dt));
     engine::ui::Image* ring = loadingIndicator.get();
     if (!isFilled) {
         fillAmount += dt * fillSpeed;

@@ -11,7 +11,8 @@ namespace Laneweaver {
 using Assets::Source::UI::Master::UiMaster;
 
 void FirstStartDialogs::start() {
-    if (engine::GameObject* dialog = privacyDialog.get(); dialog && !engine::Prefs::hasKey(UiMaster::PRIVACY_KEY))
+    if (engine::GameObject* dialog = privacyDialog.get();
+        dialog && !engine::Prefs::hasKey(UiMaster::PRIVACY_KEY))
         dialog->setActive(true);
     _languagePending = engine::Prefs::getInt(Custom2::FIRST_TIME_KEY) == 0;
     update();

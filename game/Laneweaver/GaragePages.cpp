@@ -7,13 +7,15 @@
 
 namespace Laneweaver {
 
-void GaragePages::show(const engine::Handle<engine::GameObject>& page, const engine::Handle<engine::GameObject>& first) {
+void GaragePages::show(const engine::Handle<engine::GameObject>& page,
+                       const engine::Handle<engine::GameObject>& first) {
     for (const auto* p : {&garagePage, &raceSetupPage, &levelSelectionPage})
         if (engine::GameObject* g = p->get(); g && g->activeSelf() != (p == &page)) g->setActive(p == &page);
     auto& events = engine::ui::EventSystem::current();
     events.setFirstSelectedGameObject(first.get());
     events.setSelectedGameObject(first.get());
-    if (auto* sounds = Assets::Source::Audio::Components::AudioObject::instance.get()) sounds->playClickSound();
+    if (auto* sounds = Assets::Source::Audio::Components::AudioObject::instance.get())
+        sounds->playClickSound();
 }
 
 void GaragePages::openGarage() {

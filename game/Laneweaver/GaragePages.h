@@ -42,7 +42,8 @@ class GaragePages : public engine::Component {
     }
 
   private:
-    void show(const engine::Handle<engine::GameObject>& page, const engine::Handle<engine::GameObject>& first);
+    void show(const engine::Handle<engine::GameObject>& page,
+              const engine::Handle<engine::GameObject>& first);
 };
 
 } // namespace Laneweaver

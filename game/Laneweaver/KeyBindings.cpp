@@ -91,8 +91,10 @@ Action KeyBindings::actionUsing(const Bindings& bindings, Key key, Action except
 
 std::string KeyBindings::sentence(const char* term, std::string_view first, std::string_view second) {
     std::string text = words(term);
-    for (const auto& [mark, value] : {std::pair{std::string_view("{0}"), first}, std::pair{std::string_view("{1}"), second}})
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+    for (const auto& [mark, value] :
+         {std::pair{std::string_view("{0}"), first}, std::pair{std::string_view("{1}"), second}})
+        for (std::size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + value.size()))
             text.replace(at, mark.size(), value);
     return text;
 }
@@ -103,8 +105,8 @@ engine::Status KeyBindings::assignKey(Bindings& bindings, Action action, Key key
             sentence("{0} is kept for the game's own use.\nChoose another key.", shownName(key)));
     if (const Action other = actionUsing(bindings, key, action); other != Action::COUNT)
         return engine::Status::failure(
-            sentence("{0} already drives {1}.\nChoose another key, or give {1} another key first.", shownName(key),
-                     words(termOf(other))));
+            sentence("{0} already drives {1}.\nChoose another key, or give {1} another key first.",
+                     shownName(key), words(termOf(other))));
     // The action keeps its pad controls and mouse buttons; its keys make way for the new one.
     std::vector<Control> kept;
     for (Control c : bindings.controls(action))

@@ -41,7 +41,7 @@ void KeyBindingsPanel::refresh() {
     const engine::Bindings& bindings = engine::Input::current().bindings();
     for (std::size_t i = 0; i < rows.size(); ++i)
         show(rows[i].keysText, int(i) == _waitingRow ? engine::localization::service().text("Press a key")
-                                                    : KeyBindings::keysText(bindings, rows[i].action));
+                                                     : KeyBindings::keysText(bindings, rows[i].action));
 }
 
 void KeyBindingsPanel::say(const std::string& message, bool refused) {
@@ -61,8 +61,9 @@ void KeyBindingsPanel::listen(int row) {
     // The panel itself holds the focus meanwhile: inside its window (so the window's modal focus
     // leaves it), and neither Enter nor Esc do anything to it.
     events.setSelectedGameObject(gameObject());
-    say(KeyBindings::sentence("Press the key for {0}",
-                              engine::localization::service().text(KeyBindings::termOf(rows[std::size_t(row)].action))),
+    say(KeyBindings::sentence(
+            "Press the key for {0}",
+            engine::localization::service().text(KeyBindings::termOf(rows[std::size_t(row)].action))),
         false);
     refresh();
 }
@@ -73,7 +74,8 @@ void KeyBindingsPanel::stopWaiting() {
     _waitingRow = -1;
     auto& events = engine::ui::EventSystem::current();
     events.navigationEnabled = _navigationBefore;
-    if (engine::ui::Button* b = rows[std::size_t(row)].button.get()) events.setSelectedGameObject(b->gameObject());
+    if (engine::ui::Button* b = rows[std::size_t(row)].button.get())
+        events.setSelectedGameObject(b->gameObject());
     refresh();
 }
 

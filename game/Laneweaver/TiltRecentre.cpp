@@ -9,7 +9,8 @@ namespace Laneweaver {
 
 void TiltRecentre::update() {
     using Assets::Source::DataControl::SettingsData::SettingsDataContainer;
-    if (engine::Time::timeScale() == 0.0f || !engine::Input::getActionDown(engine::Action::RECENTRE_TILT)) return;
+    if (engine::Time::timeScale() == 0.0f || !engine::Input::getActionDown(engine::Action::RECENTRE_TILT))
+        return;
     if (SettingsDataContainer* settings = SettingsDataContainer::instance)
         settings->recentreTilt(engine::Input::acceleration().x);
 }

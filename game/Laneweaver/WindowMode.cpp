@@ -18,7 +18,8 @@ void WindowMode::remember(bool fullscreen) {
 }
 
 bool WindowMode::fullscreen() {
-    return engine::Runtime::exists() && engine::Runtime::current().service<engine::render::Rendering>().fullscreen();
+    return engine::Runtime::exists() &&
+           engine::Runtime::current().service<engine::render::Rendering>().fullscreen();
 }
 
 void WindowMode::set(bool fullscreen) {

@@ -2,8 +2,8 @@
 // context) and in a real window with a frame count, sampled pixel by pixel; and the clear, single
 // error of a run that cannot show anything (no font, no window).
 #include "GameProcess.h"
-#include "support/Picture.h"
 #include "engine/platform/Prefs.h"
+#include "support/Picture.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -95,8 +95,8 @@ class GlPresentation : public ::testing::Test {
 TEST_F(GlPresentation, AHeadlessScreenshotShowsTheMenu) {
     const std::filesystem::path shot = dir.path() / "shot.png";
     // The menu itself, once the veil over its first moment has lifted.
-    Outcome r = app_test::runGame({"--headless", "--scene", "menu", "--frames", "100", "--screenshot", shot.string(),
-                                   "--data-dir", returningPlayer()},
+    Outcome r = app_test::runGame({"--headless", "--scene", "menu", "--frames", "100", "--screenshot",
+                                   shot.string(), "--data-dir", returningPlayer()},
                                   dir.path());
     if (r.exitCode != 0 && r.err.find("No OpenGL 3.3 context could be made") != std::string::npos)
         GTEST_SKIP() << "No OpenGL context can be made on this machine: " << r.err;

@@ -16,11 +16,14 @@
 #include "game/Assets/Source/UI/Components/SpecsBarPanel.h"
 #include "game/Assets/Source/UI/Components/WheelButton.h"
 #include "game/Assets/Source/UI/Master/UiMaster.h"
+#include "game/Global/GameManager.h"
+#include "game/Global/GameManagerGuard.h"
 #include "game/KestrowUtility/DataSerializer.h"
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/packages/ads/Advertising.h"
 #include "engine/packages/localization/Localization.h"
 #include "engine/packages/sceneloader/SceneLoader.h"
 #include "engine/platform/Application.h"
@@ -33,8 +36,6 @@
 #include "engine/ui/Interface.h"
 
 #include <glm/common.hpp>
-#include "game/Global/GameManager.h"
-#include "game/Global/GameManagerGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -505,6 +506,71 @@ TEST_F(GarageSceneTest, TheRaceSetUpWritesTheRaceConfigurationAndShowsTheWorld) 
     EXPECT_TRUE(shown("GaragePage"));
     EXPECT_FALSE(shown("RaceSetupPage"));
     EXPECT_EQ(selected()->name(), "PlayButton");
+}
+
+// The privacy terms are asked at every garage start until they are accepted (a run that starts in
+// the garage before the menu ever asked).
+TEST_F(GarageSceneTest, ThePrivacyTermsAreAskedUntilAccepted) {
+    engine::Prefs::deleteKey("privacy");
+    open();
+    ASSERT_TRUE(shown("PrivacyWindow"));
+    EXPECT_EQ(selected()->name(), "PrivacyAcceptButton");
+    ASSERT_TRUE(click("PrivacyAcceptButton"));
+    game.run(2);
+    EXPECT_EQ(engine::Prefs::getInt("privacy"), 6676);
+    EXPECT_FALSE(shown("PrivacyWindow"));
+    ASSERT_TRUE(game.startScene("garage"));
+    game.run(2);
+    EXPECT_FALSE(shown("PrivacyWindow"));
+}
+
+// The second car can be had for a video: the offer shows while it is on the turntable and locked;
+// a video watched to the end unlocks it for good; without a video the player is told.
+TEST_F(GarageSceneTest, TheSecondCarsVideoOfferShowsWhileItIsLockedAndAVideoUnlocksIt) {
+    open();
+    EXPECT_FALSE(shown("UnlockCarVideoButton"));
+    const std::pair<const char*, bool> steps[] = {
+        {"NextCarButton", true}, {"NextCarButton", false}, {"PrevCarButton", true}, {"PrevCarButton", false}};
+    for (const auto& [button, offered] : steps) {
+        ASSERT_TRUE(click(button));
+        game.run(8);
+        EXPECT_EQ(shown("UnlockCarVideoButton"), offered) << "car " << int(garage()->carSelectionIndex);
+    }
+    ASSERT_TRUE(click("NextCarButton"));
+    game.run(8);
+    // No video yet (the ads were never started in this run).
+    ASSERT_TRUE(click("UnlockCarVideoButton"));
+    game.run(2);
+    EXPECT_TRUE(shown("VideoUnavailableWindow"));
+    EXPECT_TRUE(log.has(engine::LogLevel::INFO, "Reward unavailable"));
+    ASSERT_TRUE(click("VideoUnavailableWindowOkButton"));
+    auto& ads = game.service<engine::ads::Advertising>();
+    ads.initialize(true);
+    ads.loadRewardedVideo(0);
+    game.run(70);
+    ASSERT_TRUE(click("UnlockCarVideoButton"));
+    game.run(2);
+    EXPECT_EQ(ads.card().kind, engine::ads::CardKind::REWARDED_VIDEO);
+    game.run(320);
+    const auto& slot = containers().cars.carsDataSlots[1];
+    EXPECT_EQ(engine::Prefs::getInt(slot.slotName), 6676);
+    EXPECT_TRUE(slot.carSpecs.isUnlocked);
+    EXPECT_FALSE(shown("UnlockCarVideoButton"));
+    EXPECT_TRUE(shown("PlayButton")) << "the car drives now";
+    EXPECT_EQ(text("Cash"), "500") << "and cost nothing";
+}
+
+TEST_F(GarageSceneTest, EveryConfirmedCarAsksForAnInterstitial) {
+    open();
+    auto& ads = game.service<engine::ads::Advertising>();
+    ads.initialize(true);
+    auto* ui = find<Assets::Source::UI::Master::UiMaster>("GarageCanvas");
+    ASSERT_NE(ui, nullptr);
+    ui->SaveSelectedCar();
+    ads.closeCard();
+    ui->SaveSelectedCar();
+    EXPECT_EQ(log.countContaining(engine::LogLevel::INFO, "Ads: showInterstitial(0)"), 2u);
+    EXPECT_EQ(engine::Prefs::getInt("SelectedCar", -1), 0);
 }
 
 } // namespace

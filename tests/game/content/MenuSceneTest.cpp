@@ -212,9 +212,7 @@ TEST_F(MenuSceneTest, TheGamepadMovesThroughTheButtonsAndPressesThem) {
     tapPad(engine::PadButton::DPAD_UP);
     EXPECT_EQ(selected()->name(), "DriveButton");
     tapPad(engine::PadButton::DPAD_DOWN);
-    tapPad(engine::PadButton::A);
-    EXPECT_TRUE(panel()->driving());
-    menu.step();
+    tapPad(engine::PadButton::A); // the press opens the garage's loading screen at the end of its frame
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingGarage");
 }
 

@@ -176,13 +176,16 @@ TEST_F(RaceInterfaceTest, RestartingFromThePauseMenuLoadsANewRaceAtFullSpeed) {
     tap(race, Key::P);
     const RaceMaster* first = RaceMaster::instance.get();
     ASSERT_TRUE(events().click("RestartButton"));
+    race.run(2);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingRace") << "the race's loading screen first";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "so its wait runs";
+    for (int i = 0; i < 600 && engine::SceneManager::activeSceneName() != "race"; ++i)
+        race.step();
     race.run(3);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "race");
     EXPECT_NE(RaceMaster::instance.get(), nullptr);
     EXPECT_NE(RaceMaster::instance.get(), first);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_TRUE(log.has(engine::LogLevel::INFO,
-                        "Scene 'loadingRace' is not part of the game; loading 'race' directly"));
     race.shutdown();
 }
 
@@ -194,6 +197,9 @@ TEST_F(RaceInterfaceTest, LeavingTheRaceForTheMenuGivesTheArrowsBackToTheInterfa
     race.run(2);
     ASSERT_TRUE(events().click("GameOverMainMenuButton"));
     race.run(2);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingMenu");
+    for (int i = 0; i < 600 && engine::SceneManager::activeSceneName() != "menu"; ++i)
+        race.step();
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "menu");
     EXPECT_TRUE(events().navigationEnabled);
     race.shutdown();

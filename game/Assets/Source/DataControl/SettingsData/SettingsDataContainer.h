@@ -36,9 +36,9 @@ class SettingsDataContainer : public Base::BaseDataContainer {
     static inline SettingsDataContainer* instance = nullptr;
 
     // Preference keys of the player's choices.
-    static constexpr const char* INPUT_TYPE_KEY = "InputType";        // string: "TILT" or "BUTTONS"
-    static constexpr const char* QUALITY_KEY = "QualityLevel";        // string: "LOW", "MID", "HIGH"
-    static constexpr const char* MUSIC_VOLUME_KEY = "MusicVolume";    // float 0..1
+    static constexpr const char* INPUT_TYPE_KEY = "InputType";         // string: "TILT" or "BUTTONS"
+    static constexpr const char* QUALITY_KEY = "QualityLevel";         // string: "LOW", "MID", "HIGH"
+    static constexpr const char* MUSIC_VOLUME_KEY = "MusicVolume";     // float 0..1
     static constexpr const char* EFFECTS_VOLUME_KEY = "SoundFxVolume"; // float 0..1
     static constexpr const char* TILT_SENSITIVITY_KEY = "TiltSensitivity";
     static constexpr const char* TILT_CENTRE_KEY = "TiltCentre";

@@ -6,8 +6,9 @@
 // before the first frame when a career mission is being played. One per scene, first wins.
 //
 // Scenes are reached through their loading scenes ("loadingRace", "loadingGarage",
-// "loadingMenu"); while a loading scene is not part of the game the target scene ("race",
-// "garage", "menu") is loaded directly. In the garage, the start control's onStartGame loads the race.
+// "loadingMenu"), which show for four seconds while the target loads; should a loading scene be
+// missing from the build, the target scene ("race", "garage", "menu") is loaded directly and the
+// log says so. In the garage, the start control's onStartGame loads the race.
 #include "game/Assets/Source/Utilities/IMessaging.h"
 #include "game/Assets/Source/Utilities/ISingleton.h"
 

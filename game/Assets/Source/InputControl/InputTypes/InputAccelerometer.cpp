@@ -15,7 +15,8 @@ void InputAccelerometer::updateInput() {
     // The smoothing time is in seconds, not a multiple of the frame time.
     catchUpDelay = settings ? settings->tiltDelay : 0.05f;
     // Measured from the level the player last took (recentre), at the player's tilt sensitivity.
-    const float tilt = (_source ? _source->acceleration().x : 0.0f) - (settings ? settings->tiltCentre : 0.0f);
+    const float tilt =
+        (_source ? _source->acceleration().x : 0.0f) - (settings ? settings->tiltCentre : 0.0f);
     inputSteer = tilt * (settings ? settings->buttonsSensitivity * settings->tiltSensitivity : 1.0f);
     smoothedSteer = KestrowUtility::smoothDamp(smoothedSteer, inputSteer, smoothSteerVel, catchUpDelay, dt);
     steerInput = smoothedSteer;

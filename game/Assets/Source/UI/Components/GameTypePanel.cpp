@@ -24,13 +24,15 @@ constexpr glm::vec2 CHOSEN_SCALE{1.1f, 1.1f};
 } // namespace
 
 void GameTypePanel::initializePanel() {
-    if (!highestScoreOneWayText || !highestScoreTwoWaysText) engine::Log::error("Some text element is not initialized");
+    if (!highestScoreOneWayText || !highestScoreTwoWaysText)
+        engine::Log::error("Some text element is not initialized");
 }
 
 void GameTypePanel::start() {
     _scratch.reserve(16);
     // The road chosen before (this run) shows as chosen from the first frame.
-    const bool twoWays = GameDataContainer::instance && GameDataContainer::instance->GameType() == GAME_TYPE::TWO_WAYS;
+    const bool twoWays =
+        GameDataContainer::instance && GameDataContainer::instance->GameType() == GAME_TYPE::TWO_WAYS;
     if (engine::GameObject* b = (twoWays ? twoWayButton : oneWayButton).get())
         b->transform()->setLocalScale({CHOSEN_SCALE, 1.0f});
     Laneweaver::markChoice(oneWayButton.get(), !twoWays);

@@ -10,7 +10,8 @@ using DataControl::GameData::GameDataContainer;
 using DataControl::GameData::WORLD_TYPE;
 
 void LocationPanel::choose(int world) {
-    if (GameDataContainer* data = GameDataContainer::instance) data->worldType = static_cast<WORLD_TYPE>(world);
+    if (GameDataContainer* data = GameDataContainer::instance)
+        data->worldType = static_cast<WORLD_TYPE>(world);
     if (auto* sounds = Audio::Components::AudioObject::instance.get()) sounds->playClickSound();
     update();
 }
@@ -31,7 +32,8 @@ void LocationPanel::update() {
     const int chosen = static_cast<int>(data->worldType);
     for (std::size_t i = 0; i < worldButtons.size(); ++i) {
         engine::GameObject* b = worldButtons[i].get();
-        if (b && Laneweaver::markedChosen(b) != (int(i) == chosen)) Laneweaver::markChoice(b, int(i) == chosen);
+        if (b && Laneweaver::markedChosen(b) != (int(i) == chosen))
+            Laneweaver::markChoice(b, int(i) == chosen);
         if (engine::GameObject* w = worlds[i].get(); w && w->activeSelf() != (int(i) == chosen))
             w->setActive(int(i) == chosen);
     }

@@ -78,8 +78,9 @@ void SettingsPanel::switchQuality() {
     SettingsDataContainer* settings = SettingsDataContainer::instance;
     if (!settings) return;
     const QUALITY_LEVEL level = settings->QualityLevel();
-    settings->QualityLevel(level == QUALITY_LEVEL::HIGH ? QUALITY_LEVEL::LOW
-                                                        : static_cast<QUALITY_LEVEL>(static_cast<int32_t>(level) + 1));
+    settings->QualityLevel(level == QUALITY_LEVEL::HIGH
+                               ? QUALITY_LEVEL::LOW
+                               : static_cast<QUALITY_LEVEL>(static_cast<int32_t>(level) + 1));
     changed();
 }
 

@@ -10,9 +10,9 @@
 #include "game/Global/GameManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/packages/ads/Advertising.h"
 #include "engine/core/References.h"
 #include "engine/core/Runtime.h"
+#include "engine/packages/ads/Advertising.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 

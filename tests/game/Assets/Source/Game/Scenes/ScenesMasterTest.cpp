@@ -3,6 +3,7 @@
 // career set-up.
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 
+#include "game/Assets/Source/UI/Master/UiMaster.h"
 #include "game/Global/GameManagerGuard.h"
 
 #include "content/Scenes.h"
@@ -27,7 +28,7 @@ class CareerStandIn : public engine::Component {
 class ScenesMasterTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
-        for (const char* name : {"race", "menu", "garage"})
+        for (const char* name : {"race", "menu", "garage", "loadingRace", "loadingMenu", "loadingGarage"})
             engine::SceneManager::registerScene(name, [] {});
         engine::SceneManager::registerScene("scenesMasterTestLoading", [] {});
     }
@@ -47,10 +48,10 @@ TEST_F(ScenesMasterTest, LeavingAPausedSceneSetsTheTimeScaleBackFirst) {
         const char* scene;
         bool forLevel;
     };
-    const Case cases[] = {{&ScenesMaster::loadMenuScene, "menu", true},
-                          {&ScenesMaster::loadGarageScene, "garage", false},
-                          {&ScenesMaster::LoadLevelScene, "garage", true},
-                          {&ScenesMaster::loadRaceScene, "race", false}};
+    const Case cases[] = {{&ScenesMaster::loadMenuScene, "loadingMenu", true},
+                          {&ScenesMaster::loadGarageScene, "loadingGarage", false},
+                          {&ScenesMaster::LoadLevelScene, "loadingGarage", true},
+                          {&ScenesMaster::loadRaceScene, "loadingRace", false}};
     for (const Case& c : cases) {
         // A scene that was not left keeps its first scene master (the new one is destroyed).
         makeMaster();
@@ -69,10 +70,29 @@ TEST_F(ScenesMasterTest, LeavingAPausedSceneSetsTheTimeScaleBackFirst) {
     EXPECT_FALSE(log.countContaining(engine::LogLevel::ERROR, ""));
 }
 
+// A second ScenesMaster in one scene goes at once; the first keeps its place, and the garage's start
+// control loads the race exactly once.
+TEST_F(ScenesMasterTest, ASecondInOneSceneIsDestroyedAndTheStartLoadsTheRaceOnce) {
+    ASSERT_TRUE(runtime.startScene("menu"));
+    ScenesMaster* first = makeMaster();
+    engine::Handle<engine::GameObject> second(makeMaster()->gameObject());
+    EXPECT_FALSE(second) << "the newcomer's object is gone";
+    EXPECT_EQ(ScenesMaster::instance.get(), first);
+    EXPECT_EQ(Assets::Source::UI::Master::UiMaster::onStartGame.listenerCount(), 1u);
+    std::vector<std::string> loaded;
+    engine::SceneManager::registerScene("loadingRace", [&] { loaded.push_back("loadingRace"); });
+    engine::GameObject::create("Ui")->addComponent<Assets::Source::UI::Master::UiMaster>()->startGame();
+    step();
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingRace");
+    EXPECT_EQ(loaded.size(), 1u) << "one load";
+}
+
 TEST_F(ScenesMasterTest, AMissingLoadingSceneLoadsItsTargetDirectly) {
-    EXPECT_TRUE(Assets::Source::Game::Scenes::loadThroughLoadingScene("loadingRace", "race"));
-    EXPECT_TRUE(log.has(engine::LogLevel::INFO,
-                        "Scene 'loadingRace' is not part of the game; loading 'race' directly"));
+    EXPECT_TRUE(
+        Assets::Source::Game::Scenes::loadThroughLoadingScene("loadingScenesMasterTestMissing", "race"));
+    EXPECT_TRUE(
+        log.has(engine::LogLevel::INFO,
+                "Scene 'loadingScenesMasterTestMissing' is not part of the game; loading 'race' directly"));
     step();
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "race");
     // A loading scene that exists is taken.
@@ -99,7 +119,7 @@ TEST_F(ScenesMasterTest, TheNextMissionTakesTheFollowUpRowAndLoadsTheRace) {
     EXPECT_EQ(game.objective, "Overtake 5 Cars in 3:10");
     EXPECT_EQ(game.flagDistance, 777); // an overtake row leaves the distance alone
     step();
-    EXPECT_EQ(engine::SceneManager::activeSceneName(), "race");
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingRace");
 }
 
 TEST_F(ScenesMasterTest, TheFollowUpTableKeepsItsTimesAndLeavesUnknownNumbersAlone) {

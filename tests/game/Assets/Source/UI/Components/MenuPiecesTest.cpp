@@ -62,7 +62,8 @@ TEST_F(MenuPiecesTest, TheVeilKeepsItsColourForASecondThenFadesAndGoes) {
     {
         engine::Runtime::Batch wired(runtime); // set up as a scene would, before its hooks run
         veil = engine::GameObject::createUi("Veil");
-        image = veil->addComponent<engine::ui::Image>(engine::ui::Sprite{""}, glm::vec4(0.1f, 0.2f, 0.3f, 1.0f));
+        image =
+            veil->addComponent<engine::ui::Image>(engine::ui::Sprite{""}, glm::vec4(0.1f, 0.2f, 0.3f, 1.0f));
         fade = veil->addComponent<FadeInScreen>();
         fade->imageToFade = image;
     }
@@ -90,7 +91,8 @@ TEST_F(MenuPiecesTest, TheCashShowsAPositiveMirrorWithinFiveFramesAndWritesOnlyO
     {
         engine::Runtime::Batch wired(runtime);
         engine::GameObject* panel = engine::GameObject::createUi("CashPanel");
-        text = engine::ui::createUi(panel, "Cash", {0, 0}, {0, 0}, {100, 40})->addComponent<engine::ui::Text>();
+        text =
+            engine::ui::createUi(panel, "Cash", {0, 0}, {0, 0}, {100, 40})->addComponent<engine::ui::Text>();
         panel->addComponent<CashPanel>()->cashText = text;
     }
     step(5);

@@ -35,10 +35,12 @@ class SettingsPanelTest : public DataTest {
             engine::Runtime::Batch wired(runtime);
             engine::GameObject* root = engine::GameObject::createUi("Settings");
             auto text = [&](const char* name) {
-                return engine::ui::createUi(root, name, {0, 0}, {0, 0}, {10, 10})->addComponent<engine::ui::Text>();
+                return engine::ui::createUi(root, name, {0, 0}, {0, 0}, {10, 10})
+                    ->addComponent<engine::ui::Text>();
             };
             auto fill = [&](const char* name) {
-                auto* image = engine::ui::createUi(root, name, {0, 0}, {0, 0}, {10, 10})->addComponent<engine::ui::Image>();
+                auto* image = engine::ui::createUi(root, name, {0, 0}, {0, 0}, {10, 10})
+                                  ->addComponent<engine::ui::Image>();
                 image->type = engine::ui::ImageType::FILLED;
                 return image;
             };

@@ -101,7 +101,7 @@ TEST_F(LoadingScreenTest, TheSpinnerFillsEmptiesTurnsAndHidesAfterThreeSeconds) 
     spinner->loadingIndicator = ring;
     spinner->anchorIndicator = anchor;
     spinner->loadingPanel = turning->transform();
-    step(); // start
+    step();   // start
     step(15); // 0.25 s (the first frame's update counts too)
     EXPECT_NEAR(spinner->fill(), 0.5f + 2.0f / 60.0f, 1e-4f);
     EXPECT_FALSE(spinner->filled());
