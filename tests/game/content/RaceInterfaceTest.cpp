@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/packages/ads/Advertising.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
@@ -160,6 +161,10 @@ TEST_F(RaceInterfaceTest, AtTheEndTheGameOverPanelPaysTakesTheFocusAndCoversTheP
     EXPECT_TRUE(panel->isRaceFinished());
     EXPECT_EQ(engine::Prefs::getInt("UserEarningPreff"), containers().profile.userCash);
     EXPECT_EQ(log.count(engine::LogLevel::INFO, "Ads: showInterstitial(3)"), 1u);
+    // Its interstitial over it has the focus until the player closes it.
+    EXPECT_EQ(events().currentSelectedGameObject(), find("AdCloseButton"));
+    engine::ads::service().closeCard();
+    race.step();
     EXPECT_TRUE(events().navigationEnabled);
     EXPECT_EQ(events().currentSelectedGameObject(), find("GameOverRestartButton"));
     // The pause button lies under the panel's dimmed screen: its key does nothing.
