@@ -3,7 +3,12 @@
 #include "laneweaver_version.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace laneweaver {
 namespace {
@@ -13,6 +18,34 @@ template <class T> bool parseWhole(const std::string& text, T& value) {
     if (text.empty() || text[0] < '0' || text[0] > '9') return false;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Why the run could not write its output file `path` (a screenshot, a sound recording, a record of the
+// input), found before anything starts: empty when it can. Nothing is created to find out.
+std::string outputFileProblem(const std::string& path) {
+    if (path.empty()) return "the file name is empty";
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return "'" + path + "' is a folder";
+        if (!S_ISREG(info.st_mode)) return "'" + path + "' is not a regular file";
+        if (::access(path.c_str(), W_OK) != 0)
+            return "cannot write to '" + path + "': " + std::strerror(errno);
+        return {};
+    }
+    if (errno != ENOENT) return "cannot use '" + path + "': " + std::strerror(errno);
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (name.empty() || name == "." || name == "..") return "'" + path + "' names a folder, not a file";
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    if (::stat(folder.c_str(), &info) != 0) {
+        const int error = errno;
+        return error == ENOENT ? "the folder '" + folder.string() + "' does not exist"
+                               : "cannot use the folder '" + folder.string() + "': " + std::strerror(error);
+    }
+    if (!S_ISDIR(info.st_mode)) return "'" + folder.string() + "' is not a folder";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "cannot write to the folder '" + folder.string() + "': " + std::strerror(errno);
+    return {};
 }
 
 } // namespace
@@ -30,12 +63,13 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--headless", cl.headless, "run without a window or sound (needs --frames)");
     auto* framesOpt = app.add_option("--frames", frames, "number of frames to run, then exit");
     auto* dtOpt = app.add_option("--fixed-dt", fixedDt,
-                                 "every frame lasts this many seconds of game time (0.000001 to 1)");
+                                 "every frame lasts this many seconds of game time (0.000001 to 1); "
+                                 "headless runs default to the game's frame time, 1/75 s");
     auto* seedOpt =
         app.add_option("--seed", seed, "seed every random draw (repeatable runs): 0 to 18446744073709551615");
     auto* dirOpt =
         app.add_option("--data-dir", dataDir, "folder for the save files and the preference store");
-    app.add_option("--scene", cl.scene, "start in this scene instead of the first one");
+    auto* sceneOpt = app.add_option("--scene", cl.scene, "start in this scene instead of the first one");
     app.add_flag("--summary-json", cl.summaryJson,
                  "print one JSON object with the run's results as the last line");
     auto* dumpOpt = app.add_option("--dump-save", dumpSave, "print a save file as JSON and exit");
@@ -116,6 +150,19 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
         cl.width = w;
         cl.height = h;
     }
+    if (*sceneOpt && cl.scene.empty()) return refuse("--scene", "a scene name", cl.scene);
+    if (*scriptOpt && inputScript.empty()) return refuse("--input-script", "a script file", inputScript);
+    // The files a run writes are checked now, before the run and before the data folder exists.
+    const std::pair<CLI::Option*, const std::string*> outputs[] = {
+        {shotOpt, &screenshot}, {audioOpt, &audioOut}, {recordOpt, &recordInput}};
+    for (const auto& [option, path] : outputs)
+        if (*option)
+            if (const std::string problem = outputFileProblem(*path); !problem.empty()) {
+                out.exitCode = ExitCode::BAD_COMMAND_LINE;
+                out.error = "laneweaver: " + option->get_name() + " needs a file it can write (got '" +
+                            *path + "'): " + problem;
+                return out;
+            }
     if (*dirOpt) cl.dataDir = dataDir;
     if (*dumpOpt) cl.dumpSave = dumpSave;
     if (*gameTypeOpt) cl.gameType = gameType;

@@ -10,6 +10,8 @@
 #include "content/Templates.h"
 #include "content/WebAddresses.h"
 #include "content/ui/UiPictures.h"
+#include "content/windows/PackageWindows.h"
+#include "engine/core/Ending.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -22,12 +24,16 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Interface.h"
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
+#include "game/Assets/Source/DataControl/SettingsData/SettingsDataContainer.h"
 #include "game/KestrowUtility/SaveDump.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -47,6 +53,9 @@ void onInterrupt(int signal) {
         return;
     }
     interruptedBy = signal;
+    // Music still being made would hold the frame (and the exit) for seconds, and a frame drawn by
+    // a software GL for a tenth of one: neither is wanted any more.
+    engine::ending::request();
 }
 
 // Installs the handlers for the life of the run, and puts the previous ones back after it. No
@@ -107,11 +116,16 @@ void applyRaceChoice(const CommandLine& cl) {
                                                 : WORLD_TYPE::WORLD_A;
 }
 
+// The length of one frame at the game's target rate (the settings' rate until the game sets one).
+double targetFrameSeconds() {
+    using Assets::Source::DataControl::SettingsData::SettingsDataContainer;
+    const int fps = engine::Application::targetFrameRate();
+    return 1.0 / (fps > 0 ? fps : SettingsDataContainer::TARGET_FRAME_RATE);
+}
+
 // Real-time pacing for windowed play: sleep off what is left of the frame at the target rate.
 void pace(std::chrono::steady_clock::time_point frameStart) {
-    int fps = engine::Application::targetFrameRate();
-    if (fps <= 0) fps = 60;
-    auto budget = std::chrono::duration<double>(1.0 / fps);
+    auto budget = std::chrono::duration<double>(targetFrameSeconds());
     auto elapsed = std::chrono::steady_clock::now() - frameStart;
     if (elapsed < budget) std::this_thread::sleep_for(budget - elapsed);
 }
@@ -164,12 +178,11 @@ engine::Result<std::filesystem::path> openDataFolder(const CommandLine& cl,
     return Opened::success(std::move(dataDir));
 }
 
-// Fills the new runtime with the game: templates, interface pictures, container data, texts and
-// the race the command line chose.
+// Fills the new runtime with the game: templates, the package windows, container data, texts and
+// the race the command line chose. The interface's pictures come with the presentation (play()).
 engine::Status loadGame(const CommandLine& cl) {
     content::createTemplates();
-    if (auto pictures = content::ui::installPictures(engine::ui::Interface::current().sprites()); !pictures)
-        engine::Log::error(pictures.message());
+    content::windows::installWindows();
     if (auto status = content::loadContainerAssets(content::contentDataDir()); !status)
         return engine::Status::failure("the game's data is broken and the game cannot start:\n  " +
                                        status.message());
@@ -195,14 +208,23 @@ engine::Status prepareInput(const CommandLine& cl, RunPlan& plan) {
     return engine::Status::success();
 }
 
+// When runGame began, for the log line of the first frame.
+std::chrono::steady_clock::time_point gameStarted;
+
 // Steps frames until the count is reached, the player quits or closes the window, or a signal
 // came.
-void playFrames(engine::Runtime& runtime, const CommandLine& cl) {
+void playFrames(engine::Runtime& runtime, const CommandLine& cl, Presentation& presentation) {
     engine::Input& input = engine::Input::current();
     for (std::int64_t frame = 0; !cl.frames || frame < *cl.frames; ++frame) {
         if (interruptedBy != 0 || engine::Application::quitRequested()) break;
         auto frameStart = std::chrono::steady_clock::now();
+        presentation.beforeFrame(frame);
         runtime.step();
+        if (frame == 0)
+            engine::Log::info(fmt::format("The first frame is done, {} ms after the start",
+                                          std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now() - gameStarted)
+                                              .count()));
         if (input.quitRequested() || input.closeRequested()) break;
         if (!cl.headless) pace(frameStart);
     }
@@ -233,13 +255,28 @@ RunEnd finishRun(engine::Runtime& runtime, Presentation& presentation) {
 
 // One runtime's life: the game is loaded, shown and played, and the runtime ends with the run.
 engine::Result<RunEnd> play(const CommandLine& cl, RunPlan& plan) {
-    engine::Runtime runtime{engine::Runtime::Options{cl.fixedDt}};
+    // A headless run has no clock to keep up with: its frames last the game's target frame time
+    // (unless --fixed-dt says otherwise), so --frames N is the same stretch of game on every machine.
+    const std::optional<double> frameSeconds = cl.fixedDt    ? cl.fixedDt
+                                               : cl.headless ? std::optional<double>(targetFrameSeconds())
+                                                             : std::nullopt;
+    engine::Runtime runtime{engine::Runtime::Options{frameSeconds}};
     if (auto loaded = loadGame(cl); !loaded) return engine::Result<RunEnd>::failure(loaded.message());
+    // A run that draws paints the interface's pictures on a helper while its window and GL come up;
+    // a run that draws nothing needs none.
+    std::future<content::ui::MadePictures> pictures;
+    if (!cl.headless || cl.screenshot || plan.scriptScreenshots)
+        pictures = std::async(std::launch::async, content::ui::makePictures);
     auto presentation = Presentation::open(runtime, cl, plan.scriptScreenshots);
     if (!presentation) return engine::Result<RunEnd>::failure(presentation.error());
+    if (pictures.valid())
+        if (auto installed =
+                content::ui::installPictures(engine::ui::Interface::current().sprites(), pictures.get());
+            !installed)
+            engine::Log::error(installed.message());
     if (auto ready = prepareInput(cl, plan); !ready) return engine::Result<RunEnd>::failure(ready.message());
     runtime.startScene(plan.scene);
-    playFrames(runtime, cl);
+    playFrames(runtime, cl, **presentation);
     return engine::Result<RunEnd>::success(finishRun(runtime, **presentation));
 }
 
@@ -258,6 +295,7 @@ int exitCodeOfRun(const RunEnd& end, int writeFailuresBefore) {
 } // namespace
 
 int runGame(int argc, char** argv) {
+    gameStarted = std::chrono::steady_clock::now();
     ParseOutcome parsed = parseCommandLine(argc, argv);
     if (!parsed.options) {
         if (!parsed.output.empty()) std::cout << parsed.output;

@@ -3,6 +3,7 @@
 #include "game/Laneweaver/WindowMode.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Ending.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -24,8 +25,8 @@ Result<std::unique_ptr<Presentation>> Presentation::open(engine::Runtime& runtim
     auto p = std::unique_ptr<Presentation>(new Presentation());
     p->_runtime = &runtime;
     p->_screenshot = cl.screenshot;
+    p->_frames = cl.frames;
     auto& rendering = runtime.service<engine::render::Rendering>();
-    auto& audio = runtime.service<engine::Audio>();
     auto& input = runtime.service<engine::Input>();
 
     if (!cl.headless || cl.screenshot || scriptScreenshots) {
@@ -50,6 +51,9 @@ Result<std::unique_ptr<Presentation>> Presentation::open(engine::Runtime& runtim
             engine::Application::setQualityLevel(engine::render::SOFTWARE_RENDERER_QUALITY, true);
         }
         rendering.setBackend(std::move(*backend));
+        // A headless run draws only the frames its pictures show: the last one for --screenshot,
+        // and those the input script captures.
+        if (cl.headless) rendering.setDrawing(engine::render::Rendering::DRAWING::WHEN_ASKED);
         // Without its font the interface has no words: a run that draws stops here, saying which
         // file is missing and which package provides it.
         if (auto folder = engine::Application::getEnvironmentVariable(kFontFolderVariable))
@@ -57,7 +61,22 @@ Result<std::unique_ptr<Presentation>> Presentation::open(engine::Runtime& runtim
         if (Status fonts = rendering.loadFonts(); !fonts)
             return Result<std::unique_ptr<Presentation>>::failure("cannot show the interface's texts: " +
                                                                   fonts.message());
+    } else {
+        // A headless run without pictures: nothing is ever drawn.
+        rendering.setDrawing(engine::render::Rendering::DRAWING::NEVER);
     }
+    // A headless run makes a sound only to record it: without --audio-out it opens no device and
+    // no clip is made. A window goes straight to the speakers.
+    if (!runtime.findService<engine::Audio>()) {
+        using OUTPUT = engine::Audio::OUTPUT;
+        const OUTPUT start = !cl.headless  ? OUTPUT::SPEAKERS
+                             : cl.audioOut ? OUTPUT::SILENT_MIX
+                                           : OUTPUT::NONE;
+        runtime.installService(std::make_unique<engine::Audio>(start));
+    } else if (cl.headless && !cl.audioOut) {
+        runtime.service<engine::Audio>().closeDevice();
+    }
+    auto& audio = runtime.service<engine::Audio>();
     const auto& backend = rendering.backend();
     input.state().setScreenSize({float(backend.width()), float(backend.height())});
 
@@ -124,13 +143,23 @@ void Presentation::onFocus(bool focused) {
     }
 }
 
+void Presentation::beforeFrame(std::int64_t frame) {
+    if (_screenshot && _frames && frame == *_frames - 1)
+        _runtime->service<engine::render::Rendering>().drawNextFrame();
+}
+
 Status Presentation::finish() {
     Status result = Status::success();
-    if (_screenshot) {
-        if (Status s = _runtime->service<engine::render::Rendering>().saveLastFrame(*_screenshot); !s)
+    auto& rendering = _runtime->service<engine::render::Rendering>();
+    if (_screenshot && engine::ending::requested() && rendering.framesSinceDrawn() > 0) {
+        // Ended by a signal before its picture was drawn: a game that is ending draws no more, and
+        // its exit code says it was ended.
+        engine::Log::info("No screenshot: the run was ended before its last frame");
+    } else if (_screenshot) {
+        // The run ended before the frame asked to be drawn (a quit): draw its state now.
+        if (rendering.framesSinceDrawn() > 0) rendering.drawNow();
+        if (Status s = rendering.saveLastFrame(*_screenshot); !s)
             result = Status::failure("cannot write the screenshot: " + s.message());
-        else
-            engine::Log::info("Screenshot written to " + _screenshot->string());
     }
     if (_recordingSound) {
         if (Status s = _runtime->service<engine::Audio>().stopRecording(); !s && result)

@@ -1,10 +1,12 @@
 #pragma once
 // What a run shows and plays: the window or offscreen picture, the sound device or recording, and
 // how window events reach them. Headless runs draw nothing (unless a screenshot is asked for, which
-// takes an offscreen GL context) and mix their sound into nothing (unless --audio-out records it).
+// takes an offscreen GL context, and then only the frames a picture is taken of) and open no sound
+// device and make no clip (unless --audio-out records the sound).
 #include "app/CommandLine.h"
 #include "engine/core/Result.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -30,6 +32,8 @@ class Presentation {
     Presentation(const Presentation&) = delete;
     Presentation& operator=(const Presentation&) = delete;
 
+    // Before each frame of the run's loop (0, 1, ...): the last frame of a --screenshot run is drawn.
+    void beforeFrame(std::int64_t frame);
     // After the last frame, while the runtime still runs: writes the --screenshot picture and closes
     // the --audio-out recording. Fails when either could not be written.
     engine::Status finish();
@@ -40,6 +44,7 @@ class Presentation {
 
     engine::Runtime* _runtime = nullptr;
     std::optional<std::filesystem::path> _screenshot;
+    std::optional<std::int64_t> _frames;
     bool _recordingSound = false;
     bool _focused = true;
     float _timeScaleBeforeFocusLoss = 1.0f;

@@ -1,12 +1,12 @@
 #include "app/Summary.h"
 
-#include "content/RaceReport.h"
+#include "game/Assets/Source/DataControl/Profile/ProfileDataContainer.h"
+#include "game/Laneweaver/RaceReport.h"
 
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
-#include "game/Assets/Source/DataControl/Profile/ProfileDataContainer.h"
 
 #include <cstdlib>
 #include <variant>
@@ -25,7 +25,7 @@ RunSummary RunSummary::capture() {
     s.json["frames"] = engine::Time::frameCount();
     s.json["gameSeconds"] = engine::Time::timeAsDouble();
     s.json["scene"] = engine::SceneManager::activeSceneName();
-    const content::RaceReport& race = content::lastRaceReport();
+    const Laneweaver::RaceReport& race = Laneweaver::lastRaceReport();
     if (race.ran) {
         nlohmann::ordered_json r;
         r["realSpeed"] = race.realSpeed;

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
+#include "BenchData.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -17,20 +18,24 @@ namespace audio = content::audio;
 
 // Every effect and interface sound, made one after the other.
 void BM_MakeEffectClips(benchmark::State& state) {
+    const bench::Allocations allocs;
     for (auto _ : state) {
         for (auto make : {audio::engineLoop, audio::gearShift, audio::skidLoop, audio::crashHeavy,
                           audio::crashGlass, audio::crashMetal, audio::hit, audio::passWhoosh,
                           audio::hornLoop, audio::buttonClick, audio::purchase, audio::upgrade})
             benchmark::DoNotOptimize(make().samples.data());
     }
+    allocs.report(state);
 }
 BENCHMARK(BM_MakeEffectClips)->Unit(benchmark::kMillisecond);
 
 // One music loop of about 70 s: the first menu track (arg 0) and the first race track (arg 1).
 void BM_RenderMusicTrack(benchmark::State& state) {
     const audio::TrackStyle& style = state.range(0) == 0 ? audio::menuTracks()[0] : audio::raceTracks()[0];
+    const bench::Allocations allocs;
     for (auto _ : state)
         benchmark::DoNotOptimize(audio::renderTrack(style).samples.data());
+    allocs.report(state);
     state.SetLabel(style.name);
 }
 BENCHMARK(BM_RenderMusicTrack)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -58,11 +63,13 @@ void BM_AudioFrame(benchmark::State& state) {
     const engine::AudioClip whoosh = clip("whoosh", audio::passWhoosh);
     runtime.step();
     std::int64_t frame = 0;
+    const bench::Allocations allocs;
     for (auto _ : state) {
         engineSound->setPitch(0.5f + float(frame % 120) / 60.0f);
         if (++frame % 20 == 0) effects->playOneShot(whoosh, 0.5f);
         runtime.step();
     }
+    allocs.report(state);
 }
 BENCHMARK(BM_AudioFrame)->Unit(benchmark::kMicrosecond);
 

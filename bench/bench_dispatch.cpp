@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
+#include "BenchData.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -23,8 +24,10 @@ void BM_FrameDispatch(benchmark::State& state) {
     for (int i = 0; i < count; ++i)
         engine::GameObject::create("c")->addComponent<Counter>();
     runtime.step(); // starts run in the first frame
+    const bench::Allocations allocs;
     for (auto _ : state)
         runtime.step();
+    allocs.report(state);
     state.counters["ns_per_component"] = benchmark::Counter(
         double(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(Counter::calls);

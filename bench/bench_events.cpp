@@ -4,6 +4,7 @@
 
 #include "support/AllocationCounter.h"
 
+#include "BenchData.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -27,8 +28,10 @@ void BM_RaiseEventTwoListeners(benchmark::State& state) {
     Owner::onOvertakeTrigger.subscribe<&Listener::onScore>(&a);
     Owner::onOvertakeTrigger.subscribe<&Listener::onScore>(&b);
     const std::size_t before = testing_support::allocationCount();
+    const bench::Allocations allocs;
     for (auto _ : state)
         Owner::send(1);
+    allocs.report(state);
     const std::size_t during = testing_support::allocationCount() - before;
     state.counters["allocs_per_raise"] = double(during) / double(state.iterations());
     benchmark::DoNotOptimize(a.hits + b.hits);

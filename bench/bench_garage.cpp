@@ -80,8 +80,9 @@ struct GarageRun {
         }
         warm();
     }
+    // Long enough to show every car and every wheel pack once (their names' storage is grown then).
     void warm() {
-        for (int i = 0; i < 120; ++i)
+        for (int i = 0; i < 240; ++i)
             step();
         engine::ClipLibrary::finishPreparing(); // the menu music is made once, not per frame
         for (int i = 0; i < 60; ++i)

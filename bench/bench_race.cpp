@@ -1,7 +1,8 @@
-// One frame of the race scene, headless, as the game runs it at 75 frames per second: the
-// autopilot drives the player's car at top speed down the endless road (no traffic yet). Measured
-// once the race is warm (start-up, the first gear changes and the first tile passes behind it).
-// That such a frame allocates nothing is checked by the race scene's tests.
+// One frame of the race scene, headless as `laneweaver --headless` runs it (no sound device, nothing
+// drawn), at 75 frames per second: the autopilot drives the player's car at top speed down the
+// endless one-way road, which has no traffic. Measured once the race is warm (start-up, the first
+// gear changes and the first tile passes behind it); "allocs" must be 0 (the race scene's tests
+// check it too).
 #include "content/ContainerAssets.h"
 #include "content/RaceScene.h"
 #include "content/Scenes.h"
@@ -29,6 +30,7 @@ void BM_RaceFrame(benchmark::State& state) {
     }
     {
         engine::Runtime runtime{engine::Runtime::Options{1.0 / 75}};
+        bench::runHeadless(runtime);
         content::registerScenes();
         content::raceSceneOptions().autopilot = true;
         if (!content::loadContainerAssets(content::contentDataDir()).ok() || !runtime.startScene("race")) {
@@ -37,8 +39,11 @@ void BM_RaceFrame(benchmark::State& state) {
         }
         runtime.run(900);                       // warm, and at top speed
         engine::ClipLibrary::finishPreparing(); // the clips still being made are not the frame's work
+        runtime.step();                         // nor their arrival on the sound device
+        const bench::Allocations allocs;
         for (auto _ : state)
             runtime.step();
+        allocs.report(state);
         runtime.shutdown();
     }
 }

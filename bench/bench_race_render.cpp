@@ -3,8 +3,10 @@
 // the desert (b) and the bridge (c), at the default quality (5: 4x multisampling), at 4 (2x) and
 // at 3 (none), on the same road every run (a fixed seed). Each iteration is a whole frame of the
 // game: its logic, filling the frame list and drawing it, waited for until the picture is done.
-// Counters: "fps", the triangles and draw calls the renderer submitted, and the items it drew and
-// culled. The machine's other load matters: software GL spreads each frame over every core.
+// Counters: "fps", the triangles and draw calls the renderer submitted, the items it drew and
+// culled, "empty_us" the empty frame on the same renderer right after and "vs_empty" the race frame
+// over it (the goal: at most 3 at every quality level), and "allocs". The machine's other load matters:
+// software GL spreads each frame over every core.
 #include "content/ContainerAssets.h"
 #include "content/RaceScene.h"
 #include "content/Scenes.h"
@@ -20,6 +22,7 @@
 #include "BenchData.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -63,16 +66,38 @@ void raceFrame(benchmark::State& state, WORLD_TYPE world) {
         engine::Application::setQualityLevel(int(state.range(0)), true);
         runtime.run(300); // warm: uploads, buffers, the first recycled tiles
         gl->renderer().finish();
+        const bench::Allocations allocs;
+        const auto start = std::chrono::steady_clock::now();
         for (auto _ : state) {
             runtime.step();
             gl->renderer().finish();
         }
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        allocs.report(state);
         const auto& stats = gl->renderer().stats();
+        const double triangles = stats.triangles, drawCalls = stats.drawCalls, visible = stats.visibleItems,
+                     culled = stats.culledItems;
+        // The empty frame on the same renderer, at the same quality, right after: the ratio of the
+        // two is what the race adds to drawing nothing, on this machine's load of the moment.
+        const double raceSeconds = state.iterations() ? elapsed / double(state.iterations()) : 0.0;
+        const engine::render::FrameList empty;
+        constexpr int EMPTY_FRAMES = 60;
+        const auto emptyStart = std::chrono::steady_clock::now();
+        for (int i = 0; i < EMPTY_FRAMES; ++i) {
+            gl->renderer().render(empty);
+            gl->renderer().finish();
+        }
+        const double emptySeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - emptyStart).count() /
+            EMPTY_FRAMES;
+        state.counters["empty_us"] = emptySeconds * 1e6;
+        state.counters["vs_empty"] = emptySeconds > 0 ? raceSeconds / emptySeconds : 0.0;
         state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-        state.counters["triangles"] = stats.triangles;
-        state.counters["drawCalls"] = stats.drawCalls;
-        state.counters["visible"] = stats.visibleItems;
-        state.counters["culled"] = stats.culledItems;
+        state.counters["triangles"] = triangles;
+        state.counters["drawCalls"] = drawCalls;
+        state.counters["visible"] = visible;
+        state.counters["culled"] = culled;
         runtime.shutdown();
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 
+#include "BenchData.h"
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -148,10 +149,12 @@ void frame(benchmark::State& state, bool busy) {
     for (int i = 0; i < 5; ++i)
         b.renderer->render(f); // warm up: uploads, glyphs, buffer sizes
     b.renderer->finish();
+    const bench::Allocations allocs;
     for (auto _ : state) {
         b.renderer->render(f);
         b.renderer->finish();
     }
+    allocs.report(state);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = b.renderer->stats().drawCalls;
     state.counters["triangles"] = b.renderer->stats().triangles;
@@ -165,7 +168,7 @@ void BM_RenderBusyFrame1280x720(benchmark::State& state) {
     frame(state, true);
 }
 // The argument is the quality level: 5 (the default, 4x multisampling) and 3 (no multisampling).
-BENCHMARK(BM_RenderEmptyFrame1280x720)->Arg(5)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderEmptyFrame1280x720)->Arg(5)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderBusyFrame1280x720)->Arg(5)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "BenchData.h"
 #include "game/KestrowUtility/DataSerializer.h"
 
 #ifndef LANEWEAVER_SAVE_FIXTURES_DIR
@@ -54,20 +55,24 @@ bool matchesThePeer(benchmark::State& state, const std::vector<uint8_t>& bytes) 
 void BM_SerializeCarsData(benchmark::State& state) {
     const CarsDataObject data = benchData();
     if (!matchesThePeer(state, DataSerializer::serialize(data))) return;
+    const bench::Allocations allocs;
     for (auto _ : state) {
         std::vector<uint8_t> bytes = DataSerializer::serialize(data);
         benchmark::DoNotOptimize(bytes.data());
     }
+    allocs.report(state);
 }
 BENCHMARK(BM_SerializeCarsData);
 
 void BM_DeserializeCarsData(benchmark::State& state) {
     const std::vector<uint8_t> bytes = DataSerializer::serialize(benchData());
     if (!matchesThePeer(state, bytes)) return;
+    const bench::Allocations allocs;
     for (auto _ : state) {
         auto cars = DataSerializer::deserialize<CarsDataObject>(bytes);
         benchmark::DoNotOptimize(cars);
     }
+    allocs.report(state);
     if (!DataSerializer::deserialize<CarsDataObject>(bytes).ok())
         state.SkipWithError("the stream did not read back");
 }
@@ -78,12 +83,14 @@ void BM_WriteCarsDataFile(benchmark::State& state) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("laneweaver-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
+    const bench::Allocations allocs;
     for (auto _ : state) {
         if (!DataSerializer::WriteToBinaryFile(dir / "CarsData.dat", data).ok()) {
             state.SkipWithError("the save failed");
             break;
         }
     }
+    allocs.report(state);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WriteCarsDataFile)->Unit(benchmark::kMicrosecond);

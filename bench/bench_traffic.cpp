@@ -1,5 +1,6 @@
-// One frame of the race with its traffic, headless, as the game runs it at 75 frames per second on a
-// two-way road with the autopilot driving: the pool of 50 traffic cars, spawning, the cars' rays and
+// One frame of the race with its traffic, headless (no sound device, nothing drawn, as
+// `laneweaver --headless` runs it), at 75 frames per second on a two-way road with the autopilot
+// driving: the pool of 50 traffic cars, spawning, the cars' rays and
 // sideways moves, contacts, the trackers and the score pop-up.
 //
 // BM_TrafficRaceFrame is the race as it plays (a handful of cars on the road at once).
@@ -12,7 +13,6 @@
 // first cars come onto the road about two seconds in) and count the heap allocations of the timed
 // frames (allocs, expected 0).
 #include "content/ContainerAssets.h"
-#include "content/RaceReport.h"
 #include "content/RaceScene.h"
 #include "content/Scenes.h"
 #include "support/AllocationCounter.h"
@@ -21,6 +21,7 @@
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/Game/Race/TrafficMaster.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCar.h"
+#include "game/Laneweaver/RaceReport.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -89,6 +90,7 @@ void fillTheRoad() {
 void measureFrames(benchmark::State& state, bool fullPool) {
     BenchData data;
     engine::Runtime runtime{engine::Runtime::Options{FRAME}};
+    bench::runHeadless(runtime);
     if (!data.ok || !startRace(runtime)) {
         state.SkipWithError("the race scene cannot start");
         return;
@@ -111,7 +113,7 @@ void measureFrames(benchmark::State& state, bool fullPool) {
     }
     state.counters["allocs"] = double(allocations);
     state.counters["cars"] = cars / double(frames);
-    state.counters["crashed"] = content::lastRaceReport().crashed ? 1 : 0;
+    state.counters["crashed"] = Laneweaver::lastRaceReport().crashed ? 1 : 0;
     runtime.shutdown();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/packages/tween/Tweens.h"
 
+#include "BenchData.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -30,8 +31,10 @@ void tweenStep(benchmark::State& state) {
             engine::tween::scaleTo(g, {1.3f, 1.3f}, 0.5f).pingPong();
     }
     runtime.step();
+    const bench::Allocations allocs;
     for (auto _ : state)
         tweens.tweens();
+    allocs.report(state);
     state.SetItemsProcessed(state.iterations() * count);
     runtime.shutdown();
 }

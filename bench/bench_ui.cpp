@@ -1,7 +1,8 @@
 // Frames of the interface with 60 widgets (20 buttons, each with a label and an icon, under a
 // panel with a grid layout group): the whole frame headless (null backend: layout, event pass with
 // a moving pointer and drawing into the frame list), its parts on their own, and frames drawn
-// offscreen through the GL backend at 1280 x 720, each next to the same frame without widgets.
+// offscreen through the GL backend at 1280 x 720 (each waited for until GL has drawn it), each next
+// to the same frame without widgets.
 // "allocs_per_frame" must be 0 once the interface is laid out; "fps" is frames per second.
 #include "content/ui/UiPictures.h"
 #include "support/AllocationCounter.h"
@@ -63,6 +64,7 @@ void buildWidgets() {
 // A runtime with or without the widgets, on the null backend or offscreen GL.
 struct UiRun {
     engine::Runtime runtime{engine::Runtime::Options{1.0 / 60}};
+    engine::render::GlBackend* glBackend = nullptr;
     std::string error;
     int frame = 0;
 
@@ -79,6 +81,7 @@ struct UiRun {
                 error = backend.error();
                 return;
             }
+            glBackend = backend->get();
             rendering.setBackend(std::move(backend.value()));
         }
         runtime.service<engine::Input>().setDeviceInput(false);
@@ -88,12 +91,14 @@ struct UiRun {
         for (int i = 0; i < 30; ++i)
             step();
     }
-    // One frame with the pointer sweeping over the buttons.
+    // One frame with the pointer sweeping over the buttons; on GL, waited for until the picture is
+    // done (GL queues the work, so a frame that is not waited for measures only its queuing).
     void step() {
         ++frame;
         runtime.service<engine::Input>().state().movePointer(
             {60.0f + float(frame * 37 % 1160), 60.0f + float(frame * 23 % 600)});
         runtime.step();
+        if (glBackend) glBackend->renderer().finish();
     }
 };
 

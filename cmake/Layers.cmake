@@ -26,11 +26,11 @@ set(LANEWEAVER_LAYER_TABLE
   "web           engine/packages/web             core platform json"
   # Localize components write the interface's texts.
   "localization  engine/packages/localization    core platform ui json"
-  "windows       engine/packages/windows         ui localization"
-  "ads           engine/packages/ads             core platform ui localization windows"
-  "rating        engine/packages/rating          core platform ui windows"
-  "sceneloader   engine/packages/sceneloader     core ui windows"
-  "engine        engine                          core platform physics input audio render ui animation json tween web localization windows ads rating sceneloader"
+  # The ads, the rating question and the loading screen hold state; their windows are the game's.
+  "ads           engine/packages/ads             core platform"
+  "rating        engine/packages/rating          core platform"
+  "sceneloader   engine/packages/sceneloader     core"
+  "engine        engine                          core platform physics input audio render ui animation json tween web localization ads rating sceneloader"
   "game          game                            engine"
   "content       content                         game"
   "app           app                             content"

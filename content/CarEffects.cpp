@@ -18,6 +18,9 @@ using Assets::Source::Vehicles::Components::SkidMarksObject;
 using Assets::Source::Vehicles::Components::SpeedTrailObejct;
 using SIDE = SkidMarksObject::SKID_SIDE;
 
+// The skid marks' sideways threshold, an offset per reference frame of the marks (see SkidMarks.h).
+constexpr float SKID_SIDE_THRESHOLD = 0.15f;
+
 // Sizes of the longest trail at the top speed of the fastest car: a little over the car's length.
 constexpr float TRAIL_EXTENSION = 3.0f;
 
@@ -46,6 +49,9 @@ void addSkidMark(engine::Transform* car, const Outline& o, const char* name, SID
     line->endColor = {0.05f, 0.05f, 0.05f, 0.0f}; // fades out behind the wheel
     auto* skid = mark->addComponent<SkidMarksObject>();
     skid->skidMarkSide = side;
+    // Skids from 3 m/s sideways (an offset of 3 m/s × 1/60 s × 3 per reference frame): full steering
+    // on the car with the least handling (4 m/s) skids, a light touch on the best (2.4 m/s) does not.
+    skid->minimalSideSpeed = SKID_SIDE_THRESHOLD;
 }
 
 void addSpeedTrails(engine::Transform* car, const Outline& o) {

@@ -1,7 +1,8 @@
 #pragma once
 // The effects and sound sources every car model carries into the race:
 // - a skid mark on each rear wheel ("SkidMarkLeft", "SkidMarkRight": SkidMarksObject with its
-//   line, drawn in the node's own space, trailing backwards over the road);
+//   line, drawn in the node's own space, trailing backwards over the road; it shows from a
+//   sideways speed of 3 m/s, which hard steering reaches on every car and light steering on none);
 // - the speed trails ("SpeedTrails": SpeedTrailObejct with three lines, two from the rear corners
 //   and one from the top of the tail);
 // - the speed-effect particles ("SpeedEffect": streaks that fly past the car toward the camera,

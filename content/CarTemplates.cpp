@@ -58,6 +58,11 @@ void paintOwnColour(engine::GameObject& car, const CarShape& c) {
         if (r->sharedMaterial == shared) r->sharedMaterial = own;
 }
 
+glm::vec3 firstPersonPoint(const CarShape& c) {
+    const float windscreenFoot = c.cabinOffsetZ + c.cabinLength / 2 + c.windscreen;
+    return {0.0f, GROUND + c.hoodHeight + FIRST_PERSON_OVER_BONNET, windscreenFoot + 0.1f};
+}
+
 engine::Transform* addAnchor(engine::Transform* car, const char* name, const CarShape& c, bool left,
                              bool frontAxle) {
     const glm::vec3 position{(left ? -0.5f : 0.5f) * visuals::trackOf(c), GROUND + c.wheelRadius,
@@ -118,10 +123,11 @@ void buildCarTemplate(engine::GameObject* car) {
     }
     const CarShape& c = *shape;
     engine::Transform* root = car->transform();
-    // The first child: the first-person camera rides at the driver's eyes (left-hand drive).
-    addNode(root, "FirstPersonCamera",
-            {-0.36f, GROUND + c.hoodHeight + (c.height - c.hoodHeight) * 0.55f,
-             c.cabinOffsetZ + c.cabinLength * 0.1f});
+    // The first child: the first-person camera, a bonnet view. It stands in the middle just ahead
+    // of the windscreen's foot, a little over the bonnet, so nothing of the car stands in front of
+    // it or within the camera's near plane (inside the cabin it would see the inside of its dark
+    // windows); the raised wheelie view above it clears the roof of every model.
+    addNode(root, "FirstPersonCamera", firstPersonPoint(c));
     auto* lights = car->addComponent<CarLights>();
     engine::GameObject* body = addNode(root, "Body", {0, 0, 0});
     garage->partsParentTransform = body->transform();

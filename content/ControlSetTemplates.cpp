@@ -1,14 +1,18 @@
 #include "content/ControlSetTemplates.h"
 
+#include "content/ui/Palette.h"
+
 #include "game/Assets/Source/InputSystem/Components/AccelerometerControls.h"
 #include "game/Assets/Source/InputSystem/Components/ButtonsControls.h"
 #include "game/Assets/Source/InputSystem/Components/UIButton.h"
+#include "game/Laneweaver/PressedLook.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/WidgetKit.h"
 
 #include <functional>
 #include <optional>
@@ -21,12 +25,19 @@ namespace {
 using namespace Assets::Source::InputSystem::Components;
 namespace eui = engine::ui;
 
+namespace kit = engine::ui::kit;
+namespace pal = ui::palette;
+
+// The on-screen controls are drawn at 70 % opacity, so the road shows through them.
 constexpr float OPACITY = 0.7f;
-const glm::vec4 FACE{0.04f, 0.05f, 0.08f, 0.8f * OPACITY};
-const glm::vec4 RIM{1.0f, 1.0f, 1.0f, 0.25f * OPACITY};
-const glm::vec4 SYMBOL{1.0f, 1.0f, 1.0f, OPACITY};
-const glm::vec4 GAS{0.45f, 1.0f, 0.55f, OPACITY};
-const glm::vec4 BRAKE{1.0f, 0.45f, 0.4f, OPACITY};
+constexpr glm::vec4 faded(glm::vec4 c) {
+    return {c.r, c.g, c.b, c.a * OPACITY};
+}
+const glm::vec4 FACE = faded(pal::padFace);
+const glm::vec4 RIM = faded(pal::padRim);
+const glm::vec4 SYMBOL = faded(pal::white);
+const glm::vec4 GAS = faded(pal::greenSymbol);
+const glm::vec4 BRAKE = faded(pal::redSymbol);
 
 enum class SHAPE { ROUND, PEDAL };
 
@@ -82,26 +93,23 @@ std::function<bool()> heldByBinding(const char* action) {
 UIButton* addButton(engine::GameObject* controls, const ButtonLook& look) {
     engine::GameObject* g = templateNode(controls, look.name, look.anchor, look.position, look.size);
     // The face takes the pointer; the rim and the symbol let it through to the face.
-    auto* face =
-        g->addComponent<eui::Image>(eui::Sprite{look.shape == SHAPE::ROUND ? "ui_disc" : "ui_rounded"}, FACE);
-    if (look.shape == SHAPE::PEDAL) face->type = eui::ImageType::SLICED;
-    engine::GameObject* rim = templateNode(g, "Rim", {0.5f, 0.5f}, {0, 0}, look.size);
-    auto* rimImage =
-        rim->addComponent<eui::Image>(eui::Sprite{look.shape == SHAPE::ROUND ? "ui_ring" : "ui_frame"}, RIM);
-    if (look.shape == SHAPE::PEDAL) rimImage->type = eui::ImageType::SLICED;
-    rimImage->raycastTarget = false;
+    const bool round = look.shape == SHAPE::ROUND;
+    const eui::ImageType type = round ? eui::ImageType::SIMPLE : eui::ImageType::SLICED;
+    kit::image(g, {round ? "ui_disc" : "ui_rounded", FACE, type});
+    kit::decoration(templateNode(g, "Rim", {0.5f, 0.5f}, {0, 0}, look.size),
+                    {round ? "ui_ring" : "ui_frame", RIM, type});
     // Round buttons show a square symbol; the pedals' tall symbols fill most of their height.
     const glm::vec2 symbolBox = look.shape == SHAPE::ROUND
                                     ? glm::vec2(std::min(look.size.x, look.size.y) * 0.58f)
                                     : glm::vec2(look.size.x * 0.88f);
-    engine::GameObject* symbol = templateNode(g, "Symbol", {0.5f, 0.5f}, {0, 0}, symbolBox);
-    auto* symbolImage = symbol->addComponent<eui::Image>(eui::Sprite{look.symbol}, look.symbolColor);
-    symbolImage->preserveAspect = true;
-    symbolImage->raycastTarget = false;
+    kit::decoration(templateNode(g, "Symbol", {0.5f, 0.5f}, {0, 0}, symbolBox),
+                    {look.symbol, look.symbolColor})
+        ->preserveAspect = true;
 
     auto* button = g->addComponent<UIButton>();
     button->action = look.action;
     button->heldBy = heldByBinding(look.action);
+    g->addComponent<Laneweaver::PressedLook>(); // shrinks and lights up while held
     return button;
 }
 

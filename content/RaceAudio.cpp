@@ -6,8 +6,10 @@
 #include "game/Assets/Source/Audio/Components/AudioObject.h"
 #include "game/Assets/Source/Audio/Components/AudioPlayer.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/Runtime.h"
 
 #include <string>
 #include <vector>
@@ -39,8 +41,16 @@ engine::GameObject* addMusicPlayer(AudioPlayer::PLAYER_TYPE type) {
 
 } // namespace
 
+bool soundIsHeard() {
+    const engine::Audio* audio =
+        engine::Runtime::exists() ? engine::Runtime::current().findService<engine::Audio>() : nullptr;
+    return !audio || audio->hasDevice();
+}
+
 void prepareSceneSounds(bool race) {
     defineClipsOnce();
+    // A run without sound (headless, nothing recorded) makes none of it.
+    if (!soundIsHeard()) return;
     const auto& asset = dataContainers().audio;
     std::vector<std::string> names;
     if (race) {
@@ -56,10 +66,8 @@ void prepareSceneSounds(bool race) {
              {&asset.buttonClickSound, &asset.purchaseSound, &asset.upgradeClickSound})
             names.push_back(clip->name);
     }
-    for (const engine::AudioClip& clip : race ? asset.raceMusicClips : asset.menuMusicClips)
-        names.push_back(clip.name);
-    // One worker, the short sounds first. A name the game does not make is skipped here and
-    // reported by the source it is given to.
+    // The music is not made here: the player makes the one track it plays when it starts it. A name
+    // the game does not make is skipped here and reported by the source it is given to.
     engine::ClipLibrary::prepare(names);
 }
 

@@ -1,24 +1,27 @@
 #include "content/RaceInterface.h"
 
-#include "content/ActionButton.h"
 #include "content/CarEffects.h"
 #include "content/ContainerAssets.h"
-#include "content/InterfaceFocus.h"
 #include "content/RaceInterfaceGameOver.h"
-#include "content/RaceInterfaceWidgets.h"
+#include "content/ui/Styles.h"
+#include "content/ui/UiPictures.h"
 
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/UI/Master/UiRaceMaster.h"
 #include "game/Global/ChangeCameraButton.h"
 #include "game/Global/WheeleButton.h"
-
-#include "content/ui/UiPictures.h"
+#include "game/Laneweaver/ActionButton.h"
+#include "game/Laneweaver/InterfaceFocus.h"
+#include "game/Laneweaver/PressedLook.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/packages/localization/Localization.h"
+#include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/UiObjects.h"
 
 namespace content {
 
@@ -29,8 +32,14 @@ using Assets::Source::Game::Scenes::ScenesMaster;
 using Assets::Source::UI::Master::UiRaceMaster;
 using engine::Action;
 using engine::GameObject;
+using engine::ui::ImageType;
 using engine::ui::TextAnchor;
-using namespace race_ui;
+using engine::ui::kit::node;
+namespace kit = engine::ui::kit;
+namespace palette = ui::palette;
+
+// The wheel on the wheelie button, a little softer than the symbols of the other buttons.
+constexpr glm::vec4 WHEELIE_SYMBOL{1.0f, 1.0f, 1.0f, 0.9f};
 
 // A figure panel: a label at the top left, the value below it and, when asked, a score in yellow at
 // the bottom right.
@@ -42,19 +51,19 @@ struct Readout {
 Readout readout(GameObject* parent, const char* name, const char* term, const char* unit, glm::vec2 anchor,
                 glm::vec2 position, glm::vec2 size, bool withScore) {
     GameObject* g = node(parent, name, anchor, position, size);
-    panelBackground(g);
-    label(node(g, "Label", {0, 1}, {14, -8}, {size.x - 28, 22}), term, 16, palette::muted,
-          TextAnchor::MIDDLE_LEFT);
+    kit::image(g, ui::panel(0.6f));
+    ui::term(node(g, "Label", {0, 1}, {14, -8}, {size.x - 28, 22}), term,
+             ui::raceTextStyle(16, palette::muted, TextAnchor::MIDDLE_LEFT));
     Readout r;
     const float valueWidth = withScore ? size.x * 0.5f : size.x * 0.62f;
-    r.value = figure(node(g, "Value", {0, 0}, {14, 8}, {valueWidth - 14, size.y - 36}), "0", 28,
-                     palette::white, TextAnchor::MIDDLE_RIGHT);
+    r.value = kit::label(node(g, "Value", {0, 0}, {14, 8}, {valueWidth - 14, size.y - 36}), "0",
+                         ui::figureStyle(28, palette::white, TextAnchor::MIDDLE_RIGHT));
     if (unit)
-        label(node(g, "Unit", {0, 0}, {valueWidth + 4, 12}, {40, 24}), unit, 16, palette::muted,
-              TextAnchor::MIDDLE_LEFT);
+        ui::term(node(g, "Unit", {0, 0}, {valueWidth + 4, 12}, {40, 24}), unit,
+                 ui::raceTextStyle(16, palette::muted, TextAnchor::MIDDLE_LEFT));
     if (withScore)
-        r.score = figure(node(g, "Score", {1, 0}, {-14, 8}, {size.x * 0.4f, size.y - 36}), "0", 22,
-                         palette::yellow, TextAnchor::MIDDLE_RIGHT);
+        r.score = kit::label(node(g, "Score", {1, 0}, {-14, 8}, {size.x * 0.4f, size.y - 36}), "0",
+                             ui::figureStyle(22, palette::yellow, TextAnchor::MIDDLE_RIGHT));
     return r;
 }
 
@@ -63,11 +72,11 @@ Readout readout(GameObject* parent, const char* name, const char* term, const ch
 void addScores(GameObject* dashboard, UiRaceMaster& master, bool twoWays) {
     GameObject* top = node(dashboard, "TopBar", {0.5f, 1}, {0, -14}, {780, 180});
     GameObject* score = node(top, "ScorePanel", {0.5f, 1}, {0, 0}, {290, 100});
-    panelBackground(score);
-    label(node(score, "Label", {0.5f, 1}, {0, -8}, {260, 24}), "Score", 18, palette::muted,
-          TextAnchor::MIDDLE_CENTER);
-    master.totalScoreText = figure(node(score, "TotalScoreText", {0.5f, 0}, {0, 8}, {270, 62}), "0", 50,
-                                   palette::yellow, TextAnchor::MIDDLE_CENTER);
+    kit::image(score, ui::panel(0.6f));
+    ui::term(node(score, "Label", {0.5f, 1}, {0, -8}, {260, 24}), "Score",
+             ui::raceTextStyle(18, palette::muted, TextAnchor::MIDDLE_CENTER));
+    master.totalScoreText = kit::label(node(score, "TotalScoreText", {0.5f, 0}, {0, 8}, {270, 62}), "0",
+                                       ui::figureStyle(50, palette::yellow, TextAnchor::MIDDLE_CENTER));
 
     Readout distance = readout(top, "DistancePanel", "Distance", "m", {0, 1}, {0, -8}, {230, 86}, true);
     distance.value->gameObject()->setName("DistanceText");
@@ -100,37 +109,42 @@ void addScores(GameObject* dashboard, UiRaceMaster& master, bool twoWays) {
 // Speed and gear at the bottom centre, large.
 void addSpeedometer(GameObject* dashboard, UiRaceMaster& master) {
     GameObject* g = node(dashboard, "Speedometer", {0.5f, 0}, {0, 14}, {340, 124});
-    panelBackground(g);
-    master.speedText = figure(node(g, "SpeedText", {0, 0.5f}, {14, 4}, {186, 90}), "0", 76, palette::white,
-                              TextAnchor::MIDDLE_RIGHT);
-    label(node(g, "SpeedUnit", {0, 0}, {206, 22}, {60, 28}), "km/h", 20, palette::muted,
-          TextAnchor::MIDDLE_LEFT);
+    kit::image(g, ui::panel(0.6f));
+    master.speedText = kit::label(node(g, "SpeedText", {0, 0.5f}, {14, 4}, {186, 90}), "0",
+                                  ui::figureStyle(76, palette::white, TextAnchor::MIDDLE_RIGHT));
+    ui::term(node(g, "SpeedUnit", {0, 0}, {206, 22}, {60, 28}), "km/h",
+             ui::raceTextStyle(20, palette::muted, TextAnchor::MIDDLE_LEFT));
     GameObject* gearBox = node(g, "GearBox", {1, 0.5f}, {-14, 0}, {76, 96});
-    image(gearBox, "ui_rounded", {1, 1, 1, 0.08f}, engine::ui::ImageType::SLICED)->borderScale = 0.6f;
-    label(node(gearBox, "GearLabel", {0.5f, 1}, {0, -6}, {76, 22}), "Gear", 15, palette::muted,
-          TextAnchor::MIDDLE_CENTER);
-    master.gear = figure(node(gearBox, "GearText", {0.5f, 0}, {0, 6}, {76, 62}), "0", 50, palette::green,
-                         TextAnchor::MIDDLE_CENTER);
+    kit::image(gearBox, {"ui_rounded", palette::well, ImageType::SLICED, 0.6f});
+    ui::term(node(gearBox, "GearLabel", {0.5f, 1}, {0, -6}, {76, 22}), "Gear",
+             ui::raceTextStyle(15, palette::muted, TextAnchor::MIDDLE_CENTER));
+    master.gear = kit::label(node(gearBox, "GearText", {0.5f, 0}, {0, 6}, {76, 62}), "0",
+                             ui::figureStyle(50, palette::green, TextAnchor::MIDDLE_CENTER));
 }
 
 // The pause menu over a dimmed screen: resume (the primary action), restart, garage, main menu.
 GameObject* addPauseMenu(GameObject* canvas, UiRaceMaster& master, ScenesMaster& scenes) {
-    GameObject* menu = stretch(canvas, "PauseMenu");
-    image(menu, "", palette::dim);
+    GameObject* menu = engine::ui::createStretched(canvas, "PauseMenu");
+    kit::image(menu, {"", palette::dim});
     GameObject* panel = node(menu, "PausePanel", {0.5f, 0.5f}, {0, 0}, {440, 470});
-    panelBackground(panel);
-    label(node(panel, "Title", {0.5f, 1}, {0, -24}, {400, 56}), "Paused", 40, palette::white,
-          TextAnchor::MIDDLE_CENTER, true);
-    auto* resume = menuButton(panel, "ResumeButton", "Resume", {0.5f, 1}, {0, -104}, {320, 78}, true);
+    kit::image(panel, ui::panel(0.6f));
+    ui::term(node(panel, "Title", {0.5f, 1}, {0, -24}, {400, 56}), "Paused",
+             ui::raceTextStyle(40, palette::white, TextAnchor::MIDDLE_CENTER, true));
+    auto* resume = ui::button(panel, "ResumeButton", {0.5f, 1}, {0, -104}, {320, 78}, "Resume",
+                              ui::raceButtonStyle(ui::BUTTON::PRIMARY));
     resume->onClick.addListener<&UiRaceMaster::setPause>(&master);
-    resume->gameObject()->addComponent<ActionButton>(Action::PAUSE, Action::UI_CANCEL);
-    menuButton(panel, "RestartButton", "Restart", {0.5f, 1}, {0, -202}, {320, 64}, false)
+    resume->gameObject()->addComponent<Laneweaver::ActionButton>(Action::PAUSE, Action::UI_CANCEL);
+    ui::button(panel, "RestartButton", {0.5f, 1}, {0, -202}, {320, 64}, "Restart",
+               ui::raceButtonStyle(ui::BUTTON::SECONDARY))
         ->onClick.addListener<&ScenesMaster::loadRaceScene>(&scenes);
-    menuButton(panel, "GarageButton", "Garage", {0.5f, 1}, {0, -282}, {320, 64}, false)
+    ui::button(panel, "GarageButton", {0.5f, 1}, {0, -282}, {320, 64}, "Garage",
+               ui::raceButtonStyle(ui::BUTTON::SECONDARY))
         ->onClick.addListener<&ScenesMaster::loadGarageScene>(&scenes);
-    menuButton(panel, "MainMenuButton", "Main Menu", {0.5f, 1}, {0, -362}, {320, 64}, false)
+    ui::button(panel, "MainMenuButton", {0.5f, 1}, {0, -362}, {320, 64}, "Main Menu",
+               ui::raceButtonStyle(ui::BUTTON::SECONDARY))
         ->onClick.addListener<&ScenesMaster::loadMenuScene>(&scenes);
-    menu->addComponent<InterfaceFocus>(InterfaceFocus::KIND::PANEL)->firstSelected = resume->gameObject();
+    menu->addComponent<Laneweaver::InterfaceFocus>(Laneweaver::InterfaceFocus::KIND::PANEL)->firstSelected =
+        resume->gameObject();
     menu->setActive(false);
     return menu;
 }
@@ -138,31 +152,32 @@ GameObject* addPauseMenu(GameObject* canvas, UiRaceMaster& master, ScenesMaster&
 // The pause, camera and wheelie buttons. The car's first-person camera node is found by the camera
 // button when it is first pressed.
 void addRaceButtons(GameObject* canvas, UiRaceMaster& master, engine::Transform* camera) {
-    auto* pause = roundButton(canvas, "PauseButton", {1, 1}, {-22, -22}, 76, "icon_pause");
+    auto* pause = kit::iconButton(canvas, "PauseButton", {1, 1}, {-22, -22}, 76, "icon_pause", palette::white,
+                                  ui::roundButtonStyle());
     pause->onClick.addListener<&UiRaceMaster::setPause>(&master);
-    pause->gameObject()->addComponent<ActionButton>(Action::PAUSE);
+    pause->gameObject()->addComponent<Laneweaver::ActionButton>(Action::PAUSE);
     master.pauseMenuButton = pause->gameObject();
 
-    auto* cameraButton = roundButton(canvas, "CameraButton", {1, 1}, {-28, -114}, 64, "icon_camera");
+    auto* cameraButton = kit::iconButton(canvas, "CameraButton", {1, 1}, {-28, -114}, 64, "icon_camera",
+                                         palette::white, ui::roundButtonStyle());
     auto* change = cameraButton->gameObject()->addComponent<ChangeCameraButton>();
     change->Cam = camera;
     change->defaultCamerPosition = GameObject::create("DefaultCameraPosition")->transform();
     cameraButton->onClick.addListener<&ChangeCameraButton::ChangeCamera>(change);
-    cameraButton->gameObject()->addComponent<ActionButton>(Action::CAMERA);
+    cameraButton->gameObject()->addComponent<Laneweaver::ActionButton>(Action::CAMERA);
 
     // Held like a pedal: the button takes the pointer's down and up itself.
     GameObject* wheelie = node(canvas, "WheelieButton", {0, 0}, {44, 228}, {96, 96});
-    image(wheelie, "ui_disc", palette::buttonFace);
-    image(node(wheelie, "Rim", {0.5f, 0.5f}, {0, 0}, {96, 96}), "ui_ring", {1, 1, 1, 0.3f})->raycastTarget =
-        false;
-    auto* wheel = image(node(wheelie, "Symbol", {0.5f, 0.5f}, {0, 9}, {50, 50}), "icon_wheels_turbine",
-                        {1, 1, 1, 0.9f});
+    kit::image(wheelie, {"ui_disc", palette::controlFace});
+    kit::decoration(node(wheelie, "Rim", {0.5f, 0.5f}, {0, 0}, {96, 96}), {"ui_ring", palette::rim});
+    auto* wheel = kit::decoration(node(wheelie, "Symbol", {0.5f, 0.5f}, {0, 9}, {50, 50}),
+                                  {"icon_wheels_turbine", WHEELIE_SYMBOL});
     wheel->preserveAspect = true;
-    wheel->raycastTarget = false;
-    figure(node(wheelie, "Caption", {0.5f, 0}, {0, 10}, {96, 16}), "WHEELIE", 12, palette::white,
-           TextAnchor::MIDDLE_CENTER);
+    kit::label(node(wheelie, "Caption", {0.5f, 0}, {0, 10}, {96, 16}), "WHEELIE",
+               ui::figureStyle(12, palette::white, TextAnchor::MIDDLE_CENTER));
     wheelie->addComponent<WheeleButton>();
-    wheelie->addComponent<ActionButton>(Action::WHEELIE);
+    wheelie->addComponent<Laneweaver::ActionButton>(Action::WHEELIE);
+    wheelie->addComponent<Laneweaver::PressedLook>();
 }
 
 } // namespace
@@ -170,30 +185,32 @@ void addRaceButtons(GameObject* canvas, UiRaceMaster& master, engine::Transform*
 RaceScreen buildRaceInterface(engine::Transform* camera) {
     // The game installs the interface's pictures at start; a race built without them (a test's
     // runtime) makes them here, before its canvas shows.
+    // A run that draws nothing needs no pictures.
     engine::ui::SpriteLibrary& sprites = engine::ui::Interface::current().sprites();
-    if (!sprites.contains("ui_panel"))
+    const bool drawn = engine::Runtime::current().service<engine::render::Rendering>().drawsPictures();
+    if (drawn && !sprites.contains("ui_panel"))
         if (engine::Status made = ui::installPictures(sprites); !made) engine::Log::error(made.message());
     engine::localization::service().setSource(contentDataDir() / "localization.json");
     RaceScreen screen;
     GameObject* canvas = GameObject::createUi("RaceCanvas");
     canvas->addComponent<engine::ui::Canvas>();
-    canvas->addComponent<InterfaceFocus>(InterfaceFocus::KIND::DRIVING);
+    canvas->addComponent<Laneweaver::InterfaceFocus>(Laneweaver::InterfaceFocus::KIND::DRIVING);
     screen.canvas = canvas;
-    screen.controlsPanel = stretch(canvas, "ControlsPanel")->transform();
+    screen.controlsPanel = engine::ui::createStretched(canvas, "ControlsPanel")->transform();
 
     auto* master = canvas->addComponent<UiRaceMaster>();
     master->speedEffectChild = SPEED_EFFECT_NODE;
     screen.master = master;
     auto* scenes = GameObject::create("ScenesMaster")->addComponent<ScenesMaster>();
 
-    GameObject* dashboard = stretch(canvas, "DashBoard");
+    GameObject* dashboard = engine::ui::createStretched(canvas, "DashBoard");
     scenes->dashBoardPanel = dashboard;
     const bool twoWays = dataContainers().gameData.GameType() == GAME_TYPE::TWO_WAYS;
     addScores(dashboard, *master, twoWays);
     addSpeedometer(dashboard, *master);
     addRaceButtons(canvas, *master, camera);
     master->pauseMenuPanel = addPauseMenu(canvas, *master, *scenes);
-    screen.gameOverPanel = buildGameOverPanel(canvas, scenes);
+    screen.gameOverPanel = race_ui::buildGameOverPanel(canvas, scenes);
     master->gameOverPanel = screen.gameOverPanel ? screen.gameOverPanel->gameObject() : nullptr;
     return screen;
 }

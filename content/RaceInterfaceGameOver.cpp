@@ -1,12 +1,17 @@
 #include "content/RaceInterfaceGameOver.h"
 
-#include "content/InterfaceFocus.h"
-#include "content/RaceInterfaceWidgets.h"
 #include "content/WebAddresses.h"
+#include "content/ui/Styles.h"
 
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/UI/Screens/GameOverScreen.h"
+#include "game/Laneweaver/InterfaceFocus.h"
+#include "game/Laneweaver/LinkNotice.h"
+
+#include "engine/ui/UiObjects.h"
+
+#include <string>
 
 namespace content::race_ui {
 
@@ -18,6 +23,12 @@ using Assets::Source::UI::Components::GameOverPanel;
 using Assets::Source::UI::Screens::GameOverScreen;
 using engine::GameObject;
 using engine::ui::TextAnchor;
+using engine::ui::kit::node;
+namespace kit = engine::ui::kit;
+namespace palette = ui::palette;
+
+// The line above the total.
+constexpr glm::vec4 DIVIDER{1.0f, 1.0f, 1.0f, 0.18f};
 
 constexpr glm::vec2 PANEL_SIZE{900, 640};
 constexpr float ROW_HEIGHT = 48;
@@ -43,27 +54,27 @@ Row statisticRow(GameObject* panel, const char* name, const char* term, const ch
     Row r;
     const float top = rowTop(index);
     r.label = node(panel, (std::string(name) + "Label").c_str(), {0, 1}, {LABEL_X, top}, {300, ROW_HEIGHT});
-    label(r.label, term, 22, palette::muted, TextAnchor::MIDDLE_LEFT);
+    ui::term(r.label, term, ui::raceTextStyle(22, palette::muted, TextAnchor::MIDDLE_LEFT));
     if (withValue) {
-        r.value = figure(node(panel, (std::string(name) + "Text").c_str(), {0, 1}, {VALUE_RIGHT - 200, top},
-                              {200, ROW_HEIGHT}),
-                         "0", 26, palette::white, TextAnchor::MIDDLE_RIGHT);
+        r.value = kit::label(node(panel, (std::string(name) + "Text").c_str(), {0, 1},
+                                  {VALUE_RIGHT - 200, top}, {200, ROW_HEIGHT}),
+                             "0", ui::figureStyle(26, palette::white, TextAnchor::MIDDLE_RIGHT));
         if (unit)
-            label(node(panel, (std::string(name) + "Unit").c_str(), {0, 1}, {VALUE_RIGHT + 6, top},
-                       {40, ROW_HEIGHT}),
-                  unit, 18, palette::muted, TextAnchor::MIDDLE_LEFT);
+            ui::term(node(panel, (std::string(name) + "Unit").c_str(), {0, 1}, {VALUE_RIGHT + 6, top},
+                          {40, ROW_HEIGHT}),
+                     unit, ui::raceTextStyle(18, palette::muted, TextAnchor::MIDDLE_LEFT));
     }
     if (withReward) {
         r.reward = node(panel, (std::string(name) + "Reward").c_str(), {0, 1}, {REWARD_RIGHT - 220, top},
                         {220, ROW_HEIGHT});
-        r.rewardAmount = cashAmount(r.reward, "0", 24);
+        r.rewardAmount = kit::price(r.reward, "0", ui::cashStyle(24), kit::PriceLayout::COIN_AFTER);
     }
     return r;
 }
 
 void addTable(GameObject* panel, GameOverPanel& p) {
-    label(node(panel, "RewardHeader", {0, 1}, {REWARD_RIGHT - 220, -84}, {220, 30}), "Reward", 18,
-          palette::muted, TextAnchor::MIDDLE_RIGHT);
+    ui::term(node(panel, "RewardHeader", {0, 1}, {REWARD_RIGHT - 220, -84}, {220, 30}), "Reward",
+             ui::raceTextStyle(18, palette::muted, TextAnchor::MIDDLE_RIGHT));
     Row score = statisticRow(panel, "TotalScore", "Total Score", nullptr, 0, true, false);
     score.value->setColor(palette::yellow);
     score.value->fontSize = 30;
@@ -100,14 +111,25 @@ void addTable(GameObject* panel, GameOverPanel& p) {
     mission.reward->setActive(false);
 
     const float totalTop = rowTop(6) - 14;
-    image(node(panel, "Divider", {0.5f, 1}, {0, totalTop + 4}, {PANEL_SIZE.x - 88, 2}), "", {1, 1, 1, 0.18f});
-    label(node(panel, "TotalCashLabel", {0, 1}, {LABEL_X, totalTop - 8}, {260, 56}), "Total Cash", 28,
-          palette::white, TextAnchor::MIDDLE_LEFT, true);
+    kit::image(node(panel, "Divider", {0.5f, 1}, {0, totalTop + 4}, {PANEL_SIZE.x - 88, 2}), {"", DIVIDER});
+    ui::term(node(panel, "TotalCashLabel", {0, 1}, {LABEL_X, totalTop - 8}, {260, 56}), "Total Cash",
+             ui::raceTextStyle(28, palette::white, TextAnchor::MIDDLE_LEFT, true));
     // The race pays twice the sum of its rewards; the badge says so.
-    figure(node(panel, "Doubled", {0, 1}, {LABEL_X + 250, totalTop - 8}, {80, 56}), "x2", 26, palette::green,
-           TextAnchor::MIDDLE_LEFT);
+    kit::label(node(panel, "Doubled", {0, 1}, {LABEL_X + 250, totalTop - 8}, {80, 56}), "x2",
+               ui::figureStyle(26, palette::green, TextAnchor::MIDDLE_LEFT));
     GameObject* total = node(panel, "TotalCash", {0, 1}, {REWARD_RIGHT - 300, totalTop - 6}, {300, 60});
-    p.totalCashRewardText = cashAmount(total, "0", 40);
+    p.totalCashRewardText = kit::price(total, "0", ui::cashStyle(40), kit::PriceLayout::COIN_AFTER);
+}
+
+// Under the rating button: the small notice shown when the store page cannot be opened.
+void addLinkNotice(GameObject* panel) {
+    GameObject* holder = node(panel, "LinkNotice", {1, 1}, {-24, -84}, {460, 64});
+    auto* notice = holder->addComponent<Laneweaver::LinkNotice>();
+    GameObject* box = node(holder, "Box", {0.5f, 0.5f}, {0, 0}, {460, 64});
+    kit::decoration(box, {"ui_rounded", palette::dim, engine::ui::ImageType::SLICED});
+    notice->box = box;
+    notice->message = kit::label(node(box, "Message", {0.5f, 0.5f}, {0, 0}, {440, 56}), "",
+                                 ui::figureStyle(16, palette::white, TextAnchor::MIDDLE_CENTER));
 }
 
 // The controls: main menu, garage and restart (the primary action) at the bottom; the level
@@ -115,15 +137,18 @@ void addTable(GameObject* panel, GameOverPanel& p) {
 // The screen's holder lists the panel, four of its figures and four of its buttons.
 engine::ui::Button* addControls(GameObject* panel, GameOverPanel& p, ScenesMaster* scenes,
                                 GameOverScreen& screen) {
-    auto* restart =
-        menuButton(panel, "GameOverRestartButton", "Restart", {0.5f, 0}, {230, 24}, {240, 76}, true);
-    auto* garage = menuButton(panel, "GameOverGarageButton", "Garage", {0.5f, 0}, {0, 28}, {190, 66}, false);
-    auto* menu =
-        menuButton(panel, "GameOverMainMenuButton", "Main Menu", {0.5f, 0}, {-220, 28}, {210, 66}, false);
-    auto* levels = menuButton(panel, "LevelsButton", "Levels", {0.5f, 0}, {-110, 110}, {210, 62}, false);
-    auto* next =
-        menuButton(panel, "NextMissionButton", "Next Mission", {0.5f, 0}, {130, 110}, {250, 62}, true);
-    auto* rate = menuButton(panel, "RateButton", "Rate Us", {1, 1}, {-24, -24}, {170, 50}, false);
+    auto* restart = ui::button(panel, "GameOverRestartButton", {0.5f, 0}, {230, 24}, {240, 76}, "Restart",
+                               ui::raceButtonStyle(ui::BUTTON::PRIMARY));
+    auto* garage = ui::button(panel, "GameOverGarageButton", {0.5f, 0}, {0, 28}, {190, 66}, "Garage",
+                              ui::raceButtonStyle(ui::BUTTON::SECONDARY));
+    auto* menu = ui::button(panel, "GameOverMainMenuButton", {0.5f, 0}, {-220, 28}, {210, 66}, "Main Menu",
+                            ui::raceButtonStyle(ui::BUTTON::SECONDARY));
+    auto* levels = ui::button(panel, "LevelsButton", {0.5f, 0}, {-110, 110}, {210, 62}, "Levels",
+                              ui::raceButtonStyle(ui::BUTTON::SECONDARY));
+    auto* next = ui::button(panel, "NextMissionButton", {0.5f, 0}, {130, 110}, {250, 62}, "Next Mission",
+                            ui::raceButtonStyle(ui::BUTTON::PRIMARY));
+    auto* rate = ui::button(panel, "RateButton", {1, 1}, {-24, -24}, {170, 50}, "Rate Us",
+                            ui::raceButtonStyle(ui::BUTTON::SECONDARY));
     if (scenes) {
         restart->onClick.addListener<&ScenesMaster::loadRaceScene>(scenes);
         garage->onClick.addListener<&ScenesMaster::loadGarageScene>(scenes);
@@ -133,6 +158,7 @@ engine::ui::Button* addControls(GameObject* panel, GameOverPanel& p, ScenesMaste
     levels->onClick.addListener<&GameOverPanel::LoadLevelScene>(&p);
     rate->onClick.addListener<&GameOverPanel::RateUs>(&p);
     p.ratingURL = webAddresses().ratingPage;
+    addLinkNotice(panel);
     p.levelButton = levels->gameObject();
     p.nextLevelButton = next->gameObject();
     levels->gameObject()->setActive(false);
@@ -144,15 +170,15 @@ engine::ui::Button* addControls(GameObject* panel, GameOverPanel& p, ScenesMaste
 } // namespace
 
 GameOverPanel* buildGameOverPanel(GameObject* canvas, ScenesMaster* scenes) {
-    GameObject* holder = stretch(canvas, "GameOver");
-    image(holder, "", palette::dim);
+    GameObject* holder = engine::ui::createStretched(canvas, "GameOver");
+    kit::image(holder, {"", palette::dim});
     auto* p = holder->addComponent<GameOverPanel>();
     p->panelType = PANEL_TYPE::MISC;
     GameObject* panel = node(holder, "GameOverPanel", {0.5f, 0.5f}, {0, 0}, PANEL_SIZE);
     p->panel = panel;
-    panelBackground(panel);
-    p->endLable = label(node(panel, "EndLable", {0, 1}, {LABEL_X, -22}, {560, 60}), "Game Over", 44,
-                        palette::white, TextAnchor::MIDDLE_LEFT, true);
+    kit::image(panel, ui::panel(0.6f));
+    p->endLable = ui::term(node(panel, "EndLable", {0, 1}, {LABEL_X, -22}, {560, 60}), "Game Over",
+                           ui::raceTextStyle(44, palette::white, TextAnchor::MIDDLE_LEFT, true));
     addTable(panel, *p);
     auto* screen = holder->addComponent<GameOverScreen>();
     screen->gameOverPanel = panel;
@@ -161,7 +187,8 @@ GameOverPanel* buildGameOverPanel(GameObject* canvas, ScenesMaster* scenes) {
     screen->oppositeDirection = p->oppositeDirection;
     screen->cashAmountEarned = p->totalCashRewardText;
     engine::ui::Button* restart = addControls(panel, *p, scenes, *screen);
-    holder->addComponent<InterfaceFocus>(InterfaceFocus::KIND::PANEL)->firstSelected = restart->gameObject();
+    holder->addComponent<Laneweaver::InterfaceFocus>(Laneweaver::InterfaceFocus::KIND::PANEL)->firstSelected =
+        restart->gameObject();
     holder->setActive(false);
     return p;
 }

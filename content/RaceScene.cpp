@@ -4,10 +4,9 @@
 #include "content/DataScene.h"
 #include "content/RaceAudio.h"
 #include "content/RaceInterface.h"
-#include "content/RaceReport.h"
 #include "content/RoadLayout.h"
 #include "content/TrafficScene.h"
-#include "content/visuals/ChaseCamera.h"
+#include "content/audio/GameClips.h"
 #include "content/visuals/WorldLook.h"
 
 #include "game/Assets/Source/Containers/ContainerMaster.h"
@@ -16,8 +15,14 @@
 #include "game/Assets/Source/TileControl/Master/TilesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Global/InputMaster.h"
+#include "game/Laneweaver/CarHorn.h"
+#include "game/Laneweaver/ChaseCamera.h"
 #include "game/Laneweaver/PauseOnFocusLoss.h"
+#include "game/Laneweaver/RaceReport.h"
 #include "game/Laneweaver/TiltRecentre.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -65,6 +70,18 @@ void addInput(engine::Transform* controlsPanel) {
     input->useAutopilot = raceSceneOptions().autopilot;
     input->autopilot.laneWidth = road::LANE_WIDTH;
     input->autopilot.laneCount = road::LANE_COUNT;
+    input->autopilot.oncomingBelowX = road::CENTRE_LINE_X;
+}
+
+// The horn: its loop on a source of its own, sounding while the horn control is held.
+void addHorn() {
+    engine::GameObject* g = engine::GameObject::create("Horn");
+    auto* source = g->addComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    source->setLoop(true);
+    // Once the game's clips are defined (a run without them stays silent here).
+    if (engine::ClipLibrary::has(audio::hornClip)) source->setClip(engine::AudioClip(audio::hornClip));
+    g->addComponent<Laneweaver::CarHorn>()->hornSource = source;
 }
 
 void addRoad(engine::Transform* tilesParent) {
@@ -81,7 +98,7 @@ engine::Transform* addCamera() {
     lens->fieldOfView = 60.0f;
     lens->nearClipPlane = 0.3f;
     lens->farClipPlane = visuals::CAMERA_FAR;
-    auto* chase = camera->addComponent<visuals::ChaseCamera>();
+    auto* chase = camera->addComponent<Laneweaver::ChaseCamera>();
     chase->behind = road::CAMERA_BEHIND;
     chase->height = road::CAMERA_HEIGHT;
     chase->lookAhead = road::CAMERA_LOOK_AHEAD;
@@ -140,9 +157,10 @@ void buildRace() {
     engine::GameObject::create("PauseOnFocusLoss")->addComponent<Laneweaver::PauseOnFocusLoss>()->race =
         screen.master;
     engine::GameObject::create("TiltRecentre")->addComponent<Laneweaver::TiltRecentre>();
-    auto* reporter = engine::GameObject::create("RaceReporter")->addComponent<RaceReporter>();
+    auto* reporter = engine::GameObject::create("RaceReporter")->addComponent<Laneweaver::RaceReporter>();
     reporter->gameOverPanel = screen.gameOverPanel;
     addRaceAudio();
+    addHorn();
 }
 
 } // namespace content

@@ -3,7 +3,6 @@
 #include "content/Parts.h"
 #include "content/RoadLayout.h"
 #include "content/TileTriggers.h"
-#include "content/visuals/RoadMarkings.h"
 #include "content/visuals/Scenery.h"
 #include "content/visuals/StaticMerge.h"
 
@@ -11,6 +10,7 @@
 #include "game/Assets/Source/TileControl/Tiles/DesertTile.h"
 #include "game/Assets/Source/TileControl/Tiles/GrassTile.h"
 #include "game/Assets/Source/TileControl/Tiles/SpecificTile.h"
+#include "game/Laneweaver/RoadMarkings.h"
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -67,8 +67,9 @@ void addDashes(engine::Transform* parent, int line, float x, const char* paint) 
     }
 }
 
-// The road itself: asphalt, shoulders, edge lines and the dashed lines between the outer lanes.
-// The middle line comes separately (addCentreLine): it depends on the road kind of the race.
+// The road itself: asphalt (lanes and hard shoulders), the verges, the edge lines of the lanes and
+// the dashed lines between them. The centre line comes separately (addCentreLine): it depends on
+// the road kind of the race.
 void addRoad(engine::Transform* tile, WORLD world) {
     const bool desert = world == WORLD::DESERT;
     const char* paint = desert ? "fadedPaint" : "lanePaint";
@@ -84,21 +85,22 @@ void addRoad(engine::Transform* tile, WORLD world) {
          desert ? "sand" : "shoulder",
          {HALF_WIDTH + 0.75f, -0.06f, 0},
          {1.5f, 0.1f, L}},
-        {"EdgeLineLeft", S::BOX, paint, {-HALF_WIDTH + 0.15f, 0.005f, 0}, {0.15f, 0.01f, L}},
-        {"EdgeLineRight", S::BOX, paint, {HALF_WIDTH - 0.15f, 0.005f, 0}, {0.15f, 0.01f, L}},
+        {"EdgeLineLeft", S::BOX, paint, {-LANES_HALF_WIDTH - 0.1f, 0.005f, 0}, {0.2f, 0.01f, L}},
+        {"EdgeLineRight", S::BOX, paint, {LANES_HALF_WIDTH + 0.1f, 0.005f, 0}, {0.2f, 0.01f, L}},
     };
     addParts(tile, surface);
     for (int line = 1; line < LANE_COUNT; ++line)
-        if (line != LANE_COUNT / 2)
-            addDashes(tile, line, -HALF_WIDTH + LANE_WIDTH * static_cast<float>(line), paint);
+        if (line != ONCOMING_LANES)
+            addDashes(tile, line, -LANES_HALF_WIDTH + LANE_WIDTH * static_cast<float>(line), paint);
 }
 
 // Both middle lines, each merged on its own so the tile can show one and hide the other.
 void addCentreLine(engine::GameObject* tile, WORLD world) {
     engine::Transform* root = tile->transform();
     engine::GameObject* oneWay = addNode(root, "CentreLineOneWay", {0, 0, 0});
-    addDashes(oneWay->transform(), LANE_COUNT / 2, 0.0f, world == WORLD::DESERT ? "fadedPaint" : "lanePaint");
-    engine::GameObject* twoWay = addNode(root, "CentreLineTwoWay", {0, 0, 0});
+    addDashes(oneWay->transform(), ONCOMING_LANES, CENTRE_LINE_X,
+              world == WORLD::DESERT ? "fadedPaint" : "lanePaint");
+    engine::GameObject* twoWay = addNode(root, "CentreLineTwoWay", {CENTRE_LINE_X, 0, 0});
     const PartPlan lines[] = {
         {"CentreLineLeft", S::BOX, "centrePaint", {-0.14f, 0.005f, 0}, {0.13f, 0.01f, L}},
         {"CentreLineRight", S::BOX, "centrePaint", {0.14f, 0.005f, 0}, {0.13f, 0.01f, L}},
@@ -107,7 +109,7 @@ void addCentreLine(engine::GameObject* tile, WORLD world) {
     visuals::mergeStaticParts(*oneWay);
     visuals::mergeStaticParts(*twoWay);
     twoWay->setActive(false);
-    auto* markings = tile->addComponent<visuals::RoadMarkings>();
+    auto* markings = tile->addComponent<Laneweaver::RoadMarkings>();
     markings->oneWayCentre = oneWay;
     markings->twoWayCentre = twoWay;
 }

@@ -14,6 +14,7 @@
 #include "game/Assets/Source/Game/Race/TrafficMaster.h"
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCar.h"
+#include "game/Laneweaver/ScorePopUpPlacer.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
@@ -51,12 +52,12 @@ engine::GameObject* childOf(engine::Transform* parent, const std::string& name, 
     return g;
 }
 
-// Forward spawn points on the right-hand lanes, back spawn points on the left-hand ones (oncoming on
-// a two-way road), all across one line far ahead.
+// Forward spawn points on the lanes right of the centre line, back spawn points on those left of it
+// (oncoming on a two-way road), one per lane, all across one line far ahead.
 void addSpawnPoints(TrafficMaster& master, engine::Transform* parent) {
     for (int lane = 0; lane < road::LANE_COUNT; ++lane) {
-        const float x = (static_cast<float>(lane) - 0.5f * (road::LANE_COUNT - 1)) * road::LANE_WIDTH;
-        const bool right = x > 0.0f;
+        const float x = road::laneCentre(lane);
+        const bool right = lane >= road::ONCOMING_LANES;
         engine::GameObject* point =
             childOf(parent, (right ? "ForwardSpawnPoint_" : "BackSpawnPoint_") + std::to_string(lane),
                     {x, 0.0f, SPAWN_Z});
@@ -76,16 +77,25 @@ void addDisableTrigger(engine::Transform* parent, const char* name, float z) {
     gate->addComponent<DisableTrigger>();
 }
 
-// The label shows over the middle of the screen, a little above the car.
+// The label shows a little above the car just passed (ScorePopUpPlacer moves the pop-up there):
+// large bold figures in score yellow with a dark outline, so they read over the road, the sky's
+// glow and the scenery of every world.
 void addScorePopUp(engine::GameObject* canvas) {
     engine::GameObject* popUp = engine::GameObject::createUi("ScorePopUp");
     if (canvas) popUp->transform()->setParent(canvas->transform(), false);
     popUp->rectTransform()->setAnchoredPosition({0.0f, 60.0f});
-    popUp->rectTransform()->setSizeDelta({320.0f, 80.0f});
+    popUp->rectTransform()->setSizeDelta({360.0f, 110.0f});
+    popUp->addComponent<Laneweaver::ScorePopUpPlacer>();
     engine::GameObject* label = engine::GameObject::createUi("ScoreLabel");
     label->transform()->setParent(popUp->transform(), false);
-    label->rectTransform()->setSizeDelta({240.0f, 60.0f});
+    label->rectTransform()->setSizeDelta({300.0f, 90.0f});
     auto* text = label->addComponent<engine::ui::Text>();
+    text->fontSize = 56;
+    text->fontStyle = engine::ui::FontStyle::BOLD;
+    text->alignment = engine::ui::TextAnchor::MIDDLE_CENTER;
+    text->effect = engine::ui::TextEffect::OUTLINE;
+    text->effectColor = {0.05f, 0.04f, 0.02f, 1.0f};
+    text->effectDistance = 3.0f;
     // Score yellow; the pop-up hides the label in its first frame (it stays active until then, so
     // that it comes to life with the scene rather than at the first pass).
     text->setColor({1.0f, 0.85f, 0.1f, 0.0f});

@@ -1,11 +1,11 @@
 #include "content/TrafficTemplates.h"
 
 #include "content/Parts.h"
-#include "content/TrafficLivery.h"
 
 #include "game/Assets/Source/Game/Components/OvertakeTrigger.h"
 #include "game/Assets/Source/Vehicles/Components/WheelObject.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCar.h"
+#include "game/Laneweaver/TrafficLivery.h"
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -327,7 +327,7 @@ void buildTrafficTemplate(engine::GameObject* car) {
     addPart(root, {"Shadow", S::DISC, "shadow", {0, 0.01f, 0}, {c.width * 1.25f, 1, c.length * 1.1f}});
     addOvertakeZone(root, c, *traffic);
 
-    auto* livery = car->addComponent<TrafficLivery>();
+    auto* livery = car->addComponent<Laneweaver::TrafficLivery>();
     if (c.body == BODY::TAXI)
         livery->palette = {TAXI_YELLOW};
     else

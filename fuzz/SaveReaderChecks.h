@@ -3,7 +3,8 @@
 // What the save-file reader promises for any input, checked by the fuzzer on every input and by
 // the regression test on the inputs it keeps: every failure has a message, whatever is read
 // saves back to a stream that reads to the same value, and the dump agrees with the typed
-// readers. Returns an empty string when all holds, else what broke.
+// readers and, like the game, refuses a stream that holds no record (a null root). Returns an empty string
+// when all holds, else what broke.
 
 #include <cstdint>
 #include <optional>
@@ -19,8 +20,8 @@ template <typename T>
 std::string roundTrip(const engine::Result<std::optional<T>>& read, const engine::Result<std::string>& dump) {
     using KestrowUtility::DataSerializer;
     if (!read.ok()) return read.error().empty() ? "a failure without a message" : "";
+    if (!read->has_value()) return dump.ok() ? "the dump accepted a null root, which the game refuses" : "";
     if (!dump.ok()) return "the dump refused a stream the reader accepted: " + dump.error();
-    if (!read->has_value()) return *dump == "null\n" ? "" : "a null root dumped as " + *dump;
     const T& value = **read;
     const std::vector<uint8_t> again = DataSerializer::serialize(value);
     const auto back = DataSerializer::deserialize<T>(again);
@@ -44,7 +45,9 @@ inline std::string check(std::span<const uint8_t> bytes) {
     // A non-null root has one class, so at most one of the typed readers can accept it.
     if (profile.ok() && cars.ok() && (profile->has_value() || cars->has_value()))
         return "both readers accepted the stream";
-    if (dump.ok() && !profile.ok() && !cars.ok()) return "the dump accepted a stream neither reader did";
+    // The dump decides like the game: it shows a stream only when one of the readers found a record.
+    const bool record = (profile.ok() && profile->has_value()) || (cars.ok() && cars->has_value());
+    if (dump.ok() && !record) return "the dump accepted a stream the game refuses";
     return "";
 }
 

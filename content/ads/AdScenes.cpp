@@ -55,16 +55,14 @@ void addLoadingMenuAds() {
 }
 
 void addLinkNotice() {
-    GameObject* root = kit::createWindowCanvas("LinkNotice", NOTICE_ORDER);
-    auto* notice = root->addComponent<Laneweaver::LinkNotice>();
-    GameObject* panel = dialogs::node(root, "LinkNoticePanel", {0.5f, 0}, {0, 46}, {620, 84});
-    kit::addPicture(panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->raycastTarget = false;
-    dialogs::line(panel, "Message", {0.5f, 1}, {0, -10}, {580, 34}, "The page could not be opened.", 22,
-                  pal::white, TextAnchor::MIDDLE_CENTER, true);
-    dialogs::line(panel, "Hint", {0.5f, 0}, {0, 10}, {580, 28}, "Is a web browser set up on this computer?",
-                  17, pal::muted, TextAnchor::MIDDLE_CENTER);
-    panel->setActive(false);
-    notice->panel = panel;
+    GameObject* root = kit::canvas("LinkNoticeCanvas", NOTICE_ORDER);
+    GameObject* holder = kit::node(root, "LinkNotice", {0.5f, 0}, {0, 46}, {640, 72});
+    auto* notice = holder->addComponent<Laneweaver::LinkNotice>();
+    GameObject* box = kit::node(holder, "Box", {0.5f, 0.5f}, {0, 0}, {640, 72});
+    kit::decoration(box, {"ui_rounded", palette::dim, engine::ui::ImageType::SLICED});
+    notice->box = box;
+    notice->message = kit::label(kit::node(box, "Message", {0.5f, 0.5f}, {0, 0}, {620, 64}), "",
+                                 ui::textStyle(17, palette::white, TextAnchor::MIDDLE_CENTER));
 }
 
 void addMenuServices() {

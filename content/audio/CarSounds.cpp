@@ -154,7 +154,9 @@ engine::ClipSamples skidLoop() {
     std::vector<float> out(n);
     for (std::size_t i = 0; i < n; ++i)
         out[i] = tone[i] + 0.9f * noiseLoop[i];
-    normalizeRms(out, -16.0);
+    // Played at twice the effects volume whenever the car slides, so at the music's level rather
+    // than over it.
+    normalizeRms(out, -24.0);
     softLimit(out, -4.0);
     return toClip(out, 1);
 }

@@ -63,7 +63,8 @@ void defineGameClips() {
         engine::ClipLibrary::define(d.name, d.make);
     for (const auto* list : {&menuTracks(), &raceTracks()})
         for (const TrackStyle& style : *list)
-            engine::ClipLibrary::define(style.name, [style] { return renderTrack(style); });
+            engine::ClipLibrary::define(
+                style.name, [style] { return renderTrack(style); }, true);
 }
 
 std::vector<std::string> gameClipNames() {

@@ -3,6 +3,8 @@
 #include "content/audio/Dsp.h"
 #include "content/audio/Instruments.h"
 
+#include "engine/audio/ClipLibrary.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -10,62 +12,70 @@
 namespace content::audio {
 namespace {
 
-// Planar stereo, as long as the loop; everything written into it wraps round the loop's end.
-struct Bus {
-    explicit Bus(std::size_t n) : left(n, 0.0f), right(n, 0.0f) {}
-    std::vector<float> left, right;
+// A note as placed in the loop: where it starts, its samples, and how much of it goes to the dry mix
+// (each side, equal-power panned) and to the echo and room sends. The effects hear the two sides
+// summed, so their sends are mono.
+struct Placed {
+    std::ptrdiff_t start; // in [0, n)
+    const std::vector<float>* samples;
+    float left, right, echo, room;
 };
 
-void addWrapped(Bus& bus, std::span<const float> note, std::ptrdiff_t start, float gain, float pan) {
-    const auto n = std::ptrdiff_t(bus.left.size());
-    // Equal-power panning.
-    const double angle = (double(std::clamp(pan, -1.0f, 1.0f)) + 1.0) * std::numbers::pi / 4.0;
-    const float gl = gain * float(std::cos(angle) * std::numbers::sqrt2);
-    const float gr = gain * float(std::sin(angle) * std::numbers::sqrt2);
-    std::size_t at = std::size_t(((start % n) + n) % n);
-    std::size_t done = 0;
-    while (done < note.size()) {
-        const std::size_t run = std::min(note.size() - done, std::size_t(n) - at);
-        float* l = bus.left.data() + at;
-        float* r = bus.right.data() + at;
-        const float* v = note.data() + done;
-        for (std::size_t i = 0; i < run; ++i) {
-            l[i] += gl * v[i];
-            r[i] += gr * v[i];
+// One stretch of the loop as it is made: the dry mix and the two sends.
+struct Chunk {
+    static constexpr std::size_t size = 4096;
+    std::array<float, size> left{}, right{}, echo{}, room{};
+};
+
+// Adds the notes over [at, at + count) of the loop of n samples (count <= Chunk::size, at + count
+// <= n); a note that rings past the loop's end sounds again from its start.
+void addNotes(const std::vector<Placed>& notes, std::ptrdiff_t n, std::ptrdiff_t at, std::ptrdiff_t count,
+              Chunk& chunk) {
+    std::fill_n(chunk.left.begin(), count, 0.0f);
+    std::fill_n(chunk.right.begin(), count, 0.0f);
+    std::fill_n(chunk.echo.begin(), count, 0.0f);
+    std::fill_n(chunk.room.begin(), count, 0.0f);
+    for (const Placed& note : notes) {
+        const auto length = std::ptrdiff_t(note.samples->size());
+        const float* v = note.samples->data();
+        // The note covers [start, start + length) and, wrapped, the same less n, 2n, ...
+        for (std::ptrdiff_t base = note.start; base + length > 0; base -= n) {
+            const std::ptrdiff_t from = std::max(at, base), to = std::min(at + count, base + length);
+            for (std::ptrdiff_t p = from; p < to; ++p) {
+                const float x = v[p - base];
+                const std::size_t i = std::size_t(p - at);
+                chunk.left[i] += note.left * x;
+                chunk.right[i] += note.right * x;
+                chunk.echo[i] += note.echo * x;
+                chunk.room[i] += note.room * x;
+            }
         }
-        done += run;
-        at = 0;
     }
 }
 
-// Walks the loop as if it had been playing already: `step(i)` first for the last `warm` samples
-// (filling the effect's memory with the loop's own end), then for every sample with output on.
-template <class F> void circular(std::size_t n, std::size_t warm, F&& step) {
-    warm = std::min(warm, n);
-    for (std::size_t i = n - warm; i < n; ++i)
-        step(i, false);
-    for (std::size_t i = 0; i < n; ++i)
-        step(i, true);
-}
-
 // Echoes that bounce between the sides, each a little darker than the last.
-void pingPong(const Bus& in, Bus& out, std::size_t delay, float feedback, float wet) {
-    std::vector<float> lineLeft(delay, 0.0f), lineRight(delay, 0.0f);
-    OnePole darkLeft, darkRight;
-    darkLeft.set(3500.0);
-    darkRight.set(3500.0);
-    std::size_t pos = 0;
-    circular(in.left.size(), in.left.size(), [&](std::size_t i, bool live) {
-        const float l = lineLeft[pos], r = lineRight[pos];
-        lineLeft[pos] = 0.5f * (in.left[i] + in.right[i]) + feedback * darkRight.lowPass(r);
-        lineRight[pos] = feedback * darkLeft.lowPass(l);
-        if (++pos == delay) pos = 0;
-        if (live) {
-            out.left[i] += wet * l;
-            out.right[i] += wet * r;
-        }
-    });
-}
+class PingPong {
+  public:
+    PingPong(std::size_t delay, float feedback)
+        : _left(delay, 0.0f), _right(delay, 0.0f), _feedback(feedback) {
+        _darkLeft.set(3500.0);
+        _darkRight.set(3500.0);
+    }
+    void process(float in, float& outLeft, float& outRight) {
+        const float l = _left[_pos], r = _right[_pos];
+        _left[_pos] = in + _feedback * _darkRight.lowPass(r);
+        _right[_pos] = _feedback * _darkLeft.lowPass(l);
+        if (++_pos == _left.size()) _pos = 0;
+        outLeft = l;
+        outRight = r;
+    }
+
+  private:
+    std::vector<float> _left, _right;
+    OnePole _darkLeft, _darkRight;
+    float _feedback;
+    std::size_t _pos = 0;
+};
 
 // A small room: parallel damped combs into two all-passes per side (the classic arrangement),
 // the right side slightly longer than the left.
@@ -106,18 +116,6 @@ class Room {
     std::array<std::size_t, 2> _allPos{};
     std::array<float, 4> _damped{};
 };
-
-void reverb(const Bus& in, Bus& out, float wet) {
-    Room left(0), right(23);
-    circular(in.left.size(), samplesFor(4.0), [&](std::size_t i, bool live) {
-        const float x = 0.5f * (in.left[i] + in.right[i]) * 0.05f;
-        const float l = left.process(x), r = right.process(x);
-        if (live) {
-            out.left[i] += wet * l;
-            out.right[i] += wet * r;
-        }
-    });
-}
 
 // How loud each part is in the mix, and how much of it goes to the echo and the room.
 struct Part {
@@ -160,6 +158,46 @@ const Part& partOf(const Balance& b, INSTRUMENT i) {
     }
 }
 
+// The effects and the final filter of a track, sample by sample; `take(i, left, right)` receives
+// every sample of the loop, in order. The loop is walked as if it had been playing already: first
+// its last `warm` samples with the output off (filling the echo, the room and the filter with the
+// loop's own end), then every sample with the output on. False when it gave up (the program ends).
+template <class Take>
+bool walkLoop(const std::vector<Placed>& notes, std::size_t n, std::size_t echoDelay, const Balance& balance,
+              Take&& take) {
+    const std::size_t warm = std::min(n, samplesFor(8.0));
+    PingPong echo(echoDelay, 0.38f);
+    Room roomLeft(0), roomRight(23);
+    Biquad lowCutLeft, lowCutRight;
+    lowCutLeft.set(Biquad::KIND::HIGH_PASS, 28.0, 0.7);
+    lowCutRight.set(Biquad::KIND::HIGH_PASS, 28.0, 0.7);
+    Chunk chunk;
+    bool stopped = false;
+    auto stretch = [&](std::size_t from, std::size_t to, bool live) {
+        for (std::size_t at = from; at < to && !stopped; at += Chunk::size) {
+            // The program is ending: nobody will hear this track.
+            if ((stopped = engine::ClipLibrary::stopRequested())) return;
+            const std::size_t count = std::min(Chunk::size, to - at);
+            addNotes(notes, std::ptrdiff_t(n), std::ptrdiff_t(at), std::ptrdiff_t(count), chunk);
+            for (std::size_t k = 0; k < count; ++k) {
+                float l = chunk.left[k], r = chunk.right[k], el, er;
+                echo.process(chunk.echo[k], el, er);
+                l += balance.echoReturn * el;
+                r += balance.echoReturn * er;
+                const float x = chunk.room[k] * 0.05f;
+                l += balance.roomReturn * roomLeft.process(x);
+                r += balance.roomReturn * roomRight.process(x);
+                l = lowCutLeft.process(l);
+                r = lowCutRight.process(r);
+                if (live) take(at + k, l, r);
+            }
+        }
+    };
+    stretch(n - warm, n, false);
+    stretch(0, n, true);
+    return !stopped;
+}
+
 } // namespace
 
 engine::ClipSamples renderTrack(const TrackStyle& style) {
@@ -169,21 +207,30 @@ engine::ClipSamples renderTrack(const TrackStyle& style) {
     const double secondsPerBeat = 60.0 / score.bpm;
     const Balance& balance = style.race ? raceBalance : menuBalance;
 
-    // Three buses: the dry mix, what goes to the echo, what goes to the room.
-    Bus mix(n), echo(n), room(n);
+    // Where every note sounds and how loud in the mix and the two sends; the samples stay in the
+    // note cache (and the chord sums), so the loop is made a stretch at a time.
     NoteCache cache(style.race);
-    auto place = [&](std::span<const float> samples, const Note& note, float velocity) {
+    std::vector<Placed> notes;
+    notes.reserve(score.notes.size());
+    auto place = [&](const std::vector<float>& samples, const Note& note, float velocity) {
         const auto start = std::ptrdiff_t(std::llround(note.beat * samplesPerBeat));
+        const auto loop = std::ptrdiff_t(n);
         const Part& part = partOf(balance, note.instrument);
         const float gain = velocity * part.level;
-        addWrapped(mix, samples, start, gain, note.pan);
-        if (part.echo > 0.0f) addWrapped(echo, samples, start, gain * part.echo, note.pan);
-        if (part.room > 0.0f) addWrapped(room, samples, start, gain * part.room, note.pan);
+        // Equal-power panning.
+        const double angle = (double(std::clamp(note.pan, -1.0f, 1.0f)) + 1.0) * std::numbers::pi / 4.0;
+        const float toLeft = float(std::cos(angle) * std::numbers::sqrt2),
+                    toRight = float(std::sin(angle) * std::numbers::sqrt2);
+        auto send = [&](float level) { return 0.5f * (gain * level * toLeft + gain * level * toRight); };
+        notes.push_back({((start % loop) + loop) % loop, &samples, gain * toLeft, gain * toRight,
+                         part.echo > 0.0f ? send(part.echo) : 0.0f,
+                         part.room > 0.0f ? send(part.room) : 0.0f});
     };
     // The notes of a pad chord start together: they are summed once per chord and side, and a
     // chord that comes back is not summed again.
     std::map<std::vector<int>, std::vector<float>> chords;
     for (std::size_t i = 0; i < score.notes.size();) {
+        if (engine::ClipLibrary::stopRequested()) return {};
         const Note& note = score.notes[i];
         if (note.instrument != INSTRUMENT::PAD) {
             place(cache.get(note.instrument, note.midi, note.lengthBeats * secondsPerBeat, note.variant),
@@ -212,25 +259,35 @@ engine::ClipSamples renderTrack(const TrackStyle& style) {
         place(it->second, note, note.velocity);
         i = end;
     }
-    // Echoes of the lead and plucks a dotted eighth apart; the room round everything but the bass.
-    pingPong(echo, mix, std::size_t(std::llround(samplesPerBeat * 0.75)), 0.38f, balance.echoReturn);
-    reverb(room, mix, balance.roomReturn);
-
-    // No rumble below the kick; then the level, with peaks bent under the ceiling.
-    Biquad lowCutLeft, lowCutRight;
-    lowCutLeft.set(Biquad::KIND::HIGH_PASS, 28.0, 0.7);
-    lowCutRight.set(Biquad::KIND::HIGH_PASS, 28.0, 0.7);
-    std::vector<float> out(2 * n);
-    circular(n, samplesFor(1.0), [&](std::size_t i, bool live) {
-        const float l = lowCutLeft.process(mix.left[i]), r = lowCutRight.process(mix.right[i]);
-        if (live) out[2 * i] = l, out[2 * i + 1] = r;
-    });
-    mix = Bus(0);
-    echo = Bus(0);
-    room = Bus(0);
-    normalizeRms(out, musicRmsDb);
-    softLimit(out, musicCeilingDb - 3.0, musicCeilingDb);
-    return toClip(out, 2);
+    // Echoes of the lead and plucks a dotted eighth apart; the room round everything but the bass;
+    // no rumble below the kick. Walked twice: once for the level, once to write the 16-bit samples
+    // at that level, with peaks bent under the ceiling.
+    const auto echoDelay = std::size_t(std::llround(samplesPerBeat * 0.75));
+    double sum = 0.0;
+    if (!walkLoop(notes, n, echoDelay, balance, [&](std::size_t, float l, float r) {
+            sum += double(l) * l;
+            sum += double(r) * r;
+        }))
+        return {};
+    const float gain = sum > 0.0 ? float(dbToGain(musicRmsDb) / std::sqrt(sum / double(2 * n))) : 1.0f;
+    const float threshold = float(dbToGain(musicCeilingDb - 3.0));
+    const float room = float(dbToGain(musicCeilingDb)) - threshold;
+    auto limit = [&](float v) {
+        v *= gain;
+        const float a = std::fabs(v);
+        if (a > threshold) v = std::copysign(threshold + room * std::tanh((a - threshold) / room), v);
+        return std::int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+    };
+    engine::ClipSamples clip;
+    clip.channels = 2;
+    clip.frequency = rate;
+    clip.samples.resize(2 * n);
+    if (!walkLoop(notes, n, echoDelay, balance, [&](std::size_t i, float l, float r) {
+            clip.samples[2 * i] = limit(l);
+            clip.samples[2 * i + 1] = limit(r);
+        }))
+        return {};
+    return clip;
 }
 
 const std::vector<TrackStyle>& menuTracks() {

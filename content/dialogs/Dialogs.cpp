@@ -4,7 +4,7 @@
 
 namespace content::dialogs {
 
-namespace kit = engine::windows;
+namespace kit = content::ui::widgets;
 using engine::GameObject;
 using engine::ui::TextAnchor;
 
@@ -15,13 +15,13 @@ GameObject* node(GameObject* parent, std::string_view name, glm::vec2 anchor, gl
 
 Window window(std::string_view name, glm::vec2 size, int sortingOrder, std::string title) {
     Window w;
-    w.root = kit::createWindowCanvas(name, sortingOrder);
+    w.root = kit::canvas(name, sortingOrder);
     // Hidden from the start, so nothing of it wakes (or takes the focus) before it is opened.
     w.root->setActive(false);
-    kit::addBackdrop(w.root);
+    kit::backdrop(w.root);
     // A little below the middle, clear of the ad banner's corner.
     w.panel = node(w.root, std::string(name) + "Panel", {0.5f, 0.5f}, {0, -16}, size);
-    kit::addPicture(w.panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED);
+    kit::picture(w.panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED);
     if (!title.empty())
         line(w.panel, "Title", {0.5f, 1}, {0, -22}, {size.x - 60, 44}, std::move(title), 32, pal::white,
              TextAnchor::MIDDLE_CENTER, true);
@@ -30,19 +30,20 @@ Window window(std::string_view name, glm::vec2 size, int sortingOrder, std::stri
 
 engine::ui::Button* button(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, std::string term, bool primary, int fontSize) {
-    return kit::addButton(parent, name, anchor, position, size, primary ? pal::green : pal::slate,
-                          std::move(term), fontSize);
+    return kit::button(parent, name, anchor, position, size,
+                       primary ? content::ui::BUTTON::PRIMARY : content::ui::BUTTON::SECONDARY,
+                       std::move(term), fontSize);
 }
 
 engine::ui::Text* valueButton(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
                               glm::vec2 size, engine::ui::Button** made) {
     GameObject* g = node(parent, name, anchor, position, size);
-    kit::addPicture(g, "ui_button", pal::slate, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
+    kit::picture(g, "ui_button", pal::slate, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
     auto* b = g->addComponent<engine::ui::Button>();
     b->colors.fadeDuration = 0.05f;
     if (made) *made = b;
-    return kit::addLabel(engine::ui::createStretched(g, "Label"), "", 22, pal::white,
-                         TextAnchor::MIDDLE_CENTER, true);
+    return kit::text(engine::ui::createStretched(g, "Label"), "", 22, pal::white, TextAnchor::MIDDLE_CENTER,
+                     true);
 }
 
 engine::ui::Button* closeButton(const Window& w, std::string_view name, glm::vec2 anchor, glm::vec2 position,
@@ -65,8 +66,8 @@ void finish(const Window& w, std::initializer_list<engine::ui::Button*> controls
 engine::ui::Text* line(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,
                        glm::vec2 size, std::string term, int fontSize, glm::vec4 color, TextAnchor alignment,
                        bool bold) {
-    return kit::addTerm(node(parent, name, anchor, position, size), std::move(term), fontSize, color,
-                        alignment, bold);
+    return kit::term(node(parent, name, anchor, position, size), std::move(term), fontSize, color, alignment,
+                     bold);
 }
 
 Window messageWindow(std::string_view name, std::string message, int sortingOrder, std::string title) {

@@ -4,8 +4,8 @@
 // screen and takes stray presses, a dark rounded panel in the middle with a title, and for keyboard
 // and pad players the modal focus and Esc / B clicking the window's way out. Each window is built
 // inactive; opening one is activating its root.
+#include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
-#include "engine/packages/windows/WindowKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -16,7 +16,7 @@
 
 namespace content::dialogs {
 
-namespace pal = engine::windows::palette;
+namespace pal = content::ui::palette;
 
 // The windows' canvases: over the scenes' interface, under the rating window, the ads and the
 // loading screens.

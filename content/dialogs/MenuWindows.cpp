@@ -2,7 +2,7 @@
 
 namespace content::dialogs {
 
-namespace kit = engine::windows;
+namespace kit = content::ui::widgets;
 
 PrivacyWindow buildPrivacyWindow() {
     PrivacyWindow out;
@@ -24,7 +24,8 @@ QuitWindow buildQuitWindow() {
     out.window = window("QuitWindow", {620, 280}, WINDOW_ORDER, "Quit the game?");
     engine::GameObject* p = out.window.panel;
     out.stay = closeButton(out.window, "QuitNoButton", {0.5f, 0}, {-130, 34}, {220, 64}, "No", false);
-    out.quit = kit::addButton(p, "QuitYesButton", {0.5f, 0}, {130, 34}, {220, 64}, pal::red, "Quit", 24);
+    out.quit = kit::button(p, "QuitYesButton", {0.5f, 0}, {130, 34}, {220, 64}, content::ui::BUTTON::DANGER,
+                           "Quit", 24);
     finish(out.window, {out.stay, out.quit}, out.stay, out.stay);
     return out;
 }

@@ -14,7 +14,7 @@ namespace content::dialogs {
 
 namespace {
 
-namespace kit = engine::windows;
+namespace kit = content::ui::widgets;
 using Assets::Source::UI::Components::SettingsPanel;
 using engine::GameObject;
 using engine::ui::Button;
@@ -44,8 +44,8 @@ engine::ui::Image* stepRow(GameObject* panel, const char* name, int row, float b
     const float y = rowTop(row);
     valueButton(panel, std::string(name) + "LowerButton", {0, 1}, {CONTROL_X, y}, STEP_SIZE, lower)
         ->setText("-");
-    engine::ui::Image* fill = kit::addBar(panel, std::string(name) + "Bar", {0, 1},
-                                          {CONTROL_X + STEP_SIZE.x + 12, y - 14}, {barWidth, 18}, pal::green);
+    engine::ui::Image* fill = kit::bar(panel, std::string(name) + "Bar", {0, 1},
+                                       {CONTROL_X + STEP_SIZE.x + 12, y - 14}, {barWidth, 18}, pal::green);
     valueButton(panel, std::string(name) + "RiseButton", {0, 1}, {CONTROL_X + STEP_SIZE.x + 24 + barWidth, y},
                 STEP_SIZE, raise)
         ->setText("+");
@@ -70,8 +70,8 @@ Window buildKeysWindow(Laneweaver::KeyBindingsPanel** made) {
         panel->rows.push_back({actions[i].action, keys, b});
         controls.push_back(b);
     }
-    panel->messageText = kit::addLabel(node(w.panel, "KeysMessage", {0.5f, 0}, {0, 96}, {700, 56}), "", 19,
-                                       pal::white, TextAnchor::MIDDLE_CENTER);
+    panel->messageText = kit::text(node(w.panel, "KeysMessage", {0.5f, 0}, {0, 96}, {700, 56}), "", 19,
+                                   pal::white, TextAnchor::MIDDLE_CENTER);
     Button* reset = button(w.panel, "KeysResetButton", {0.5f, 0}, {-130, 24}, {220, 60}, "Reset", false, 22);
     reset->onClick.addListener<&Laneweaver::KeyBindingsPanel::resetToDefaults>(panel);
     Button* close = closeButton(w, "KeysCloseButton", {0.5f, 0}, {130, 24}, {220, 60}, "Close", true);
@@ -141,7 +141,7 @@ SettingsWindows buildSettingsWindows() {
     panel->windowModeButtonText =
         valueButton(p, "SettingsWindowButton", {0, 1}, {CONTROL_X, rowTop(2)}, VALUE_SIZE, &windowMode);
     windowMode->onClick.addListener<&SettingsPanel::switchWindowMode>(panel);
-    kit::addLabel(
+    kit::text(
         node(p, "WindowKeyHint", {0, 1}, {CONTROL_X + VALUE_SIZE.x + 16, rowTop(2)}, {120, VALUE_SIZE.y}),
         "F11", 18, pal::muted, TextAnchor::MIDDLE_LEFT);
 
@@ -161,7 +161,7 @@ SettingsWindows buildSettingsWindows() {
     tiltLower->onClick.addListener<&SettingsPanel::TiltSensitivityLower>(panel);
     tiltRise->onClick.addListener<&SettingsPanel::TiltSensitivityRise>(panel);
     // The figure after "+"; the shorter bar leaves it and the recentre button room.
-    panel->tiltSensitivityText = kit::addLabel(
+    panel->tiltSensitivityText = kit::text(
         node(p, "TiltValue", {0, 1}, {CONTROL_X + STEP_SIZE.x + 24 + 150 + STEP_SIZE.x + 12, rowTop(5)},
              {64, VALUE_SIZE.y}),
         "", 20, pal::white, TextAnchor::MIDDLE_LEFT, true);

@@ -14,8 +14,8 @@
 #include "game/Assets/Source/UI/Components/WheelsPanel.h"
 #include "game/Assets/Source/UI/Master/UiMaster.h"
 
+#include "content/garage/GarageWidgets.h"
 #include "engine/core/RectTransform.h"
-#include "engine/packages/windows/WindowKit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiObjects.h"
@@ -24,8 +24,8 @@ namespace content::garage {
 
 namespace {
 
-namespace kit = engine::windows;
-namespace pal = engine::windows::palette;
+namespace kit = content::garage::widgets;
+namespace pal = content::ui::palette;
 using namespace Assets::Source::UI::Components;
 using Assets::Source::Game::Scenes::ScenesMaster;
 using Assets::Source::UI::Master::UiMaster;
@@ -43,13 +43,13 @@ GameObject* node(GameObject* parent, const char* name, glm::vec2 anchor, glm::ve
 
 GameObject* box(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     GameObject* g = node(parent, name, anchor, position, size);
-    kit::addPicture(g, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
+    engine::ui::kit::image(g, content::ui::panel(0.7f));
     return g;
 }
 
 engine::ui::Button* button(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, glm::vec4 face, const char* term, int fontSize) {
-    engine::ui::Button* b = kit::addButton(parent, name, anchor, position, size, face, term, fontSize);
+    engine::ui::Button* b = kit::button(parent, name, anchor, position, size, face, term, fontSize);
     setGarageColors(b->gameObject());
     return b;
 }
@@ -64,10 +64,10 @@ engine::ui::Text* pricedLabel(engine::ui::Button* b) {
             t->alignment = TextAnchor::MIDDLE_RIGHT;
     }
     GameObject* g = b->gameObject();
-    kit::addPicture(node(g, "Coin", {0.5f, 0.5f}, {22, 0}, {34, 34}), "icon_coin", pal::white)
-        ->raycastTarget = false;
-    return kit::addLabel(node(g, "Price", {0.5f, 0.5f}, {106, 0}, {120, 50}), "", 32, pal::yellow,
-                         TextAnchor::MIDDLE_LEFT, true);
+    kit::picture(node(g, "Coin", {0.5f, 0.5f}, {22, 0}, {34, 34}), "icon_coin", pal::white)->raycastTarget =
+        false;
+    return kit::text(node(g, "Price", {0.5f, 0.5f}, {106, 0}, {120, 50}), "", 32, pal::yellow,
+                     TextAnchor::MIDDLE_LEFT, true);
 }
 
 void addTopBar(GameObject* canvas, ControlPanel& control) {
@@ -75,16 +75,16 @@ void addTopBar(GameObject* canvas, ControlPanel& control) {
     // Bottom left: the top-left corner is the ad banner's.
     button(canvas, "MenuButton", {0, 0}, {24, 24}, {150, 88}, pal::slate, "Back", 24)
         ->onClick.addListener<&ScenesMaster::loadMenuScene>(scenes);
-    control.carNameText = kit::addLabel(node(canvas, "CarName", {0.5f, 1}, {0, -18}, {560, 52}), "", 38,
-                                        pal::white, TextAnchor::MIDDLE_CENTER, true);
+    control.carNameText = kit::text(node(canvas, "CarName", {0.5f, 1}, {0, -18}, {560, 52}), "", 38,
+                                    pal::white, TextAnchor::MIDDLE_CENTER, true);
 
     GameObject* cash = box(canvas, "CashPanel", {1, 1}, {-24, -20}, {260, 66});
-    kit::addPicture(node(cash, "Coin", {0, 0.5f}, {16, 0}, {40, 40}), "icon_coin", pal::white)
-        ->raycastTarget = false;
+    kit::picture(node(cash, "Coin", {0, 0.5f}, {16, 0}, {40, 40}), "icon_coin", pal::white)->raycastTarget =
+        false;
     auto* panel = cash->addComponent<CashPanel>();
     panel->panelType = Assets::Source::UI::Base::PANEL_TYPE::MISC;
-    panel->cashText = kit::addLabel(node(cash, "Cash", {0, 0.5f}, {68, 0}, {176, 50}), "", 34, pal::yellow,
-                                    TextAnchor::MIDDLE_LEFT, true);
+    panel->cashText = kit::text(node(cash, "Cash", {0, 0.5f}, {68, 0}, {176, 50}), "", 34, pal::yellow,
+                                TextAnchor::MIDDLE_LEFT, true);
 }
 
 // One bar of the specification panel: the rating's name, the bar with its limit marker, the value.
@@ -92,18 +92,17 @@ void addBar(GameObject* specs, const char* term, float y, engine::Handle<engine:
             engine::Handle<engine::ui::Image>& fill, engine::Handle<engine::ui::Image>& marker,
             engine::Handle<engine::ui::Text>& value) {
     GameObject* row = node(specs, term, {0, 1}, {16, y}, {COLUMN - 32, 40});
-    kit::addTerm(node(row, "Name", {0, 0.5f}, {0, 0}, {112, 36}), term, 19, pal::white,
-                 TextAnchor::MIDDLE_LEFT);
+    kit::term(node(row, "Name", {0, 0.5f}, {0, 0}, {112, 36}), term, 19, pal::white, TextAnchor::MIDDLE_LEFT);
     GameObject* holder = node(row, "Bar", {0, 0.5f}, {116, 0}, {176, 18});
-    fill = kit::addBar(holder, "Track", {0.5f, 0.5f}, {0, 0}, {176, 18}, pal::green);
+    fill = kit::bar(holder, "Track", {0.5f, 0.5f}, {0, 0}, {176, 18}, pal::green);
     engine::Transform* track = holder->transform()->find("Track");
     parent = static_cast<engine::RectTransform*>(track);
     GameObject* m = node(track->gameObject(), "Marker", {0.5f, 0.5f}, {0, 0}, {4, 28});
-    auto* markImage = kit::addPicture(m, "", pal::white);
+    auto* markImage = kit::picture(m, "", pal::white);
     markImage->raycastTarget = false;
     marker = markImage;
-    value = kit::addLabel(node(row, "Value", {1, 0.5f}, {0, 0}, {40, 36}), "", 21, pal::white,
-                          TextAnchor::MIDDLE_RIGHT, true);
+    value = kit::text(node(row, "Value", {1, 0.5f}, {0, 0}, {40, 36}), "", 21, pal::white,
+                      TextAnchor::MIDDLE_RIGHT, true);
 }
 
 void addLeftColumn(GameObject* canvas) {
@@ -117,8 +116,8 @@ void addLeftColumn(GameObject* canvas) {
            bars->brakingBarMarkerImage, bars->brakingBarValueText);
 
     GameObject* upgrades = box(canvas, "UpgradesBox", {0, 1}, {24, -276}, {COLUMN, 268});
-    kit::addTerm(node(upgrades, "Header", {0.5f, 1}, {0, -12}, {COLUMN - 32, 34}), "Upgrades", 22, pal::white,
-                 TextAnchor::MIDDLE_LEFT, true);
+    kit::term(node(upgrades, "Header", {0.5f, 1}, {0, -12}, {COLUMN - 32, 34}), "Upgrades", 22, pal::white,
+              TextAnchor::MIDDLE_LEFT, true);
     GameObject* list = node(upgrades, "UpgradesPanel", {0.5f, 1}, {0, -52}, {330, 202});
     auto* layout = list->addComponent<engine::ui::VerticalLayoutGroup>();
     layout->spacing = 8;
@@ -168,14 +167,14 @@ void addControls(GameObject* canvas, UiMaster& ui, ControlPanel& control) {
     GameObject* bar = node(canvas, "ControlBar", {0.5f, 0}, {0, 22}, {780, 92});
     engine::ui::Button* prev =
         button(bar, "PrevCarButton", {0, 0.5f}, {0, 0}, {104, 88}, SWITCH_FACE, "", 20);
-    kit::addPicture(node(prev->gameObject(), "Arrow", {0.5f, 0.5f}, {0, 0}, {44, 44}), "icon_arrow_left",
-                    pal::white)
+    kit::picture(node(prev->gameObject(), "Arrow", {0.5f, 0.5f}, {0, 0}, {44, 44}), "icon_arrow_left",
+                 pal::white)
         ->raycastTarget = false;
     prev->onClick.addListener<&UiMaster::switchCar>(&ui, -1);
     engine::ui::Button* next =
         button(bar, "NextCarButton", {1, 0.5f}, {0, 0}, {104, 88}, SWITCH_FACE, "", 20);
-    kit::addPicture(node(next->gameObject(), "Arrow", {0.5f, 0.5f}, {0, 0}, {44, 44}), "icon_arrow_right",
-                    pal::white)
+    kit::picture(node(next->gameObject(), "Arrow", {0.5f, 0.5f}, {0, 0}, {44, 44}), "icon_arrow_right",
+                 pal::white)
         ->raycastTarget = false;
     next->onClick.addListener<&UiMaster::switchCar>(&ui, 1);
 
@@ -197,7 +196,7 @@ void addControls(GameObject* canvas, UiMaster& ui, ControlPanel& control) {
     carBuyer->priceText = pricedLabel(buyCar);
     buyCar->onClick.addListener<&Assets::Source::UI::Base::BaseSlotButton::onPointerClick>(
         static_cast<Assets::Source::UI::Base::BaseSlotButton*>(carBuyer));
-    kit::addPicture(node(buyCar->gameObject(), "Lock", {0, 0.5f}, {20, 0}, {36, 36}), "icon_lock", pal::white)
+    kit::picture(node(buyCar->gameObject(), "Lock", {0, 0.5f}, {20, 0}, {36, 36}), "icon_lock", pal::white)
         ->raycastTarget = false;
     unlock->setActive(false);
 

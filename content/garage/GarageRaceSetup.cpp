@@ -15,8 +15,8 @@
 #include "game/Laneweaver/ChoiceMark.h"
 #include "game/Laneweaver/GaragePages.h"
 
+#include "content/ui/Widgets.h"
 #include "engine/core/RectTransform.h"
-#include "engine/packages/windows/WindowKit.h"
 #include "engine/ui/UiObjects.h"
 
 #include <array>
@@ -25,8 +25,8 @@ namespace content::garage {
 
 namespace {
 
-namespace kit = engine::windows;
-namespace pal = engine::windows::palette;
+namespace kit = content::ui::widgets;
+namespace pal = content::ui::palette;
 using namespace Assets::Source::UI::Components;
 using Assets::Source::UI::Master::UiMaster;
 using engine::GameObject;
@@ -52,24 +52,25 @@ void inset(engine::Transform* t, engine::ui::Padding p) {
 
 GameObject* box(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     GameObject* g = node(parent, name, anchor, position, size);
-    kit::addPicture(g, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
+    kit::picture(g, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
     return g;
 }
 
 void header(GameObject* parent, const char* term, float y) {
-    kit::addTerm(node(parent, (std::string(term) + "Header").c_str(), {0.5f, 1}, {0, y}, {INNER, 32}), term,
-                 22, pal::white, TextAnchor::MIDDLE_LEFT, true);
+    kit::term(node(parent, (std::string(term) + "Header").c_str(), {0.5f, 1}, {0, y}, {INNER, 32}), term, 22,
+              pal::white, TextAnchor::MIDDLE_LEFT, true);
 }
 
 // A choice button with the frame that marks it chosen (Laneweaver::markChoice shows it).
 Button* choice(GameObject* parent, const char* name, glm::vec2 position, glm::vec2 size, const char* term,
                TextAnchor alignment = TextAnchor::MIDDLE_CENTER) {
-    Button* b = kit::addButton(parent, name, {0.5f, 1}, position, size, pal::slate, term, 22);
+    Button* b =
+        kit::button(parent, name, {0.5f, 1}, position, size, content::ui::BUTTON::SECONDARY, term, 22);
     setGarageColors(b->gameObject());
     if (engine::Transform* label = b->gameObject()->transform()->find("Label"))
         if (auto* t = label->gameObject()->getComponent<engine::ui::Text>()) t->alignment = alignment;
     GameObject* frame = engine::ui::createStretched(b->gameObject(), "Chosen");
-    auto* image = kit::addPicture(frame, "ui_frame", {1, 1, 1, 0.9f}, engine::ui::ImageType::SLICED);
+    auto* image = kit::picture(frame, "ui_frame", {1, 1, 1, 0.9f}, engine::ui::ImageType::SLICED);
     image->borderScale = 0.6f;
     image->raycastTarget = false;
     frame->setActive(false);
@@ -103,10 +104,10 @@ std::vector<Button*> addGameType(GameObject* page) {
             choice(left, r.name, {0, -56 - 88.0f * float(i)}, {INNER, 76}, r.term, TextAnchor::UPPER_CENTER);
         GameObject* g = b->gameObject();
         inset(g->transform()->find("Label"), {0, 0, 8, 0});
-        kit::addTerm(node(g, "BestLabel", {0.5f, 0}, {-74, 8}, {140, 26}), "Best Score", 16, pal::muted,
-                     TextAnchor::MIDDLE_RIGHT);
-        (panel->*r.best) = kit::addLabel(node(g, "Best", {0.5f, 0}, {74, 8}, {140, 26}), "0", 20, pal::yellow,
-                                         TextAnchor::MIDDLE_LEFT, true);
+        kit::term(node(g, "BestLabel", {0.5f, 0}, {-74, 8}, {140, 26}), "Best Score", 16, pal::muted,
+                  TextAnchor::MIDDLE_RIGHT);
+        (panel->*r.best) = kit::text(node(g, "Best", {0.5f, 0}, {74, 8}, {140, 26}), "0", 20, pal::yellow,
+                                     TextAnchor::MIDDLE_LEFT, true);
         (panel->*r.button) = g;
         if (i == 0)
             b->onClick.addListener<&GameTypePanel::selectGameTypeOneWay>(panel);
@@ -128,7 +129,7 @@ void addModes(GameObject* page, Custom2& locks, Laneweaver::GaragePages& pages,
     Button* endless = choice(left, "EndlessButton", {-82, -272}, {148, 50}, "Endless");
     Laneweaver::markChoice(endless->gameObject(), true);
     GameObject* lock = node(endless->gameObject(), "EndlessLock", {1, 0.5f}, {-8, 0}, {28, 28});
-    kit::addPicture(lock, "icon_lock", pal::red)->raycastTarget = false;
+    kit::picture(lock, "icon_lock", pal::red)->raycastTarget = false;
     lock->setActive(false);
     Button* career = choice(left, "CareerButton", {82, -272}, {148, 50}, "Career");
     career->onClick.addListener<&Laneweaver::GaragePages::openLevelSelection>(&pages);
@@ -161,8 +162,8 @@ std::vector<Button*> addLocations(GameObject* page, Custom2& locks,
         const World& w = choices[i];
         Button* b = choice(right, w.name, {0, -56 - 90.0f * float(i)}, {INNER, 78}, looks[i].term);
         GameObject* g = b->gameObject();
-        kit::addPicture(node(g, "Chip", {0, 0.5f}, {16, 0}, {24, 24}), "ui_disc",
-                        glm::vec4(looks[i].environment.skyHorizon, 1.0f))
+        kit::picture(node(g, "Chip", {0, 0.5f}, {16, 0}, {24, 24}), "ui_disc",
+                     glm::vec4(looks[i].environment.skyHorizon, 1.0f))
             ->raycastTarget = false;
         if (i == 0) b->onClick.addListener<&LocationPanel::chooseLocationWorldA>(panel);
         if (i == 1) b->onClick.addListener<&LocationPanel::chooseLocationWorldB>(panel);
@@ -177,16 +178,16 @@ std::vector<Button*> addLocations(GameObject* page, Custom2& locks,
         // Locked: the world's button cannot be pressed; over it the lock offers the video.
         b->setInteractable(false);
         GameObject* lock = node(g, w.lockName, {0.5f, 0.5f}, {0, 0}, {INNER, 78});
-        kit::addPicture(lock, "ui_button", LOCKED_FACE, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
+        kit::picture(lock, "ui_button", LOCKED_FACE, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
         auto* unlock = lock->addComponent<Button>();
-        kit::addPicture(node(lock, "Lock", {0, 0.5f}, {14, 0}, {30, 30}), "icon_lock", pal::red)
-            ->raycastTarget = false;
-        kit::addTerm(node(lock, "World", {0, 1}, {56, -8}, {240, 30}), looks[i].term, 20, pal::muted,
-                     TextAnchor::MIDDLE_LEFT, true);
-        kit::addPicture(node(lock, "Play", {0, 0}, {56, 12}, {20, 20}), "icon_play", pal::green)
-            ->raycastTarget = false;
-        kit::addTerm(node(lock, "Offer", {0, 0}, {82, 8}, {220, 28}), "Watch a video to unlock", 14,
-                     pal::white, TextAnchor::MIDDLE_LEFT);
+        kit::picture(node(lock, "Lock", {0, 0.5f}, {14, 0}, {30, 30}), "icon_lock", pal::red)->raycastTarget =
+            false;
+        kit::term(node(lock, "World", {0, 1}, {56, -8}, {240, 30}), looks[i].term, 20, pal::muted,
+                  TextAnchor::MIDDLE_LEFT, true);
+        kit::picture(node(lock, "Play", {0, 0}, {56, 12}, {20, 20}), "icon_play", pal::green)->raycastTarget =
+            false;
+        kit::term(node(lock, "Offer", {0, 0}, {82, 8}, {220, 28}), "Watch a video to unlock", 14, pal::white,
+                  TextAnchor::MIDDLE_LEFT);
         if (i == 1) {
             unlock->onClick.addListener<&Custom2::UnLockDesertHighway>(&locks);
             locks.desertMapButton = b;
@@ -205,12 +206,12 @@ std::vector<Button*> addLocations(GameObject* page, Custom2& locks,
 // Back to the garage page, and the race.
 std::pair<Button*, Button*> addRaceBar(GameObject* page, UiMaster& ui, Laneweaver::GaragePages& pages) {
     GameObject* bar = node(page, "RaceBar", {0.5f, 0}, {0, 22}, {780, 92});
-    Button* back =
-        kit::addButton(bar, "RaceBackButton", {0, 0.5f}, {0, 0}, {170, 88}, pal::slate, "Back", 24);
+    Button* back = kit::button(bar, "RaceBackButton", {0, 0.5f}, {0, 0}, {170, 88},
+                               content::ui::BUTTON::SECONDARY, "Back", 24);
     setGarageColors(back->gameObject());
     back->onClick.addListener<&Laneweaver::GaragePages::openGarage>(&pages);
-    Button* race =
-        kit::addButton(bar, "RaceButton", {0.5f, 0.5f}, {0, 0}, {420, 88}, pal::green, "Start", 40);
+    Button* race = kit::button(bar, "RaceButton", {0.5f, 0.5f}, {0, 0}, {420, 88},
+                               content::ui::BUTTON::PRIMARY, "Start", 40);
     setGarageColors(race->gameObject());
     race->onClick.addListener<&UiMaster::driveSelectedCar>(&ui);
     return {back, race};
@@ -219,8 +220,8 @@ std::pair<Button*, Button*> addRaceBar(GameObject* page, UiMaster& ui, Laneweave
 GameObject* addLevelSelection(GameObject* canvas, Laneweaver::GaragePages& pages, Button** first) {
     GameObject* levels = box(canvas, "LevelSelectionPanel", {0.5f, 0.5f}, {0, -20}, {700, 440});
     header(levels, "Career", -18);
-    Button* back =
-        kit::addButton(levels, "LevelsBackButton", {0.5f, 0}, {0, 24}, {220, 62}, pal::slate, "Back", 24);
+    Button* back = kit::button(levels, "LevelsBackButton", {0.5f, 0}, {0, 24}, {220, 62},
+                               content::ui::BUTTON::SECONDARY, "Back", 24);
     back->onClick.addListener<&Laneweaver::GaragePages::leaveLevelSelection>(&pages);
     back->gameObject()->addComponent<kit::CancelClicks>()->button = back;
     levels->setActive(false);
@@ -230,11 +231,11 @@ GameObject* addLevelSelection(GameObject* canvas, Laneweaver::GaragePages& pages
 
 // The second car's other way in: a rewarded video, offered under the car while it is shown locked.
 void addCarVideo(GameObject* garagePage, UiMaster& ui) {
-    Button* video = kit::addButton(garagePage, "UnlockCarVideoButton", {0.5f, 0}, {0, 124}, {420, 48},
-                                   OFFER_FACE, "Watch a video to unlock", 18);
+    Button* video = kit::button(garagePage, "UnlockCarVideoButton", {0.5f, 0}, {0, 124}, {420, 48},
+                                OFFER_FACE, "Watch a video to unlock", 18);
     setGarageColors(video->gameObject());
     inset(video->gameObject()->transform()->find("Label"), {40, 0, 0, 0});
-    kit::addPicture(node(video->gameObject(), "Play", {0, 0.5f}, {18, 0}, {26, 26}), "icon_play", pal::green)
+    kit::picture(node(video->gameObject(), "Play", {0, 0.5f}, {18, 0}, {26, 26}), "icon_play", pal::green)
         ->raycastTarget = false;
     video->onClick.addListener<&UiMaster::UnlockCarByWatchingVideoAd>(&ui);
     video->gameObject()->setActive(false);
@@ -244,11 +245,11 @@ void addCarVideo(GameObject* garagePage, UiMaster& ui) {
 void addWindows(GameObject* canvas, UiMaster& ui, Custom2& locks) {
     const dialogs::SettingsWindows settings = dialogs::buildSettingsWindows();
     // Bottom right, beside the bar of either page (the top-left corner is the ad banner's).
-    Button* gear =
-        kit::addButton(canvas, "GarageSettingsButton", {1, 0}, {-24, 24}, {110, 88}, pal::slate, "", 20);
+    Button* gear = kit::button(canvas, "GarageSettingsButton", {1, 0}, {-24, 24}, {110, 88},
+                               content::ui::BUTTON::SECONDARY, "", 20);
     setGarageColors(gear->gameObject());
-    kit::addPicture(node(gear->gameObject(), "Gear", {0.5f, 0.5f}, {0, 0}, {44, 44}), "icon_settings",
-                    pal::white)
+    kit::picture(node(gear->gameObject(), "Gear", {0.5f, 0.5f}, {0, 0}, {44, 44}), "icon_settings",
+                 pal::white)
         ->raycastTarget = false;
     engine::Handle<GameObject> window(settings.settings.root);
     gear->onClick.addListener([window] {
@@ -271,7 +272,7 @@ void addWindows(GameObject* canvas, UiMaster& ui, Custom2& locks) {
 
 void addFadeIn(GameObject* canvas) {
     GameObject* veil = engine::ui::createStretched(canvas, "FadeIn");
-    auto* image = kit::addPicture(veil, "", {pal::screen.r, pal::screen.g, pal::screen.b, 0.6f});
+    auto* image = kit::picture(veil, "", {pal::screen.r, pal::screen.g, pal::screen.b, 0.6f});
     image->raycastTarget = false;
     auto* fade = veil->addComponent<FadeInScreen>();
     fade->imageToFade = image;

@@ -2,8 +2,8 @@
 
 #include "content/ContainerAssets.h"
 #include "content/DataScene.h"
+#include "content/MenuScene.h"
 #include "content/garage/GarageInterface.h"
-#include "content/menu/MenuMusic.h"
 #include "content/menu/Showroom.h"
 
 #include "game/Assets/Source/GarageSystem/GarageMaster.h"
@@ -35,7 +35,7 @@ void buildGarage() {
     garage->transform()->setPosition(showroom.carStand);
 
     garage::buildGarageInterface(showroom.worlds);
-    engine::GameObject::create("MenuMusic")->addComponent<menu::MenuMusic>();
+    addMenuSceneAudio();
 }
 
 } // namespace content

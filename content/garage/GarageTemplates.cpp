@@ -7,9 +7,9 @@
 #include "game/Assets/Source/UI/Components/UpgradeButton.h"
 #include "game/Assets/Source/UI/Components/WheelButton.h"
 
+#include "content/garage/GarageWidgets.h"
 #include "engine/core/RectTransform.h"
 #include "engine/packages/localization/Localize.h"
-#include "engine/packages/windows/WindowKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiObjects.h"
 
@@ -19,8 +19,8 @@ namespace content::garage {
 
 namespace {
 
-namespace kit = engine::windows;
-namespace pal = engine::windows::palette;
+namespace kit = content::garage::widgets;
+namespace pal = content::ui::palette;
 using Assets::Source::UI::Base::BaseSlotButton;
 using engine::GameObject;
 using engine::ui::TextAnchor;
@@ -35,7 +35,7 @@ GameObject* node(GameObject* parent, const char* name, glm::vec2 anchor, glm::ve
 // A text showing a localisation term. Templates are made before the language data is read, so the
 // term is looked up by each copy, when it is enabled.
 engine::ui::Text* term(GameObject* g, const char* word, int size, glm::vec4 color, TextAnchor alignment) {
-    engine::ui::Text* text = kit::addLabel(g, word, size, color, alignment, true);
+    engine::ui::Text* text = kit::text(g, word, size, color, alignment, true);
     g->addComponent<engine::localization::Localize>(word);
     return text;
 }
@@ -46,7 +46,7 @@ engine::ui::Button* face(GameObject* root, glm::vec2 size, BaseSlotButton* slot)
     rect->setAnchors({0, 1}, {0, 1});
     rect->setPivot({0, 1});
     rect->setSizeDelta(size);
-    kit::addPicture(root, "ui_button", SLOT_FACE, engine::ui::ImageType::SLICED)->borderScale = 0.6f;
+    kit::picture(root, "ui_button", SLOT_FACE, engine::ui::ImageType::SLICED)->borderScale = 0.6f;
     auto* button = root->addComponent<engine::ui::Button>();
     setGarageColors(root);
     button->onClick.addListener<&BaseSlotButton::onPointerClick>(slot);
@@ -57,22 +57,22 @@ engine::ui::Button* face(GameObject* root, glm::vec2 size, BaseSlotButton* slot)
 // still for sale.
 GameObject* lock(GameObject* root) {
     GameObject* g = node(root, "Lock", {1, 1}, {-4, -4}, {26, 26});
-    auto* image = kit::addPicture(g, "icon_lock", pal::red);
+    auto* image = kit::picture(g, "icon_lock", pal::red);
     image->raycastTarget = false;
     return g;
 }
 
 engine::ui::Text* price(GameObject* root, float width) {
     GameObject* row = node(root, "Price", {0.5f, 0}, {0, 4}, {width, 22});
-    auto* text = kit::addLabel(row, "", 16, pal::yellow, TextAnchor::MIDDLE_CENTER, true);
-    kit::addPicture(node(row, "Coin", {0, 0.5f}, {0, 0}, {18, 18}), "icon_coin", pal::white)->raycastTarget =
+    auto* text = kit::text(row, "", 16, pal::yellow, TextAnchor::MIDDLE_CENTER, true);
+    kit::picture(node(row, "Coin", {0, 0.5f}, {0, 0}, {18, 18}), "icon_coin", pal::white)->raycastTarget =
         false;
     return text;
 }
 
 GameObject* chosenFrame(GameObject* root) {
     GameObject* frame = engine::ui::createStretched(root, "Chosen", {-3, -3, -3, -3});
-    auto* image = kit::addPicture(frame, "ui_frame", CHOSEN, engine::ui::ImageType::SLICED);
+    auto* image = kit::picture(frame, "ui_frame", CHOSEN, engine::ui::ImageType::SLICED);
     image->borderScale = 0.6f;
     image->raycastTarget = false;
     frame->setActive(false);
@@ -82,8 +82,8 @@ GameObject* chosenFrame(GameObject* root) {
 void buildPaintSlot(GameObject* root) {
     auto* slot = root->addComponent<Assets::Source::UI::Components::PaintButton>();
     face(root, {74, 74}, slot);
-    auto* swatch = kit::addPicture(node(root, "Swatch", {0.5f, 0.5f}, {0, 6}, {48, 40}), "ui_rounded",
-                                   pal::white, engine::ui::ImageType::SLICED);
+    auto* swatch = kit::picture(node(root, "Swatch", {0.5f, 0.5f}, {0, 6}, {48, 40}), "ui_rounded",
+                                pal::white, engine::ui::ImageType::SLICED);
     swatch->raycastTarget = false;
     slot->paintImage = swatch;
     slot->lockImage = lock(root);
@@ -95,7 +95,7 @@ void buildPaintSlot(GameObject* root) {
 void buildWheelSlot(GameObject* root) {
     auto* slot = root->addComponent<Assets::Source::UI::Components::WheelButton>();
     face(root, {96, 96}, slot);
-    auto* icon = kit::addPicture(node(root, "Icon", {0.5f, 0.5f}, {0, 8}, {66, 66}), "", pal::white);
+    auto* icon = kit::picture(node(root, "Icon", {0.5f, 0.5f}, {0, 8}, {66, 66}), "", pal::white);
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     slot->mainImage = icon;
@@ -107,22 +107,21 @@ void buildWheelSlot(GameObject* root) {
 void buildUpgradeButton(GameObject* root) {
     auto* slot = root->addComponent<Assets::Source::UI::Components::UpgradeButton>();
     face(root, {330, 62}, slot);
-    auto* icon = kit::addPicture(node(root, "Icon", {0, 0.5f}, {12, 0}, {40, 40}), "", pal::white);
+    auto* icon = kit::picture(node(root, "Icon", {0, 0.5f}, {12, 0}, {40, 40}), "", pal::white);
     icon->raycastTarget = false;
     slot->mainImage = icon;
-    auto* overlay = kit::addPicture(node(root, "Plus", {0, 0.5f}, {58, 0}, {120, 40}), "", {1, 1, 1, 0});
+    auto* overlay = kit::picture(node(root, "Plus", {0, 0.5f}, {58, 0}, {120, 40}), "", {1, 1, 1, 0});
     overlay->raycastTarget = false;
     slot->overlayImage = overlay;
     slot->label = term(node(root, "Label", {0, 0.5f}, {62, 0}, {150, 40}), "Upgrades", 20, pal::white,
                        TextAnchor::MIDDLE_LEFT);
     GameObject* row = node(root, "PriceRow", {1, 0.5f}, {-12, 0}, {120, 40});
-    slot->upgradePrice = kit::addLabel(row, "", 22, pal::yellow, TextAnchor::MIDDLE_RIGHT, true);
-    kit::addPicture(node(row, "Coin", {0, 0.5f}, {0, 0}, {26, 26}), "icon_coin", pal::white)->raycastTarget =
+    slot->upgradePrice = kit::text(row, "", 22, pal::yellow, TextAnchor::MIDDLE_RIGHT, true);
+    kit::picture(node(row, "Coin", {0, 0.5f}, {0, 0}, {26, 26}), "icon_coin", pal::white)->raycastTarget =
         false;
     slot->priceRow = row;
     GameObject* full = node(root, "Full", {1, 0.5f}, {-12, 0}, {110, 36});
-    auto* mark =
-        kit::addPicture(full, "ui_rounded", {0.35f, 0.4f, 0.5f, 1.0f}, engine::ui::ImageType::SLICED);
+    auto* mark = kit::picture(full, "ui_rounded", {0.35f, 0.4f, 0.5f, 1.0f}, engine::ui::ImageType::SLICED);
     mark->raycastTarget = false;
     term(engine::ui::createStretched(full, "Text"), "MAX", 18, pal::white, TextAnchor::MIDDLE_CENTER);
     slot->upgradeFullImage = mark;
@@ -134,16 +133,16 @@ void buildPopUp(GameObject* root) {
     auto* rect = static_cast<engine::RectTransform*>(root->transform());
     rect->setAnchors({0, 0}, {1, 1});
     rect->setSizeDelta({0, 0});
-    kit::addBackdrop(root);
+    engine::ui::kit::backdrop(root, pal::backdrop);
     GameObject* rest = node(root, "RestingPlace", {0.5f, 0.5f}, {0, 0}, {10, 10});
     GameObject* panel = node(root, "PopUpPanel", {0.5f, 0.5f}, {0, 420}, {560, 250});
-    kit::addPicture(panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED);
-    kit::addPicture(node(panel, "Coin", {0.5f, 1}, {-170, -26}, {44, 44}), "icon_coin", pal::white)
+    engine::ui::kit::image(panel, content::ui::panel());
+    kit::picture(node(panel, "Coin", {0.5f, 1}, {-170, -26}, {44, 44}), "icon_coin", pal::white)
         ->raycastTarget = false;
     term(node(panel, "Title", {0.5f, 1}, {20, -26}, {360, 44}), "Not enough cash", 28, pal::white,
          TextAnchor::MIDDLE_CENTER);
-    auto* message = kit::addLabel(node(panel, "Message", {0.5f, 0.5f}, {0, 12}, {500, 60}), "", 21,
-                                  pal::white, TextAnchor::MIDDLE_CENTER);
+    auto* message = kit::text(node(panel, "Message", {0.5f, 0.5f}, {0, 12}, {500, 60}), "", 21, pal::white,
+                              TextAnchor::MIDDLE_CENTER);
     auto* popUp = root->addComponent<Assets::Source::UI::Components::PopUpAddCash>();
     popUp->panelType = Assets::Source::UI::Base::PANEL_TYPE::MISC;
     popUp->popUpMessageText = message;
@@ -153,7 +152,7 @@ void buildPopUp(GameObject* root) {
     dropper->thisTransform = panel->transform();
     dropper->snapSpeed = 0.12f;
     GameObject* closeObject = node(panel, "CancelButton", {0.5f, 0}, {0, 24}, {220, 60});
-    kit::addPicture(closeObject, "ui_button", pal::green, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
+    kit::picture(closeObject, "ui_button", pal::green, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
     auto* close = closeObject->addComponent<engine::ui::Button>();
     term(engine::ui::createStretched(closeObject, "Label"), "OK", 26, pal::white, TextAnchor::MIDDLE_CENTER);
     setGarageColors(close->gameObject());

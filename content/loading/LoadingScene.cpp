@@ -8,9 +8,9 @@
 #include "game/Global/Indicator.h"
 #include "game/Global/Starter.h"
 
+#include "content/ui/Widgets.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
-#include "engine/packages/windows/WindowKit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiObjects.h"
 
@@ -21,8 +21,8 @@ namespace content {
 
 namespace {
 
-namespace kit = engine::windows;
-namespace pal = engine::windows::palette;
+namespace kit = content::ui::widgets;
+namespace pal = content::ui::palette;
 using Assets::Source::UI::Loading::Base::BaseLoadingScreen;
 using LOADING_TARGET = BaseLoadingScreen::LOADING_TARGET;
 using Assets::Source::DataControl::GameData::WORLD_TYPE;
@@ -59,7 +59,7 @@ void band(GameObject* parent, const char* name, float from, float to, glm::vec4 
     r->setAnchors({0, from}, {1, to});
     r->setSizeDelta({0, 0});
     r->setAnchoredPosition({0, 0});
-    kit::addPicture(g, "", color)->raycastTarget = false;
+    kit::picture(g, "", color)->raycastTarget = false;
 }
 
 void addWorld(GameObject* canvas, WORLD_TYPE world) {
@@ -87,31 +87,31 @@ void addWorld(GameObject* canvas, WORLD_TYPE world) {
     static constexpr std::array<glm::vec3, 3> shades{
         {{0.06f, 0.07f, 0.11f}, {0.5f, 0.27f, 0.18f}, {0.09f, 0.25f, 0.38f}}};
     const glm::vec3 shade = shades[std::size_t(world)];
-    kit::addPicture(skyline, skylines[std::size_t(world)], glm::vec4(shade, 1.0f))->raycastTarget = false;
+    kit::picture(skyline, skylines[std::size_t(world)], glm::vec4(shade, 1.0f))->raycastTarget = false;
     // The city's lit windows, sodium-warm.
     if (world == WORLD_TYPE::WORLD_A)
-        kit::addPicture(engine::ui::createStretched(skyline, "Windows"), "world_city_windows",
-                        {1.0f, 0.78f, 0.42f, 0.9f})
+        kit::picture(engine::ui::createStretched(skyline, "Windows"), "world_city_windows",
+                     {1.0f, 0.78f, 0.42f, 0.9f})
             ->raycastTarget = false;
 }
 
 // The game's name, what loads with the world's name, the tip.
 void addTexts(GameObject* canvas, LOADING_TARGET target, WORLD_TYPE world) {
-    kit::addLabel(node(canvas, "GameName", {0.5f, 1}, {0, -48}, {900, 90}), "LANEWEAVER", 72, pal::white,
-                  TextAnchor::MIDDLE_CENTER, true);
+    kit::text(node(canvas, "GameName", {0.5f, 1}, {0, -48}, {900, 90}), "LANEWEAVER", 72, pal::white,
+              TextAnchor::MIDDLE_CENTER, true);
     const auto looks = menu::worldLooks(glm::vec3(0, -1, 0));
     const char* what = target == LOADING_TARGET::MENU_SCENE     ? "Main Menu"
                        : target == LOADING_TARGET::GARAGE_SCENE ? "Garage"
                                                                 : looks[std::size_t(world)].term;
     // The spinner at the left, what loads beside it and "Loading..." under that, the tip below.
     GameObject* panel = node(canvas, "LoadingPanel", {0.5f, 0}, {0, 36}, {1040, 170});
-    kit::addPicture(panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
-    kit::addTerm(node(panel, "Target", {0, 1}, {150, -20}, {700, 44}), what, 30, pal::white,
-                 TextAnchor::MIDDLE_LEFT, true);
-    kit::addTerm(node(panel, "Loading", {0, 1}, {150, -62}, {700, 28}), "Loading...", 20, pal::muted,
-                 TextAnchor::MIDDLE_LEFT);
-    kit::addTerm(node(panel, "Tip", {0, 0}, {150, 18}, {860, 52}), TIPS[nextTip()], 18, pal::white,
-                 TextAnchor::MIDDLE_LEFT);
+    kit::picture(panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
+    kit::term(node(panel, "Target", {0, 1}, {150, -20}, {700, 44}), what, 30, pal::white,
+              TextAnchor::MIDDLE_LEFT, true);
+    kit::term(node(panel, "Loading", {0, 1}, {150, -62}, {700, 28}), "Loading...", 20, pal::muted,
+              TextAnchor::MIDDLE_LEFT);
+    kit::term(node(panel, "Tip", {0, 0}, {150, 18}, {860, 52}), TIPS[nextTip()], 18, pal::white,
+              TextAnchor::MIDDLE_LEFT);
 }
 
 // The spinner at the left of the panel: a faint ring and, over it, the ring that fills and empties.
@@ -119,9 +119,9 @@ void addSpinner(GameObject* canvas) {
     GameObject* anchor = node(canvas->transform()->find("LoadingPanel")->gameObject(), "Spinner", {0, 0.5f},
                               {28, 0}, {96, 96});
     GameObject* turning = engine::ui::createStretched(anchor, "Turning");
-    kit::addPicture(turning, "ui_ring", {1, 1, 1, 0.16f})->raycastTarget = false;
-    auto* ring = kit::addPicture(engine::ui::createStretched(turning, "Fill"), "ui_ring", pal::yellow,
-                                 engine::ui::ImageType::FILLED);
+    kit::picture(turning, "ui_ring", {1, 1, 1, 0.16f})->raycastTarget = false;
+    auto* ring = kit::picture(engine::ui::createStretched(turning, "Fill"), "ui_ring", pal::yellow,
+                              engine::ui::ImageType::FILLED);
     ring->fillMethod = engine::ui::FillMethod::RADIAL_360;
     ring->fillOrigin = engine::ui::FillOrigin::TOP;
     ring->setFillAmount(0.0f);

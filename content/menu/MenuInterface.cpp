@@ -7,7 +7,7 @@
 #include "game/Global/MainMenuScene.h"
 #include "game/Laneweaver/FirstStartDialogs.h"
 
-#include "engine/packages/windows/WindowKit.h"
+#include "content/ui/Widgets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiObjects.h"
 
@@ -15,14 +15,14 @@ namespace content::menu {
 
 namespace {
 
-namespace pal = engine::windows::palette;
-namespace kit = engine::windows;
+namespace pal = content::ui::palette;
+namespace kit = content::ui::widgets;
 using engine::GameObject;
 using engine::ui::TextAnchor;
+using Laneweaver::MenuPanel;
 
 constexpr float PANEL_WIDTH = 392.0f;
 constexpr float INNER_WIDTH = 352.0f;
-constexpr glm::vec4 QUIT_FACE{0.16f, 0.19f, 0.26f, 1.0f};
 
 GameObject* node(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     return engine::ui::createUi(parent, name, anchor, position, size);
@@ -30,33 +30,34 @@ GameObject* node(GameObject* parent, const char* name, glm::vec2 anchor, glm::ve
 
 void addPanel(GameObject* canvas, MenuPanel& menu) {
     GameObject* panel = node(canvas, "MenuPanel", {0, 0.5f}, {36, -16}, {PANEL_WIDTH, 470});
-    kit::addPicture(panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED);
+    kit::picture(panel, "ui_panel", pal::panel, engine::ui::ImageType::SLICED);
 
-    kit::addTerm(node(panel, "Header", {0.5f, 1}, {0, -20}, {INNER_WIDTH, 40}), "Endless", 30, pal::white,
-                 TextAnchor::MIDDLE_LEFT, true);
-    menu.bestText = kit::addLabel(node(panel, "Best", {0.5f, 1}, {0, -60}, {INNER_WIDTH, 28}), "", 20,
-                                  pal::white, TextAnchor::MIDDLE_LEFT);
+    kit::term(node(panel, "Header", {0.5f, 1}, {0, -20}, {INNER_WIDTH, 40}), "Endless", 30, pal::white,
+              TextAnchor::MIDDLE_LEFT, true);
+    menu.bestText = kit::text(node(panel, "Best", {0.5f, 1}, {0, -60}, {INNER_WIDTH, 28}), "", 20, pal::white,
+                              TextAnchor::MIDDLE_LEFT);
 
     // Play, the primary action: a race at once. The garage, where the car, road and world are
     // chosen, and the settings below it.
-    engine::ui::Button* drive =
-        kit::addButton(panel, "DriveButton", {0.5f, 1}, {0, -100}, {INNER_WIDTH, 84}, pal::green, "Play", 38);
+    engine::ui::Button* drive = kit::button(panel, "DriveButton", {0.5f, 1}, {0, -100}, {INNER_WIDTH, 84},
+                                            content::ui::BUTTON::PRIMARY, "Play", 38);
     drive->onClick.addListener<&MenuPanel::drive>(&menu);
     menu.driveButton = drive;
-    engine::ui::Button* garage = kit::addButton(panel, "GarageButton", {0.5f, 1}, {0, -200},
-                                                {INNER_WIDTH, 62}, pal::slate, "Garage", 26);
+    engine::ui::Button* garage = kit::button(panel, "GarageButton", {0.5f, 1}, {0, -200}, {INNER_WIDTH, 62},
+                                             content::ui::BUTTON::SECONDARY, "Garage", 26);
     garage->onClick.addListener<&MenuPanel::openGarage>(&menu);
     menu.garageButton = garage;
-    engine::ui::Button* settings = kit::addButton(panel, "SettingsButton", {0.5f, 1}, {0, -276},
-                                                  {INNER_WIDTH, 62}, pal::slate, "Settings", 26);
-    kit::addPicture(node(settings->gameObject(), "Gear", {0, 0.5f}, {22, 0}, {34, 34}), "icon_settings",
-                    pal::white)
+    engine::ui::Button* settings =
+        kit::button(panel, "SettingsButton", {0.5f, 1}, {0, -276}, {INNER_WIDTH, 62},
+                    content::ui::BUTTON::SECONDARY, "Settings", 26);
+    kit::picture(node(settings->gameObject(), "Gear", {0, 0.5f}, {22, 0}, {34, 34}), "icon_settings",
+                 pal::white)
         ->raycastTarget = false;
     settings->onClick.addListener<&MenuPanel::openSettings>(&menu);
     menu.settingsButton = settings;
 
-    engine::ui::Button* quit =
-        kit::addButton(panel, "QuitButton", {0.5f, 0}, {0, 20}, {INNER_WIDTH, 50}, QUIT_FACE, "Quit", 22);
+    engine::ui::Button* quit = kit::button(panel, "QuitButton", {0.5f, 0}, {0, 20}, {INNER_WIDTH, 50},
+                                           content::ui::BUTTON::QUIET, "Quit", 22);
     quit->onClick.addListener<&MenuPanel::quit>(&menu);
     menu.quitButton = quit;
 }
@@ -64,21 +65,21 @@ void addPanel(GameObject* canvas, MenuPanel& menu) {
 // The cash, yellow with the coin, inside a ring filled as far as the cash goes toward the next car.
 void addCash(GameObject* canvas, MenuPanel& menu) {
     GameObject* cash = node(canvas, "CashPanel", {1, 1}, {-24, -20}, {330, 104});
-    kit::addPicture(cash, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
+    kit::picture(cash, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
     GameObject* ring = node(cash, "CashRing", {0, 0.5f}, {14, 0}, {82, 82});
-    kit::addPicture(ring, "ui_ring", {1, 1, 1, 0.14f})->raycastTarget = false;
-    auto* fill = kit::addPicture(engine::ui::createStretched(ring, "Fill"), "ui_ring", pal::yellow,
-                                 engine::ui::ImageType::FILLED);
+    kit::picture(ring, "ui_ring", {1, 1, 1, 0.14f})->raycastTarget = false;
+    auto* fill = kit::picture(engine::ui::createStretched(ring, "Fill"), "ui_ring", pal::yellow,
+                              engine::ui::ImageType::FILLED);
     fill->fillMethod = engine::ui::FillMethod::RADIAL_360;
     fill->fillOrigin = engine::ui::FillOrigin::TOP;
     fill->raycastTarget = false;
     menu.nextCarRing = fill;
-    kit::addPicture(node(ring, "Coin", {0.5f, 0.5f}, {0, 0}, {46, 46}), "icon_coin", pal::white)
-        ->raycastTarget = false;
-    menu.cashText = kit::addLabel(node(cash, "Cash", {0, 1}, {110, -14}, {206, 44}), "", 34, pal::yellow,
-                                  TextAnchor::MIDDLE_LEFT, true);
-    menu.nextCarText = kit::addLabel(node(cash, "NextCar", {0, 0}, {110, 14}, {206, 28}), "", 16, pal::muted,
-                                     TextAnchor::MIDDLE_LEFT);
+    kit::picture(node(ring, "Coin", {0.5f, 0.5f}, {0, 0}, {46, 46}), "icon_coin", pal::white)->raycastTarget =
+        false;
+    menu.cashText = kit::text(node(cash, "Cash", {0, 1}, {110, -14}, {206, 44}), "", 34, pal::yellow,
+                              TextAnchor::MIDDLE_LEFT, true);
+    menu.nextCarText = kit::text(node(cash, "NextCar", {0, 0}, {110, 14}, {206, 28}), "", 16, pal::muted,
+                                 TextAnchor::MIDDLE_LEFT);
 }
 
 // The windows over the menu: settings (with language and keys), the first start's questions and
@@ -113,7 +114,7 @@ void addWindows(MenuPanel& menu) {
 // to the menu rather than cutting to it).
 void addFadeIn(GameObject* canvas) {
     GameObject* veil = engine::ui::createStretched(canvas, "FadeIn");
-    auto* image = kit::addPicture(veil, "", {pal::screen.r, pal::screen.g, pal::screen.b, 0.6f});
+    auto* image = kit::picture(veil, "", {pal::screen.r, pal::screen.g, pal::screen.b, 0.6f});
     image->raycastTarget = false;
     auto* fade = veil->addComponent<Assets::Source::UI::Components::FadeInScreen>();
     fade->imageToFade = image;
@@ -122,17 +123,20 @@ void addFadeIn(GameObject* canvas) {
 
 } // namespace
 
-MenuPanel* buildMenuInterface(const ShowroomParts&) {
+Laneweaver::MenuPanel* buildMenuInterface(const ShowroomParts&) {
     GameObject* canvas = GameObject::createUi("MenuCanvas");
     canvas->addComponent<engine::ui::Canvas>();
-    auto* menu = canvas->addComponent<MenuPanel>();
+    auto* menu = canvas->addComponent<Laneweaver::MenuPanel>();
+    // The texts' colours in rich text, from the palette.
+    menu->figureColorTag = pal::yellowTag;
+    menu->labelColorTag = pal::mutedTag;
     menu->scenes =
         GameObject::create("ScenesMaster")->addComponent<Assets::Source::Game::Scenes::ScenesMaster>();
     addPanel(canvas, *menu);
     addCash(canvas, *menu);
-    kit::addTerm(node(canvas, "Help", {0.5f, 0}, {0, 14}, {900, 26}),
-                 "Arrows or d-pad to choose, Enter or A to press, Esc or B to go back", 15, pal::muted,
-                 TextAnchor::MIDDLE_CENTER);
+    kit::term(node(canvas, "Help", {0.5f, 0}, {0, 14}, {900, 26}),
+              "Arrows or d-pad to choose, Enter or A to press, Esc or B to go back", 15, pal::muted,
+              TextAnchor::MIDDLE_CENTER);
     addFadeIn(canvas);
     addWindows(*menu);
     return menu;

@@ -3,6 +3,7 @@
 // fog in the horizon's colour, the sun and the ambient light at about a third of it) and the colour
 // of the showroom's floor in each: the city at dusk, the desert by day, the island's turquoise sea.
 #include "game/Assets/Source/DataControl/GameData/GameDataContainer.h"
+#include "game/Laneweaver/Worlds.h"
 
 #include "engine/render/FrameList.h"
 
@@ -21,7 +22,7 @@ struct WorldLook {
     glm::vec4 floor;
 };
 
-inline constexpr int WORLD_COUNT = 3;
+using Laneweaver::WORLD_COUNT;
 
 // City, desert, island, in the order of WORLD_TYPE; `sunTravel` is the way the showroom's light goes.
 std::array<WorldLook, WORLD_COUNT> worldLooks(glm::vec3 sunTravel);

@@ -1,9 +1,6 @@
 #include "content/menu/Showroom.h"
 
-#include "content/menu/ShowroomCar.h"
-
 #include "engine/core/Math.h"
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
@@ -200,32 +197,11 @@ ShowroomParts buildShowroom(WORLD_TYPE world) {
     addMotes(root->transform());
     parts.title = addTitle(root->transform(), v);
     parts.carStand = {0, TURNTABLE_HEIGHT + MODEL_GROUND, 0};
-    parts.showroom = root->addComponent<Showroom>();
+    parts.showroom = root->addComponent<Laneweaver::Showroom>();
+    parts.showroom->carHeight = TURNTABLE_HEIGHT + MODEL_GROUND;
     parts.showroom->turntable = table->transform();
     parts.showroom->streaks = streaks->transform();
     return parts;
-}
-
-void Showroom::awake() {
-    if (!car && placeCar)
-        if (Transform* t = turntable.get()) {
-            car = addShowroomCar(t);
-            if (GameObject* c = car.get())
-                c->transform()->setLocalPosition({0, TURNTABLE_HEIGHT + MODEL_GROUND, 0});
-        }
-}
-
-void Showroom::start() {
-    // Fixed steps: the same motes whatever the frame rate.
-    for (auto* p : gameObject()->getComponentsInChildren<engine::render::ParticleSystem>())
-        for (float t = 0.0f; t < prewarmSeconds; t += 0.1f)
-            p->simulate(0.1f);
-}
-
-void Showroom::update() {
-    _angle = std::fmod(_angle + degreesPerSecond * engine::Time::deltaTime(), 360.0f);
-    if (Transform* t = turntable.get()) t->setLocalEulerAngles({0, _angle, 0});
-    if (Transform* s = streaks.get()) s->setLocalEulerAngles({0, -1.8f * _angle, 0});
 }
 
 } // namespace content::menu

@@ -170,12 +170,16 @@ Image camera() {
 }
 
 Image horn() {
-    // A horn with two sound waves.
+    // A bulb horn: the squeeze bulb, a thin tube and a wide flared bell, with three short blasts
+    // from the bell. No speaker box and no round waves, so it never reads as the volume symbol.
     Painter p(kSize, kSize);
-    auto body = roundedPolygon<6>({{{18, 52}, {40, 52}, {74, 28}, {74, 100}, {40, 76}, {18, 76}}}, 4.0f);
-    auto waves = sdf::unite(sdf::arc({72, 64}, 22, 8, -0.28f * kPi, 0.28f * kPi),
-                            sdf::arc({72, 64}, 40, 8, -0.3f * kPi, 0.3f * kPi));
-    symbol(p, sdf::unite(body, waves));
+    auto bulb = sdf::circle({24, 64}, 14);
+    auto tube = sdf::segment({34, 64}, {62, 64}, 9);
+    auto bell = roundedPolygon<4>({{{58, 58}, {98, 34}, {98, 94}, {58, 70}}}, 3.0f);
+    auto blasts =
+        sdf::unite(sdf::segment({108, 64}, {122, 64}, 6),
+                   sdf::unite(sdf::segment({106, 42}, {118, 32}, 6), sdf::segment({106, 86}, {118, 96}, 6)));
+    symbol(p, sdf::unite(sdf::unite(bulb, tube), sdf::unite(bell, blasts)));
     return p.finish();
 }
 

@@ -59,11 +59,18 @@ void addPictures(engine::render::AtlasPacker& packer,
     }
 }
 
+MadePictures makePictures() {
+    MadePictures made;
+    addPictures(made.packer, made.borders);
+    return made;
+}
+
+engine::Status installPictures(engine::ui::SpriteLibrary& library, MadePictures pictures) {
+    return library.build(pictures.packer, std::move(pictures.borders));
+}
+
 engine::Status installPictures(engine::ui::SpriteLibrary& library) {
-    engine::render::AtlasPacker packer;
-    std::unordered_map<std::string, engine::render::Border> borders;
-    addPictures(packer, borders);
-    return library.build(packer, std::move(borders));
+    return installPictures(library, makePictures());
 }
 
 } // namespace content::ui

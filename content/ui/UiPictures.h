@@ -32,6 +32,15 @@ std::span<const PictureInfo> pictureTable();
 // Adds every picture to `packer` and their borders to `borders`.
 void addPictures(engine::render::AtlasPacker& packer,
                  std::unordered_map<std::string, engine::render::Border>& borders);
+// Every picture made, not yet packed: what installPictures needs. Pure work on no shared state, so
+// it may run on another thread (the game makes them while its window and GL come up).
+struct MadePictures {
+    engine::render::AtlasPacker packer;
+    std::unordered_map<std::string, engine::render::Border> borders;
+};
+MadePictures makePictures();
+// Packs and installs pictures made by makePictures().
+engine::Status installPictures(engine::ui::SpriteLibrary& library, MadePictures pictures);
 // Makes, packs and installs every picture.
 engine::Status installPictures(engine::ui::SpriteLibrary& library);
 

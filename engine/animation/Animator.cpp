@@ -29,11 +29,6 @@ const char* parameterTypeName(AnimatorParameterType t) {
 
 } // namespace
 
-Animator::Animator(const Animator& other)
-    : Component(other), speed(other.speed), _controller(other._controller) {
-    reset();
-}
-
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
     reset();

@@ -44,16 +44,24 @@ struct AnimatorStateInfo {
     }
 };
 
-class Animator : public Component {
+// What a copy of an animator takes, whole: its controller (behind setController, so a private base)
+// and speed. The copy starts over like a new one.
+struct AnimatorSettings {
+    // Multiplies every state's speed.
+    float speed = 1.0f;
+    std::shared_ptr<const AnimatorController> _controller;
+};
+
+class Animator : public Component, private AnimatorSettings {
     LW_COMPONENT(Animator)
 
   public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller)
-        : _controller(std::move(controller)) {
+        : AnimatorSettings{._controller = std::move(controller)} {
         reset();
     }
-    Animator(const Animator& other);
+    Animator(const Animator& other) : Component(other), AnimatorSettings(other) { reset(); }
 
     // The state-name hash ("Base Layer.RideLoop" for a state's full path).
     static std::uint32_t stringToHash(std::string_view text) {
@@ -63,7 +71,7 @@ class Animator : public Component {
     void setController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& controller() const { return _controller; }
     // Multiplies every state's speed.
-    float speed = 1.0f;
+    using AnimatorSettings::speed;
 
     // Parameters by name; an unknown name or a parameter of another type is logged and ignored.
     void setBool(std::string_view name, bool value);
@@ -114,7 +122,6 @@ class Animator : public Component {
     float stateLength(int state) const;
     int parameter(std::string_view name, AnimatorParameterType a, AnimatorParameterType b) const;
 
-    std::shared_ptr<const AnimatorController> _controller;
     std::vector<float> _values; // per parameter
     int _state = -1;
     float _time = 0.0f; // seconds in the current state (scaled by the state's speed)

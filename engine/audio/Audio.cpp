@@ -20,9 +20,11 @@ constexpr std::size_t mixFramesPerBlock = std::size_t(AudioDevice::frequency * T
 
 } // namespace
 
-Audio::Audio() {
+Audio::Audio(OUTPUT start) {
     _mix.resize(mixFramesPerBlock * AudioDevice::outputChannels);
     _pcm.resize(_mix.size());
+    if (start == OUTPUT::NONE) return;
+    if (start == OUTPUT::SPEAKERS && openSpeakers().ok()) return;
     Status failure = Status::success();
     if (!openDevice(AudioDevice::KIND::LOOPBACK, &failure))
         Log::error("Sound is off for this run: " + failure.error());
@@ -329,9 +331,13 @@ void Audio::endOfFrame() {
     _sources.compact();
     _listeners.compact();
     if (!_device) return;
+    _sources.forEach([](AudioSource& s) {
+        if (s.waitsForAClip()) s.takeClipIfMade();
+    });
     placeListener();
     placeSpatialSources();
     freeFinishedOneShots();
+    if (_device->kind() == AudioDevice::KIND::SPEAKERS) _device->feed(); // the loopback mix feeds itself
     const std::optional<double>& fixed = Time::fixedDelta();
     renderUntil(_frameClock + (fixed ? *fixed : double(Time::unscaledDeltaTime())));
 }

@@ -48,7 +48,10 @@ class Audio final : public Service {
     // Voices for one-shots shared by every source; when all are busy the oldest is cut.
     static constexpr std::size_t oneShotVoices = 32;
 
-    Audio();
+    // A new service starts on the silent mix; with OUTPUT::SPEAKERS on the speakers (the silent mix
+    // when they cannot be opened); with OUTPUT::NONE it opens no device at all (a headless run that
+    // records nothing) until openSpeakers(), useSilentMix() or startRecording().
+    explicit Audio(OUTPUT start = OUTPUT::SILENT_MIX);
     ~Audio() override;
 
     // The system's default output. On failure: the reason, logged once as a warning, and the service

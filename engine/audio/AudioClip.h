@@ -65,6 +65,9 @@ class AudioClip {
         return c;
     }
 
+    // Gives this clip these samples, in place (no copy of the name).
+    void setData(std::shared_ptr<const ClipSamples> data) { _data = std::move(data); }
+
     // Same name and the same samples (the same shared block, or both without samples).
     bool operator==(const AudioClip&) const = default;
 

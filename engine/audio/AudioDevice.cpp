@@ -31,6 +31,11 @@ Result<std::unique_ptr<AudioDevice>> AudioDevice::open(KIND kind) {
     using R = Result<std::unique_ptr<AudioDevice>>;
     std::unique_ptr<AudioDevice> d(new AudioDevice());
     d->_kind = kind;
+    // Room for a scene's clips and voices, so a clip arriving mid-race does not grow the lists.
+    d->_buffers.reserve(64);
+    d->_voices.reserve(64);
+    d->_streams.reserve(8);
+    d->_widenedChunk.resize(2 * streamBufferFrames);
     std::vector<ALCint> attributes;
     if (kind == KIND::LOOPBACK) {
         if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback"))
@@ -89,6 +94,8 @@ AudioDevice::~AudioDevice() {
             ALuint id = b.id;
             alDeleteBuffers(1, &id);
         }
+        for (Stream& st : _streams)
+            alDeleteBuffers(ALsizei(st.buffers.size()), st.buffers.data());
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(ctx(_context));
     }
@@ -118,6 +125,7 @@ void AudioDevice::deleteVoice(std::uint32_t voice) {
     ALuint id = voice;
     alSourceStop(id);
     alSourcei(id, AL_BUFFER, 0);
+    dropStream(voice);
     alDeleteSources(1, &id);
     std::erase(_voices, voice);
 }
@@ -168,24 +176,155 @@ std::uint32_t AudioDevice::bufferFor(const std::shared_ptr<const ClipSamples>& d
     return id;
 }
 
+// ---- streamed voices ----
+
+AudioDevice::Stream* AudioDevice::streamOf(std::uint32_t voice) {
+    for (Stream& st : _streams)
+        if (st.voice == voice && st.samples) return &st;
+    return nullptr;
+}
+
+const AudioDevice::Stream* AudioDevice::streamOf(std::uint32_t voice) const {
+    for (const Stream& st : _streams)
+        if (st.voice == voice && st.samples) return &st;
+    return nullptr;
+}
+
+std::size_t AudioDevice::streamCount() const {
+    std::size_t n = 0;
+    for (const Stream& st : _streams)
+        n += st.samples ? 1 : 0;
+    return n;
+}
+
+void AudioDevice::unqueueAll(Stream& st) {
+    alSourceStop(st.voice);
+    alSourcei(st.voice, AL_BUFFER, 0); // a stopped voice lets go of its whole queue
+    st.queued = 0;
+}
+
+void AudioDevice::dropStream(std::uint32_t voice) {
+    Stream* st = streamOf(voice);
+    if (!st) return;
+    unqueueAll(*st);
+    st->samples.reset(); // the slot and its buffers are kept for the next streamed clip
+    st->active = false;
+}
+
+bool AudioDevice::queueNext(Stream& st) {
+    const ClipSamples& clip = *st.samples;
+    const std::size_t frames = clip.frameCount();
+    if (st.next >= frames) {
+        if (!st.looping) return false;
+        st.next = 0;
+    }
+    const std::size_t count = std::min(streamBufferFrames, frames - st.next);
+    const std::uint32_t buffer = st.buffers[st.queued];
+    const std::int16_t* from = clip.samples.data() + st.next * std::size_t(clip.channels);
+    if (st.widened) {
+        for (std::size_t i = 0; i < count; ++i)
+            _widenedChunk[2 * i] = _widenedChunk[2 * i + 1] = from[i];
+        alBufferData(buffer, AL_FORMAT_STEREO16, _widenedChunk.data(),
+                     ALsizei(count * 2 * sizeof(std::int16_t)), clip.frequency);
+    } else {
+        const ALenum format = clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+        alBufferData(buffer, format, from, ALsizei(count * std::size_t(clip.channels) * sizeof(std::int16_t)),
+                     clip.frequency);
+    }
+    ALuint id = buffer;
+    alSourceQueueBuffers(st.voice, 1, &id);
+    st.starts[st.queued] = st.next;
+    ++st.queued;
+    st.next += count;
+    return true;
+}
+
+void AudioDevice::restartStream(Stream& st, std::size_t from) {
+    unqueueAll(st);
+    st.next = std::min(from, st.samples->frameCount());
+    while (st.queued < streamBuffers && queueNext(st)) {
+    }
+}
+
+void AudioDevice::feed() {
+    if (_streams.empty()) return;
+    makeCurrent();
+    for (Stream& st : _streams) {
+        if (!st.samples || !st.active) continue;
+        ALint processed = 0, state = AL_STOPPED;
+        alGetSourcei(st.voice, AL_BUFFERS_PROCESSED, &processed);
+        alGetSourcei(st.voice, AL_SOURCE_STATE, &state);
+        // The buffers played go back to the end of the queue with the next part of the clip.
+        for (ALint k = 0; k < processed && st.queued > 0; ++k) {
+            ALuint id = 0;
+            alSourceUnqueueBuffers(st.voice, 1, &id);
+            std::rotate(st.buffers.begin(), st.buffers.begin() + 1,
+                        st.buffers.begin() + std::ptrdiff_t(st.queued));
+            std::rotate(st.starts.begin(), st.starts.begin() + 1,
+                        st.starts.begin() + std::ptrdiff_t(st.queued));
+            --st.queued;
+        }
+        while (st.queued < streamBuffers && queueNext(st)) {
+        }
+        if (st.queued == 0) {
+            st.active = false; // played to its end
+            continue;
+        }
+        // A voice that ran dry before its buffers came back (a long stall) goes on where it was.
+        if (state == AL_STOPPED) alSourcePlay(st.voice);
+    }
+}
+
 bool AudioDevice::setClip(std::uint32_t voice, const std::shared_ptr<const ClipSamples>& samples,
                           bool spatial) {
     if (!voice) return false;
     makeCurrent();
     const int channels = samples ? samples->channels : 0;
     const bool widened = !spatial && channels == 1 && _directChannels;
-    const std::uint32_t buffer = bufferFor(samples, widened);
-    alSourceStop(voice);
-    alSourcei(voice, AL_BUFFER, ALint(buffer));
+    dropStream(voice);
+    const bool streamed = samples && samples->frequency > 0 &&
+                          double(samples->frameCount()) > streamAboveSeconds * double(samples->frequency);
+    std::uint32_t buffer = 0;
+    if (streamed) {
+        alSourceStop(voice);
+        alSourcei(voice, AL_BUFFER, 0);
+        alSourcei(voice, AL_LOOPING, AL_FALSE); // the stream loops itself
+        Stream* st = nullptr;
+        for (Stream& free : _streams)
+            if (!free.samples) {
+                st = &free;
+                break;
+            }
+        if (!st) {
+            st = &_streams.emplace_back();
+            alGetError();
+            alGenBuffers(ALsizei(st->buffers.size()), st->buffers.data());
+            if (alGetError() != AL_NO_ERROR) {
+                _streams.pop_back();
+                return false;
+            }
+        }
+        st->voice = voice;
+        st->samples = samples;
+        st->widened = widened;
+        st->queued = 0;
+        st->next = 0;
+        st->active = false;
+    } else {
+        buffer = bufferFor(samples, widened);
+        alSourceStop(voice);
+        alSourcei(voice, AL_BUFFER, ALint(buffer));
+    }
     // Two-channel buffers (music, widened clips) go to the output channels as they are, not panned.
     if (_directChannels)
         alSourcei(voice, AL_DIRECT_CHANNELS_SOFT, (widened || channels == 2) ? AL_TRUE : AL_FALSE);
-    return buffer != 0;
+    return streamed || buffer != 0;
 }
 
 void AudioDevice::clearClip(std::uint32_t voice) {
     if (!voice) return;
     makeCurrent();
+    dropStream(voice);
     alSourceStop(voice);
     alSourcei(voice, AL_BUFFER, 0);
 }
@@ -193,6 +332,15 @@ void AudioDevice::clearClip(std::uint32_t voice) {
 void AudioDevice::play(std::uint32_t voice) {
     if (!voice) return;
     makeCurrent();
+    if (Stream* st = streamOf(voice)) {
+        ALint state = AL_INITIAL;
+        alGetSourcei(voice, AL_SOURCE_STATE, &state);
+        // From a pause it goes on; otherwise from the beginning.
+        if (state != AL_PAUSED || !st->active) restartStream(*st, 0);
+        st->active = st->queued > 0;
+        if (st->active) alSourcePlay(voice);
+        return;
+    }
     ALint buffer = 0;
     alGetSourcei(voice, AL_BUFFER, &buffer);
     if (buffer) alSourcePlay(voice);
@@ -202,6 +350,7 @@ void AudioDevice::stop(std::uint32_t voice) {
     if (!voice) return;
     makeCurrent();
     alSourceStop(voice);
+    if (Stream* st = streamOf(voice)) st->active = false;
 }
 
 void AudioDevice::pause(std::uint32_t voice) {
@@ -215,6 +364,12 @@ VoiceState AudioDevice::state(std::uint32_t voice) const {
     makeCurrent();
     ALint s = AL_STOPPED;
     alGetSourcei(voice, AL_SOURCE_STATE, &s);
+    // A stream that ran dry for a moment is still playing (the next feed() goes on with it); one
+    // that has queued its last part and played it has ended, as a whole clip would have.
+    if (const Stream* st = streamOf(voice); st && s == AL_STOPPED && st->active) {
+        const bool ended = !st->looping && st->next >= st->samples->frameCount();
+        return ended ? VoiceState::STOPPED : VoiceState::PLAYING;
+    }
     switch (s) {
     case AL_INITIAL:
         return VoiceState::INITIAL;
@@ -242,6 +397,10 @@ void AudioDevice::setPitch(std::uint32_t voice, float pitch) {
 void AudioDevice::setLooping(std::uint32_t voice, bool looping) {
     if (!voice) return;
     makeCurrent();
+    if (Stream* st = streamOf(voice)) {
+        st->looping = looping;
+        return;
+    }
     alSourcei(voice, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
 }
 
@@ -262,6 +421,16 @@ void AudioDevice::setSpatial(std::uint32_t voice, bool spatial, glm::vec3 positi
 float AudioDevice::offsetSeconds(std::uint32_t voice) const {
     if (!voice) return 0.0f;
     makeCurrent();
+    if (const Stream* st = streamOf(voice)) {
+        // Where the oldest buffer still queued starts, plus how far into the queue the voice is.
+        if (st->queued == 0) return 0.0f;
+        ALint within = 0;
+        alGetSourcei(voice, AL_SAMPLE_OFFSET, &within);
+        const std::size_t frames = st->samples->frameCount();
+        const std::size_t at =
+            (st->starts[0] + std::size_t(std::max(within, 0))) % std::max<std::size_t>(frames, 1);
+        return float(double(at) / st->samples->frequency);
+    }
     ALfloat s = 0.0f;
     alGetSourcef(voice, AL_SEC_OFFSET, &s);
     return s;
@@ -270,6 +439,17 @@ float AudioDevice::offsetSeconds(std::uint32_t voice) const {
 void AudioDevice::setOffsetSeconds(std::uint32_t voice, float seconds) {
     if (!voice) return;
     makeCurrent();
+    if (Stream* st = streamOf(voice)) {
+        const auto frame = std::size_t(double(std::max(0.0f, seconds)) * st->samples->frequency);
+        if (frame >= st->samples->frameCount()) return; // past the end: the position stays
+        ALint state = AL_INITIAL;
+        alGetSourcei(voice, AL_SOURCE_STATE, &state);
+        if (!st->active) return; // a stream not under way starts from its beginning
+        restartStream(*st, frame);
+        alSourcePlay(voice);
+        if (state == AL_PAUSED) alSourcePause(voice);
+        return;
+    }
     alGetError();
     alSourcef(voice, AL_SEC_OFFSET, std::max(0.0f, seconds));
     alGetError(); // an offset past the end is refused by OpenAL; the position stays
@@ -302,6 +482,7 @@ void AudioDevice::render(std::span<float> out) {
         std::fill(out.begin(), out.end(), 0.0f);
         return;
     }
+    feed();
     makeCurrent();
     _renderSamples(_device, out.data(), int(out.size() / outputChannels));
 }

@@ -25,11 +25,6 @@ glm::vec3 positionOf(const Component& c) {
 
 } // namespace
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), playOnAwake(other.playOnAwake), _clip(other._clip), _volume(other._volume),
-      _pitch(other._pitch), _loop(other._loop), _maxDistance(other._maxDistance),
-      _spatialBlend(other._spatialBlend) {}
-
 AudioSource::~AudioSource() {
     if (_audio) _audio->remove(*this);
 }
@@ -58,12 +53,14 @@ void AudioSource::detach() {
     }
     _voice = 0;
     _clipPlayable = false;
+    _hasPendingOneShot = false;
     _audio = nullptr;
 }
 
 void AudioSource::applySettings() {
     AudioDevice* d = _audio ? _audio->device() : nullptr;
     if (!d || !_voice) return;
+    if (!_clip.isLoaded()) resolveClip();
     _clipPlayable = _clip.isLoaded() && d->setClip(_voice, _clip.data(), isSpatial());
     d->setGain(_voice, _volume);
     d->setPitch(_voice, _pitch);
@@ -72,19 +69,51 @@ void AudioSource::applySettings() {
     d->setSpatial(_voice, isSpatial(), positionOf(*this));
 }
 
+bool AudioSource::audible() const {
+    return _audio && _audio->device() && _voice;
+}
+
 void AudioSource::resolveClip() {
-    if (_clip.name.empty() && !_clip.isLoaded()) return; // no clip
+    _waitingForClip = false;
+    if (_clip.isLoaded() || _clip.name.empty() || _clipFault) return; // no clip, or said already
+    // Nothing is made for a source that cannot be heard; it looks again when it gets a device.
+    if (!_audio || !_audio->device()) return;
+    if (ClipLibrary::fillIfMade(_clip)) return;
+    if (!_audio->isRecording() && (ClipLibrary::isUnderWay(_clip.name) || ClipLibrary::isTrack(_clip.name))) {
+        _waitingForClip = true;
+        return;
+    }
     Result<AudioClip> found = ClipLibrary::resolve(_clip);
     if (!found) {
+        // A game that is ending makes no more clips; that is no fault of the scene.
+        if (ClipLibrary::stopRequested()) return;
+        _clipFault = true;
         Log::error(found.error() + "; the audio source on " + objectName(*this) + " stays silent");
         return;
     }
     _clip = std::move(found).value();
 }
 
+void AudioSource::takeClipIfMade() {
+    if (_hasPendingOneShot && ClipLibrary::fillIfMade(_pendingOneShot)) {
+        _hasPendingOneShot = false;
+        if (_audio && _audio->device())
+            _audio->playOneShot(*this, _pendingOneShot.data(), _pendingOneShotVolume);
+    }
+    if (!_waitingForClip || !ClipLibrary::fillIfMade(_clip)) return;
+    _waitingForClip = false;
+    AudioDevice* d = _audio ? _audio->device() : nullptr;
+    if (!d || !_voice) return;
+    _clipPlayable = d->setClip(_voice, _clip.data(), isSpatial());
+    if (_playWhenMade) play();
+    _playWhenMade = _resumeWhenMade = false;
+}
+
 void AudioSource::setClip(const AudioClip& clip) {
     _clip = clip;
     _startAt = 0.0f;
+    _clipFault = false;
+    _playWhenMade = _resumeWhenMade = false;
     resolveClip();
     AudioDevice* d = _audio ? _audio->device() : nullptr;
     if (!d || !_voice) {
@@ -104,6 +133,14 @@ void AudioSource::play() {
         Log::warning("An audio source on " + objectName(*this) + " cannot play while it is disabled");
         return;
     }
+    if (_waitingForClip) {
+        // A track is made from its first play on; either way it starts once it is made.
+        if (!ClipLibrary::isUnderWay(_clip.name) && !ClipLibrary::isMade(_clip.name))
+            ClipLibrary::prepare(std::span<const std::string>(&_clip.name, 1));
+        _playWhenMade = true;
+        _resumeWhenMade = false;
+        return;
+    }
     if (!_clipPlayable) return;
     AudioDevice* d = _audio->device();
     // Playing again restarts from the beginning (or from the position set while stopped).
@@ -115,18 +152,27 @@ void AudioSource::play() {
 
 void AudioSource::stop() {
     _startAt = 0.0f;
+    _playWhenMade = _resumeWhenMade = _hasPendingOneShot = false;
     if (!_audio) return;
     if (AudioDevice* d = _audio->device()) d->stop(_voice);
     _audio->stopOneShots(*this);
 }
 
 void AudioSource::pause() {
+    if (_waitingForClip && _playWhenMade) {
+        _playWhenMade = false;
+        _resumeWhenMade = true;
+    }
     if (!_audio) return;
     AudioDevice* d = _audio->device();
     if (d && d->state(_voice) == VoiceState::PLAYING) d->pause(_voice);
 }
 
 void AudioSource::unPause() {
+    if (_waitingForClip && _resumeWhenMade) {
+        _playWhenMade = true;
+        _resumeWhenMade = false;
+    }
     if (!_audio) return;
     AudioDevice* d = _audio->device();
     if (d && d->state(_voice) == VoiceState::PAUSED) d->play(_voice);
@@ -136,6 +182,7 @@ bool AudioSource::isPlaying() const {
     if (!_audio) return false;
     const AudioDevice* d = _audio->device();
     if (!d) return false;
+    if ((_waitingForClip && _playWhenMade) || _hasPendingOneShot) return true; // silent until made
     return d->state(_voice) == VoiceState::PLAYING || _audio->oneShotsPlaying(*this) > 0;
 }
 
@@ -149,9 +196,19 @@ void AudioSource::playOneShot(const AudioClip& clip, float volumeScale) {
         _audio->playOneShot(*this, clip.data(), std::max(0.0f, volumeScale));
         return;
     }
+    // Nothing to hear: nothing is made. A clip still being made is played once made (a recording
+    // waits for it).
+    if (!_audio->device()) return;
+    if (!_audio->isRecording() && ClipLibrary::isUnderWay(clip.name)) {
+        _pendingOneShot = clip;
+        _pendingOneShotVolume = std::max(0.0f, volumeScale);
+        _hasPendingOneShot = true;
+        return;
+    }
     Result<AudioClip> found = ClipLibrary::resolve(clip);
     if (!found) {
-        Log::error(found.error() + "; the one-shot on " + objectName(*this) + " is not played");
+        if (!ClipLibrary::stopRequested())
+            Log::error(found.error() + "; the one-shot on " + objectName(*this) + " is not played");
         return;
     }
     _audio->playOneShot(*this, found->data(), std::max(0.0f, volumeScale));

@@ -10,7 +10,15 @@
 //
 // Volume is clamped to 0..1 and pitch to 0..10 (1 = the clip's own speed); values read back are the
 // clamped ones. A clip given by name only is looked up in the ClipLibrary when it is set; a name
-// nobody defined logs one error and leaves the source silent.
+// nobody defined logs one error and leaves the source silent. Without a sound device the clip keeps
+// its name and nothing is made (a headless run); it is looked up once the source has a device.
+//
+// Clips that take long to make are never waited for: a track (ClipLibrary.h) is made on a worker
+// from the first play(), and a clip a worker has under way is taken when it is done. Meanwhile the
+// source counts as playing and is silent; once the clip is made (seen at the end of a frame) it
+// starts from its beginning. A one-shot of a clip under way is played once the clip is made. A
+// recording (Audio::startRecording) waits for the clip instead, so the same run always records the
+// same sound.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
@@ -20,12 +28,26 @@ namespace engine {
 
 class Audio;
 
-class AudioSource final : public Component {
+// What a copy of a source takes, whole: the clip and how it plays. The fields behind properties are
+// the source's own (a private base); playOnAwake is public on the source.
+struct AudioSourceSettings {
+    // Start by itself when enabled (if it holds a clip).
+    bool playOnAwake = true;
+    AudioClip _clip;
+    float _volume = 1.0f;
+    float _pitch = 1.0f;
+    bool _loop = false;
+    float _maxDistance = 500.0f;
+    float _spatialBlend = 0.0f;
+};
+
+class AudioSource final : public Component, private AudioSourceSettings {
     LW_COMPONENT(AudioSource)
 
   public:
     AudioSource() = default;
-    AudioSource(const AudioSource& other); // the settings; the copy starts stopped
+    // The settings; the copy starts stopped.
+    AudioSource(const AudioSource& other) : Component(other), AudioSourceSettings(other) {}
     ~AudioSource() override;
 
     const AudioClip& clip() const { return _clip; }
@@ -55,7 +77,7 @@ class AudioSource final : public Component {
     bool loop() const { return _loop; }
     void setLoop(bool loop);
     // Start by itself when enabled (if it holds a clip).
-    bool playOnAwake = true;
+    using AudioSourceSettings::playOnAwake;
     // Distance beyond which a 3D source gets no quieter (2D sources ignore it).
     float maxDistance() const { return _maxDistance; }
     void setMaxDistance(float distance);
@@ -68,6 +90,11 @@ class AudioSource final : public Component {
     // The OpenAL source playing the clip, 0 while the source is out of the service or silent (tests
     // read the device's state through it).
     std::uint32_t voice() const { return _voice; }
+    // Whether anything this source plays can be heard: it is in a service with a sound device and has
+    // a voice. Work done only for the sound can be skipped otherwise.
+    bool audible() const;
+    // Whether the clip is still being made (or waits for its first play() to be made).
+    bool waitingForClip() const { return _waitingForClip; }
 
   protected:
     void onEnable() override;
@@ -79,15 +106,21 @@ class AudioSource final : public Component {
     void detach();             // stops and gives the voice back
     void applySettings();
     void resolveClip();
+    // The Audio service, at the end of a frame: takes the clip (and plays the one-shot) waited for
+    // once it is made.
+    void takeClipIfMade();
+    bool waitsForAClip() const { return _waitingForClip || _hasPendingOneShot; }
 
-    AudioClip _clip;
-    bool _clipPlayable = false; // the clip has samples on the device
-    float _startAt = 0.0f;      // position for the next play(), set while stopped
-    float _volume = 1.0f;
-    float _pitch = 1.0f;
-    bool _loop = false;
-    float _maxDistance = 500.0f;
-    float _spatialBlend = 0.0f;
+    bool _clipPlayable = false;   // the clip has samples on the device
+    bool _waitingForClip = false; // a track not made yet, or a clip a worker has under way
+    bool _playWhenMade = false;   // play() was called while waiting
+    bool _resumeWhenMade = false; // paused while waiting to play
+    bool _clipFault = false;      // the clip's name could not be resolved (reported once)
+    // A one-shot whose clip a worker still makes: played once it is made.
+    AudioClip _pendingOneShot;
+    float _pendingOneShotVolume = 1.0f;
+    bool _hasPendingOneShot = false;
+    float _startAt = 0.0f; // position for the next play(), set while stopped
     Audio* _audio = nullptr;
     std::uint32_t _voice = 0;
 };

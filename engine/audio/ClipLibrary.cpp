@@ -1,7 +1,10 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include "engine/core/Ending.h"
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 
@@ -16,8 +19,10 @@ using Made = std::shared_ptr<const ClipSamples>;
 struct Entry {
     std::string name;
     ClipLibrary::Generator generator;
-    Made made;
-    std::shared_future<Made> pending; // valid while (or after) a worker makes it
+    Made made;                             // kept for the run (not for tracks)
+    std::weak_ptr<const ClipSamples> held; // a track's samples, while someone holds them
+    std::shared_future<Made> pending;      // valid while (or after) a worker makes it
+    bool track = false;
 };
 
 struct State {
@@ -29,6 +34,7 @@ struct State {
 
     ~State() {
         stopping->store(true);
+        ending::request();
         for (auto& w : workers)
             if (w.valid()) w.wait();
     }
@@ -50,26 +56,49 @@ Made run(const ClipLibrary::Generator& generator) {
     return std::make_shared<const ClipSamples>(generator ? generator() : ClipSamples{});
 }
 
-Made make(Entry& e) {
+// What was made for the entry and is still there, without making anything.
+Made alreadyMade(const Entry& e) {
     if (e.made) return e.made;
+    if (e.track) return e.held.lock();
+    return nullptr;
+}
+
+Made keep(Entry& e, Made made) {
+    if (e.track)
+        e.held = made;
+    else
+        e.made = made;
+    return made;
+}
+
+Made make(Entry& e) {
+    if (Made m = alreadyMade(e)) return m;
     if (e.pending.valid()) {
-        e.made = e.pending.get();
-        e.pending = {};
-        return e.made;
+        // Waited for in slices, so that a game told to end is not held here by a clip it will not
+        // play: the clip is then left to its worker, and nothing is made.
+        while (e.pending.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            if (ending::requested()) return std::make_shared<const ClipSamples>();
+        Made m = e.pending.get();
+        e.pending = {}; // the future would hold a track's samples for ever
+        return keep(e, std::move(m));
     }
-    e.made = run(e.generator);
-    return e.made;
+    if (ending::requested()) return std::make_shared<const ClipSamples>();
+    return keep(e, run(e.generator));
+}
+
+bool ready(const Entry& e) {
+    return e.pending.valid() && e.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 } // namespace
 
-void ClipLibrary::define(std::string name, Generator generator) {
+void ClipLibrary::define(std::string name, Generator generator, bool track) {
     if (Entry* e = find(name)) {
         if (e->pending.valid()) e->pending.wait();
-        *e = Entry{std::move(name), std::move(generator), nullptr, {}};
+        *e = Entry{std::move(name), std::move(generator), nullptr, {}, {}, track};
         return;
     }
-    state().entries.push_back(Entry{std::move(name), std::move(generator), nullptr, {}});
+    state().entries.push_back(Entry{std::move(name), std::move(generator), nullptr, {}, {}, track});
 }
 
 bool ClipLibrary::has(std::string_view name) {
@@ -89,6 +118,8 @@ Result<AudioClip> ClipLibrary::load(std::string_view name) {
         return Result<AudioClip>::failure("Sound clip '" + std::string(name) +
                                           "' is not defined: no sound of that name exists in the game");
     Made data = make(*e);
+    if (data->samples.empty() && ending::requested())
+        return Result<AudioClip>::failure("Sound clip '" + e->name + "' was not made: the game is ending");
     if (std::string fault = clipSamplesFault(*data); !fault.empty())
         return Result<AudioClip>::failure("Sound clip '" + e->name + "' " + fault);
     if (data->samples.empty())
@@ -104,6 +135,15 @@ Result<AudioClip> ClipLibrary::resolve(const AudioClip& clip) {
     return load(clip.name);
 }
 
+bool ClipLibrary::fillIfMade(AudioClip& clip) {
+    Entry* e = find(clip.name);
+    if (!e || (!alreadyMade(*e) && !ready(*e))) return false;
+    Made data = make(*e);
+    if (!clipSamplesFault(*data).empty() || data->samples.empty()) return false;
+    clip.setData(std::move(data));
+    return true;
+}
+
 void ClipLibrary::prepare(std::span<const std::string> names) {
     struct Job {
         Generator generator;
@@ -112,7 +152,7 @@ void ClipLibrary::prepare(std::span<const std::string> names) {
     auto jobs = std::make_shared<std::vector<Job>>();
     for (const std::string& name : names) {
         Entry* e = find(name);
-        if (!e || e->made || e->pending.valid()) continue;
+        if (!e || alreadyMade(*e) || e->pending.valid()) continue;
         Job job{e->generator, {}};
         e->pending = job.done.get_future().share();
         jobs->push_back(std::move(job));
@@ -122,7 +162,8 @@ void ClipLibrary::prepare(std::span<const std::string> names) {
         // Below the main thread, so making clips never takes a frame's time from the game.
         (void)setpriority(PRIO_PROCESS, pid_t(gettid()), 10);
         for (Job& job : *jobs)
-            job.done.set_value(stopping->load() ? std::make_shared<const ClipSamples>() : run(job.generator));
+            job.done.set_value(stopping->load() || ending::requested() ? std::make_shared<const ClipSamples>()
+                                                                       : run(job.generator));
     }));
 }
 
@@ -135,8 +176,30 @@ void ClipLibrary::finishPreparing() {
 bool ClipLibrary::isMade(std::string_view name) {
     const Entry* e = find(name);
     if (!e) return false;
-    if (e->made) return true;
-    return e->pending.valid() && e->pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (e->made || (e->track && !e->held.expired())) return true;
+    return ready(*e);
+}
+
+bool ClipLibrary::isUnderWay(std::string_view name) {
+    const Entry* e = find(name);
+    return e && e->pending.valid() && !ready(*e);
+}
+
+bool ClipLibrary::isTrack(std::string_view name) {
+    const Entry* e = find(name);
+    return e && e->track;
+}
+
+void ClipLibrary::requestStop() {
+    ending::request();
+}
+
+bool ClipLibrary::stopRequested() {
+    return ending::requested();
+}
+
+void ClipLibrary::resumeForTests() {
+    ending::resetForTests();
 }
 
 void ClipLibrary::clear() {

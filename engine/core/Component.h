@@ -52,8 +52,16 @@ class Component : public Object {
     // Copies of templates: clone() makes the copy. LW_COMPONENT(Type) provides it, and it refuses
     // (returns nullptr) when called on a subclass that lacks its own LW_COMPONENT, so a component
     // is never copied as its base class; the copy then logs an error naming the class.
+    // clone() runs the class's copy constructor. A class whose copy takes its settings and starts
+    // its state afresh keeps those settings in one struct it derives from (`class TrafficCar :
+    // public CustomMono, public TrafficCarSettings`), copied whole, so a new setting is never left
+    // out of a copy; the field names stay the component's own.
     virtual std::unique_ptr<Component> clone() const { return nullptr; }
     virtual const char* typeName() const { return "Component"; }
+    // The size of the whole object, from its most derived start (the copy check reads the copy's
+    // storage and tells pointers into the original by it). A class without LW_COMPONENT reports the
+    // size of the nearest one that has it.
+    virtual std::size_t objectSize() const { return sizeof(Component); }
     // Lists the references to engine objects this component holds (engine/core/References.h):
     // copies remap them, reportNullReferences() names the empty ones.
     virtual void visitReferences(ReferenceVisitor&) {}
@@ -103,6 +111,9 @@ std::string className(const Component& c);
     }                                                                                                        \
     const char* typeName() const override {                                                                  \
         return #Type;                                                                                        \
+    }                                                                                                        \
+    std::size_t objectSize() const override {                                                                \
+        return sizeof(Type);                                                                                 \
     }                                                                                                        \
                                                                                                              \
   private:

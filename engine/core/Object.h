@@ -12,7 +12,16 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+
+// Debug builds check every copy of a hierarchy for references that still point into the original
+// (engine/core/CopyCheck.h); release builds carry none of it.
+#ifdef NDEBUG
+#define LW_COPY_CHECK 0
+#else
+#define LW_COPY_CHECK 1
+#endif
 
 namespace engine {
 
@@ -88,16 +97,28 @@ class ObjectRegistry {
     static void enroll(Object& object);
 };
 
+namespace detail {
+#if LW_COPY_CHECK
+// The handles made while a copy's components are cloned (CopyCheck.h): set for the length of a
+// copy's component step on the thread that copies, null otherwise.
+class HandleCensus;
+extern constinit thread_local HandleCensus* activeHandleCensus;
+void noteHandleMade(HandleCensus& census, const void* handle);
+void noteHandleGone(HandleCensus& census, const void* handle);
+#endif
+} // namespace detail
+
 // A weak reference to an Object or a subclass.
 template <class T> class Handle {
   public:
-    Handle() = default;
-    Handle(std::nullptr_t) {}
+    constexpr Handle() { made(); }
+    constexpr Handle(std::nullptr_t) { made(); }
     Handle(T* target) {
         if (target) {
             _slot = target->slot();
             _generation = target->generation();
         }
+        made();
     }
 
     T* get() const {
@@ -115,7 +136,26 @@ template <class T> class Handle {
     std::uint32_t slot() const { return _slot; }
     std::uint32_t generation() const { return _generation; }
 
+#if LW_COPY_CHECK
+    // Debug builds tell the copy check about every handle made and gone, wherever it lives.
+    constexpr Handle(const Handle& other) : _slot(other._slot), _generation(other._generation) {
+        made();
+    }
+    Handle& operator=(const Handle&) = default;
+    constexpr ~Handle() {
+        if (!std::is_constant_evaluated() && detail::activeHandleCensus)
+            detail::noteHandleGone(*detail::activeHandleCensus, this);
+    }
+#endif
+
   private:
+    constexpr void made() {
+#if LW_COPY_CHECK
+        if (!std::is_constant_evaluated() && detail::activeHandleCensus)
+            detail::noteHandleMade(*detail::activeHandleCensus, this);
+#endif
+    }
+
     std::uint32_t _slot = 0;
     std::uint32_t _generation = 0;
 };

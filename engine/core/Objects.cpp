@@ -151,11 +151,23 @@ GameObject* Runtime::copy(const GameObject& original, Transform* parent, const P
         s.copy->_activeInHierarchy = s.copy->_activeSelf && parentActive;
     }
 
+#if LW_COPY_CHECK
+    auto check = _copyChecks.take();
+    check->begin(original);
+    for (const CopyStep& s : *steps)
+        check->addSource(*s.source);
+#endif
     auto copies = _componentLists.take();
     for (const CopyStep& s : *steps) {
         for (std::size_t i = 1; i < s.source->_components.size(); ++i) {
             const Component& src = *s.source->_components[i];
+#if LW_COPY_CHECK
+            check->beginClone(copies->size());
+#endif
             std::unique_ptr<Component> c = src.clone();
+#if LW_COPY_CHECK
+            check->endClone(src, c != nullptr);
+#endif
             if (!c) {
                 const std::string type = className(src);
                 Log::error("Component " + type + " of '" + s.source->name() +
@@ -170,6 +182,9 @@ GameObject* Runtime::copy(const GameObject& original, Transform* parent, const P
     RemapVisitor remap(*map);
     for (Component* c : *copies)
         c->visitReferences(remap);
+#if LW_COPY_CHECK
+    check->finish(*root, *copies);
+#endif
     return root;
 }
 

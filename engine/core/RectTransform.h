@@ -40,6 +40,7 @@ class RectTransform final : public Transform {
   public:
     RectTransform() : Transform(true) {}
     const char* typeName() const override { return "RectTransform"; }
+    std::size_t objectSize() const override { return sizeof(RectTransform); }
 
     glm::vec2 anchorMin() const { return _anchorMin; }
     void setAnchorMin(glm::vec2 a);

@@ -13,6 +13,9 @@
 //
 // Plain pointers to things that are not engine objects (data containers) may be listed too; they
 // are reported when null and left alone by copies.
+//
+// A reference a list forgets keeps pointing into the template after a copy. Debug builds find
+// such references after every copy, without relying on this list, and log them (CopyCheck.h).
 #include "engine/core/Object.h"
 
 #include <algorithm>
@@ -66,12 +69,18 @@ class ReferenceVisitor {
     virtual ~ReferenceVisitor() = default;
 
     template <class T> void operator()(Handle<T>& ref, const char* label = nullptr) {
+#if LW_COPY_CHECK
+        visitField(&ref);
+#endif
         Object* now = ref.get();
         Object* next = visitObject(now, label);
         if (next != now) ref = Handle<T>(static_cast<T*>(next));
     }
     template <class T> void operator()(T*& ref, const char* label = nullptr) {
         if constexpr (std::is_base_of_v<Object, T>) {
+#if LW_COPY_CHECK
+            visitField(&ref);
+#endif
             Object* now = ref;
             Object* next = visitObject(now, label);
             if (next != now) ref = static_cast<T*>(next);
@@ -88,6 +97,11 @@ class ReferenceVisitor {
     // Returns the object the reference should point at from now on (the same one to keep it).
     virtual Object* visitObject(Object* current, const char* label) = 0;
     virtual void visitPlain(bool present, const char* label) = 0;
+#if LW_COPY_CHECK
+    // Where the reference to an engine object that visitObject gets next lives (the copy check
+    // tells the listed fields from the ones a list forgot).
+    virtual void visitField(const void*) {}
+#endif
 };
 
 // Points references into a copied hierarchy at the copies.

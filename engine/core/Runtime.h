@@ -84,6 +84,7 @@
 // while their hooks run.
 //
 // Threads: the scene graph, events and the log's listeners are main-thread only (Threads.h).
+#include "engine/core/CopyCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/References.h"
 #include "engine/core/Scene.h"
@@ -120,6 +121,7 @@ template <class T> std::size_t serviceId() {
 // Copies `original` (a template or a live object) with its children, components and the references
 // between them. The copy is named like the original plus "(Clone)", placed at the given world
 // position and rotation, under `parent` if given, in the scene of the parent or the active scene.
+// Debug builds then log every reference of the copy still pointing into the original (CopyCheck.h).
 GameObject* instantiate(const GameObject& original);
 GameObject* instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
                         Transform* parent = nullptr);
@@ -312,6 +314,9 @@ class Runtime {
     detail::ScratchPool<std::vector<Component*>> _updateBuffers;
     detail::ScratchPool<CloneMap> _cloneMaps;
     detail::ScratchPool<std::vector<CopyStep>> _copySteps;
+#if LW_COPY_CHECK
+    detail::ScratchPool<detail::CopyCheck> _copyChecks;
+#endif
     std::chrono::steady_clock::time_point _lastFrame;
     bool _shutDown = false;
     Runtime* _previous = nullptr; // the runtime made before this one, still alive

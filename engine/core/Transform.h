@@ -30,6 +30,7 @@ class Transform : public Component {
   public:
     Transform() = default;
     const char* typeName() const override { return "Transform"; }
+    std::size_t objectSize() const override { return sizeof(Transform); }
 
     glm::vec3 localPosition() const { return _localPosition; }
     void setLocalPosition(glm::vec3 p);

@@ -142,6 +142,8 @@ Result<ScriptCommand> parseCommand(const std::vector<std::string_view>& w) {
 } // namespace
 
 Result<InputScript> parseInputScript(std::string_view text, std::string source) {
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of line 1.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     InputScript script;
     script.source = std::move(source);
     int lineNumber = 0;
@@ -163,6 +165,15 @@ Result<InputScript> parseInputScript(std::string_view text, std::string source) 
 }
 
 Result<InputScript> loadInputScript(const std::filesystem::path& file) {
+    // A folder opens as an empty stream, a FIFO could wait for a writer: only a file is a script.
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (!ec && std::filesystem::is_directory(status))
+        return Result<InputScript>::failure(
+            fmt::format("{}: cannot read the input script: it is a folder, not a file", file.string()));
+    if (!ec && !std::filesystem::is_regular_file(status))
+        return Result<InputScript>::failure(
+            fmt::format("{}: cannot read the input script: it is not a regular file", file.string()));
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return Result<InputScript>::failure(fmt::format("{}: cannot open the input script", file.string()));

@@ -18,7 +18,9 @@ class RigidBody;
 class Collider : public Component {
   public:
     Collider();
-    Collider(const Collider& other); // copies the settings; the copy joins a world on its own
+    // Copies the settings; the copy joins a world on its own. One flag, so no settings struct: a
+    // second base would slow the casts the runtime makes of every collider of a pool's copies.
+    Collider(const Collider& other);
     ~Collider() override;
 
     // A trigger reports contacts (onTriggerEnter/onTriggerExit) and never blocks anything.

@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -94,6 +96,25 @@ std::string xdgOpenReason(const LaunchOutcome& outcome) {
     }
 }
 
+// The lock file must be a plain file of the data folder: a symbolic link, a folder, a FIFO or a
+// device in its place is renamed to "<name>.broken-<unix time>" (the entry itself, never what a
+// link names), so that nothing outside the folder is opened, made or changed, and a fresh file is
+// made. No game can hold a lock through such an entry, so moving it cannot break one.
+void setAsideIfNotRegular(const std::filesystem::path& file) {
+    struct stat info {};
+    if (lstat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return;
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const std::string base = file.string() + ".broken-" + std::to_string(now);
+    std::string aside = base;
+    for (int n = 2; lstat(aside.c_str(), &info) == 0; ++n)
+        aside = base + "-" + std::to_string(n);
+    if (rename(file.c_str(), aside.c_str()) == 0)
+        Log::warning("'" + file.string() + "' was not a regular file; it is kept as '" + aside +
+                     "' and a fresh lock file is made");
+}
+
 } // namespace
 
 std::filesystem::path Application::defaultDataDir() {
@@ -124,7 +145,17 @@ Status Application::lockDataDir() {
     if (s.lockFd >= 0 && s.lockedDir == folder) return Status::success();
     unlockDataDir();
     const std::filesystem::path file = folder / kLockFileName;
-    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    setAsideIfNotRegular(file);
+    // No link followed, no wait on a FIFO swapped in meanwhile.
+    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd >= 0) {
+        struct stat info {};
+        if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            close(fd);
+            return Status::failure("cannot lock data folder '" + folder.string() + "': '" + file.string() +
+                                   "' is not a regular file");
+        }
+    }
     if (fd < 0)
         return Status::failure("cannot lock data folder '" + folder.string() + "': cannot open '" +
                                file.string() + "': " + std::strerror(errno));

@@ -207,16 +207,20 @@ Opened prepareSchema(std::unique_ptr<Store> store, bool onDisk) {
     return Opened{std::move(store), Failure::NONE, {}};
 }
 
-// Why `path` (or a companion SQLite keeps beside it) is a FIFO or a device, which SQLite would
-// wait on or read from: empty when each is a regular file, a folder (SQLite refuses those itself)
-// or absent.
+// Why `path` (or a companion SQLite keeps beside it) cannot be used as it is: a symbolic link
+// (SQLite would work on what it names and keep its companions there, outside the data folder), or a
+// FIFO or a device (SQLite would wait on it or read from it). Empty when each is a regular file, a
+// folder (SQLite refuses those itself) or absent.
 std::string specialFile(const std::string& path) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         const std::string file = path + suffix;
         struct stat info {};
-        if (::stat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) continue;
-        const char* what = S_ISFIFO(info.st_mode) ? "a FIFO" : "a special file";
-        return (*suffix ? "'" + file + "' is " : std::string("it is ")) + what + ", not a regular file";
+        if (::lstat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) continue;
+        const char* what = S_ISLNK(info.st_mode)
+                               ? "a symbolic link; the store is kept in the data folder itself"
+                           : S_ISFIFO(info.st_mode) ? "a FIFO, not a regular file"
+                                                    : "a special file, not a regular file";
+        return (*suffix ? "'" + file + "' is " : std::string("it is ")) + what;
     }
     return {};
 }

@@ -12,29 +12,29 @@
 
 namespace engine::render {
 
-class MeshRenderer : public Component {
-    LW_COMPONENT(MeshRenderer)
-
-  public:
-    MeshRenderer() = default;
-    MeshRenderer(std::shared_ptr<Mesh> withMesh, std::shared_ptr<Material> withMaterial)
-        : mesh(std::move(withMesh)), sharedMaterial(std::move(withMaterial)) {}
-    // A copy shares the materials; its own material() makes a fresh copy for it.
-    MeshRenderer(const MeshRenderer& other)
-        : Component(other), mesh(other.mesh), sharedMaterial(other.sharedMaterial),
-          castsBlobShadow(other.castsBlobShadow), shadowSize(other.shadowSize),
-          shadowOpacity(other.shadowOpacity) {}
-
+// What a copy of a renderer takes, whole.
+struct MeshRendererSettings {
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> sharedMaterial;
-    // This renderer's own material (copied from sharedMaterial on first use).
-    const std::shared_ptr<Material>& material();
-
     // A dark ellipse on the ground under the object: its size across (x, z in the object's own
     // turn; zero means the mesh's bounds times the scale, a little larger) and opacity.
     bool castsBlobShadow = false;
     glm::vec2 shadowSize{0.0f};
     float shadowOpacity = 0.6f;
+};
+
+class MeshRenderer : public Component, public MeshRendererSettings {
+    LW_COMPONENT(MeshRenderer)
+
+  public:
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<Mesh> withMesh, std::shared_ptr<Material> withMaterial)
+        : MeshRendererSettings{.mesh = std::move(withMesh), .sharedMaterial = std::move(withMaterial)} {}
+    // A copy shares the materials; its own material() makes a fresh copy for it.
+    MeshRenderer(const MeshRenderer& other) : Component(other), MeshRendererSettings(other) {}
+
+    // This renderer's own material (copied from sharedMaterial on first use).
+    const std::shared_ptr<Material>& material();
 
   protected:
     void onEnable() override;

@@ -3,9 +3,14 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 #include <fmt/format.h>
+#include <link.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine::render {
 namespace {
@@ -15,6 +20,26 @@ std::uint64_t lastGeneration = 0;
 
 SDL_Window* sdlWindow(void* w) {
     return static_cast<SDL_Window*>(w);
+}
+
+// Mesa's loader opens the GL driver (swrast_dri.so for llvmpipe, iris_dri.so, ...) with dlopen and
+// closes it again when the display goes at exit. The driver keeps some allocations for its whole
+// life, reachable from its own globals; once it is unmapped they look leaked, and the leak checker of
+// a sanitizer build ends every run that drew with a report it cannot even name (the library is
+// gone). Keeping the drivers loaded until the process ends keeps those allocations reachable.
+void keepGlDriversLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("/dri/") != std::string_view::npos && name.ends_with("_dri.so"))
+                static_cast<std::vector<std::string>*>(out)->emplace_back(name);
+            return 0;
+        },
+        &drivers);
+    // Outside the walk, which holds the loader's lock. NOLOAD: only what is loaded already.
+    for (const std::string& driver : drivers)
+        (void)dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
@@ -107,6 +132,7 @@ Status RenderDevice::openSdl(const Options& options, bool offscreen, std::string
         SDL_GL_DeleteContext(context);
         return fail("the OpenGL context is older than 3.3");
     }
+    keepGlDriversLoaded();
     _window = window;
     _sdlContext = context;
     _offscreen = offscreen;
@@ -156,6 +182,7 @@ Status RenderDevice::openSurfacelessEgl(const Options& options) {
         eglDestroyContext(egl->display, egl->context);
         return fail("EGL could not make the surfaceless context current");
     }
+    keepGlDriversLoaded();
     _egl = std::move(egl);
     _offscreen = true;
     _backend = "egl-surfaceless";

@@ -1,5 +1,7 @@
 #include "engine/render/Rendering.h"
 
+#include "engine/core/Ending.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -187,8 +189,41 @@ void Rendering::fillFrame() {
     _contributors.forEach([&](FrameContributor& c) { c.contribute(f, *_backend); });
 }
 
-void Rendering::render() {
+void Rendering::advanceUndrawn() {
+    const float dt = Time::deltaTime();
+    _particles.forEach([&](ParticleSystem& p) { p.simulate(dt); });
+    _contributors.forEach([](FrameContributor& c) { c.advanceUndrawn(); });
+}
+
+bool Rendering::capturesWaiting() const {
+    for (const Capture& c : _captures)
+        if (!c.taken) return true;
+    return false;
+}
+
+void Rendering::drawNow() {
     applyFrameSettings();
+    fillFrame();
+    _backend->draw(_frame);
+    _framesSinceDrawn = 0;
+}
+
+void Rendering::render() {
+    // A game that is ending draws no more: on a software GL a frame can take longer than the whole
+    // rest of the way out.
+    if (ending::requested()) return;
+    applyFrameSettings();
+    if (_drawing == DRAWING::NEVER) {
+        ++_framesSinceDrawn;
+        return;
+    }
+    if (_drawing == DRAWING::WHEN_ASKED && !_drawRequested && !capturesWaiting()) {
+        advanceUndrawn();
+        ++_framesSinceDrawn;
+        return;
+    }
+    _drawRequested = false;
+    _framesSinceDrawn = 0;
     fillFrame();
     _backend->draw(_frame);
     for (Capture& c : _captures) {

@@ -5,12 +5,19 @@
 // add) and hands it to its backend; at the end of the frame it writes the screen captures asked for.
 // The default backend draws nothing (headless runs and tests); the app installs a GlBackend.
 //
+// Which frames are drawn (setDrawing): every frame (a window, tests), only the frames a picture is
+// asked for (a headless screenshot run: captures and drawNextFrame(); the frames in between still
+// advance what builds up from frame to frame, such as particles in flight and the controls' colour
+// fades, so the picture is the one every frame drawn would give), or none at all (a headless run
+// without pictures: nothing is filled, and visual-only work elsewhere may ask drawsPictures()).
+//
 //     auto& rendering = engine::Runtime::current().service<engine::render::Rendering>();
 #include "engine/core/Service.h"
 #include "engine/render/Font.h"
 #include "engine/render/FrameList.h"
 #include "engine/render/RenderBackend.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,12 +38,15 @@ class FrameContributor {
   public:
     virtual ~FrameContributor() = default;
     virtual void contribute(FrameList& frame, const RenderBackend& backend) = 0;
+    // A frame that is not drawn: advance what builds up from frame to frame without drawing it.
+    virtual void advanceUndrawn() {}
 };
 
 class Rendering final : public Service {
   public:
     static constexpr ServiceOrder order{
         {Phase::RENDER, Phase::END_OF_FRAME, Phase::SCENE_UNLOADED, Phase::SHUTDOWN}, 200};
+    enum class DRAWING { EVERY_FRAME, WHEN_ASKED, NEVER };
 
     Rendering();
     ~Rendering() override;
@@ -54,6 +64,18 @@ class Rendering final : public Service {
         _windowModeObserver = std::move(observer);
     }
     const RenderBackend& backend() const { return *_backend; }
+
+    void setDrawing(DRAWING drawing) { _drawing = drawing; }
+    DRAWING drawing() const { return _drawing; }
+    // Whether this run shows or saves any picture at all; false only for DRAWING::NEVER.
+    bool drawsPictures() const { return _drawing != DRAWING::NEVER; }
+    // WHEN_ASKED: the next render step draws (a frame whose picture is wanted).
+    void drawNextFrame() { _drawRequested = true; }
+    // Frames since the last drawn one (0 when the last render step drew).
+    std::int64_t framesSinceDrawn() const { return _framesSinceDrawn; }
+    // Fills and draws the frame now, outside the frame's render step (a picture wanted after a
+    // frame that was not drawn).
+    void drawNow();
 
     // Asks for a PNG of the next drawn frame at `sizeFactor` times the screen size, written at the
     // end of that frame. The folder must exist; failures are logged with the path.
@@ -103,6 +125,8 @@ class Rendering final : public Service {
   private:
     void applyFrameSettings();
     void fillFrame();
+    void advanceUndrawn();
+    bool capturesWaiting() const;
 
     std::unique_ptr<RenderBackend> _backend;
     Members<MeshRenderer> _meshes;
@@ -121,6 +145,9 @@ class Rendering final : public Service {
     std::function<void(bool)> _windowModeObserver;
     int _seenQualityChanges = -1;
     int _seenVSync = -1;
+    DRAWING _drawing = DRAWING::EVERY_FRAME;
+    bool _drawRequested = false;
+    std::int64_t _framesSinceDrawn = 0;
 
     struct Capture {
         std::filesystem::path path;

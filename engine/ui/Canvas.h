@@ -27,16 +27,19 @@ class Graphic;
 class Interface;
 struct DrawContext;
 
-class Canvas : public Component {
+// What a copy of a canvas takes, whole.
+struct CanvasSettings {
+    CanvasScaler scaler;
+    int sortingOrder = 0;
+};
+
+class Canvas : public Component, public CanvasSettings {
     LW_COMPONENT(Canvas)
 
   public:
     Canvas() = default;
     // A copy (of a template) lists nothing until it is laid out.
-    Canvas(const Canvas& other) : Component(other), scaler(other.scaler), sortingOrder(other.sortingOrder) {}
-
-    CanvasScaler scaler;
-    int sortingOrder = 0;
+    Canvas(const Canvas& other) : Component(other), CanvasSettings(other) {}
 
     // Screen pixels per canvas pixel, and the screen size, at the last refresh.
     float scaleFactor() const { return _scale; }

@@ -1,5 +1,7 @@
 #pragma once
-// Named colours of the interface, RGBA with each channel in [0, 1].
+// The platform's named colours, RGBA with each channel in [0, 1]: what game code written against the
+// platform calls green, yellow or red (the frame-rate counter's colours). The game's interface
+// palette, with what its colours mean, is content/ui/Palette.h.
 #include <glm/glm.hpp>
 
 namespace engine::ui::Colors {

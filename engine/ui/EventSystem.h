@@ -48,6 +48,7 @@ class EventSystem {
     // UI_CANCEL was pressed (after the selected object's cancel handler).
     ClickEvent onCancel;
     // The player steers the focus with keys or a pad (the focus frame shows); a pointer press ends it.
+    // It starts so, so the frame shows on the control selected at the start from the first frame.
     bool navigatingByKeys() const { return _navigatingByKeys; }
     // Shows the focus frame round the selection until the next pointer press, as if the player had
     // started steering with keys (a screen whose first control should read as selected at once).
@@ -80,7 +81,7 @@ class EventSystem {
     Interface& _owner;
     Handle<GameObject> _selected;
     Handle<GameObject> _firstSelected;
-    bool _navigatingByKeys = false;
+    bool _navigatingByKeys = true;
 
     static constexpr std::size_t kPointers = 11; // the mouse and ten fingers
     std::array<Pointer, kPointers> _pointers{};

@@ -98,23 +98,39 @@ void Interface::contribute(render::FrameList& frame, const render::RenderBackend
     drawFocus(frame);
 }
 
+void Interface::advanceUndrawn() {
+    const float dt = Time::unscaledDeltaTime();
+    _selectables.forEach([&](Selectable& s) { s.updateTint(dt); });
+}
+
 void Interface::drawFocus(render::FrameList& frame) {
+    // The mouse's highlight: a faint frame round the interactable control under it (not the selected
+    // one while its focus frame shows).
     GameObject* selected = _events.currentSelectedGameObject();
-    if (!_events.navigatingByKeys() || !selected || !selected->activeInHierarchy() ||
-        !selected->transform()->isRect())
-        return;
-    Canvas* canvas = Canvas::of(selected);
+    const bool focusShows = _events.navigatingByKeys() && selected && selected->activeInHierarchy() &&
+                            selected->transform()->isRect();
+    _selectables.forEach([&](Selectable& s) {
+        if (s.isPointerInside() && s.isInteractable() && s.transform()->isRect() &&
+            !(focusShows && s.gameObject() == selected))
+            drawFrame(frame, *s.gameObject(), hoverColor, 3.0f, _hoverRegion);
+    });
+    if (focusShows) drawFrame(frame, *selected, focusColor, 5.0f, _focusRegion);
+}
+
+void Interface::drawFrame(render::FrameList& frame, GameObject& around, glm::vec4 color, float grow,
+                          render::AtlasRegion& region) {
+    Canvas* canvas = Canvas::of(&around);
     if (!canvas) return;
-    render::Rect r = canvas->screenRectOf(*static_cast<RectTransform*>(selected->transform()));
+    render::Rect r = canvas->screenRectOf(*static_cast<RectTransform*>(around.transform()));
     const float s = canvas->scaleFactor();
-    const float grow = 5.0f * s;
-    r = {r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
+    const float g = grow * s;
+    r = {r.x - g, r.y - g, r.width + 2 * g, r.height + 2 * g};
     render::UiImageDraw d;
-    d.color = focusColor;
+    d.color = color;
     if (auto frameSprite = _sprites.find("ui_frame")) {
-        _focusRegion = frameSprite->region;
+        region = frameSprite->region;
         d.rect = r;
-        d.region = &_focusRegion;
+        d.region = &region;
         d.type = render::ImageType::SLICED;
         d.border = frameSprite->border;
         d.borderScale = s * 0.75f;

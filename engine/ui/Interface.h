@@ -8,7 +8,8 @@
 // controls' colour fades. At step 8 it draws every canvas after the 3D part of the frame (it is the
 // rendering service's FrameContributor), in canvas order, laid out again for what the frame's
 // updates, routines and tweens moved, and the focus frame around the selected control while the
-// player steers the focus with keys or a pad.
+// player steers the focus with keys or a pad (from the start, until a pointer press), and a fainter
+// frame around the interactable control under the mouse.
 //
 //     auto& ui = engine::ui::Interface::current();
 //     ui.sprites()           // the atlas (content/ui/UiPictures.h installs it)
@@ -62,16 +63,21 @@ class Interface final : public Service, public render::FrameContributor {
     // Lays out every canvas for the screen now.
     void refreshCanvases();
 
-    // The colour of the focus frame drawn around the selected control.
+    // The colour of the focus frame drawn around the selected control, and of the fainter frame
+    // around an interactable control under the mouse.
     glm::vec4 focusColor{0.35f, 0.85f, 1.0f, 1.0f};
+    glm::vec4 hoverColor{1.0f, 1.0f, 1.0f, 0.55f};
 
     void interfaceEvents() override;
     void contribute(render::FrameList& frame, const render::RenderBackend& backend) override;
+    void advanceUndrawn() override;
     void endOfFrame() override;
     void shutdown() override;
 
   private:
     void drawFocus(render::FrameList& frame);
+    void drawFrame(render::FrameList& frame, GameObject& around, glm::vec4 color, float grow,
+                   render::AtlasRegion& region);
 
     EventSystem _events;
     SpriteLibrary _sprites;
@@ -82,6 +88,7 @@ class Interface final : public Service, public render::FrameContributor {
     std::vector<std::uint8_t> _roles; // by registry slot
     bool _joinedRendering = false;
     render::AtlasRegion _focusRegion; // the focus frame's picture, for this frame's draw
+    render::AtlasRegion _hoverRegion; // and the hover frame's
 };
 
 } // namespace engine::ui

@@ -2,7 +2,7 @@
 
 #include "game/Assets/Source/DataControl/GameData/GameDataContainer.h"
 #include "game/Global/GameManager.h"
-#include "game/Laneweaver/WebPage.h"
+#include "game/Laneweaver/LinkNotice.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
@@ -80,13 +80,13 @@ void Custom2::UnlockMap() {
 }
 
 void Custom2::RateUs() {
-    Laneweaver::openWebPage(ratingURL);
+    Laneweaver::LinkNotice::openOrTell(ratingURL);
 }
 
 void Custom2::MoreGames() {
-    Laneweaver::openWebPage(developerURL);
+    Laneweaver::LinkNotice::openOrTell(developerURL);
 }
 
 void Custom2::OpenAnotherGame() {
-    Laneweaver::openWebPage(anotherGameURL);
+    Laneweaver::LinkNotice::openOrTell(anotherGameURL);
 }

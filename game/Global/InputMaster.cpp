@@ -34,11 +34,6 @@ engine::GameObject* placeControlSet(engine::GameObject* controlSet, engine::Tran
 
 } // namespace
 
-InputMaster::InputMaster(const InputMaster& other)
-    : engine::Component(other), controlsPanel(other.controlsPanel),
-      accelerometerSource(other.accelerometerSource), useAutopilot(other.useAutopilot),
-      autopilot(other.autopilot) {}
-
 void InputMaster::visitReferences(engine::ReferenceVisitor& v) {
     v(controlsPanel, "Controls panel");
     v(steerLeftButton);

@@ -21,7 +21,15 @@
 
 #include <memory>
 
-class InputMaster : public engine::Component {
+// What a copy of the input master takes, whole: its set-up in the scene.
+struct InputMasterSettings {
+    engine::Handle<engine::Transform> controlsPanel;
+    const Assets::Source::InputControl::Base::IAccelerometerSource* accelerometerSource = nullptr;
+    bool useAutopilot = false;
+    Assets::Source::InputControl::InputTypes::AutopilotSettings autopilot;
+};
+
+class InputMaster : public engine::Component, public InputMasterSettings {
     LW_COMPONENT(InputMaster)
 
   public:
@@ -30,10 +38,9 @@ class InputMaster : public engine::Component {
     static inline engine::Handle<InputMaster> instance;
 
     InputMaster() = default;
-    // A copy takes the set-up; its reader is made at its own start.
-    InputMaster(const InputMaster& other);
+    // A copy takes the set-up; its buttons are found and its reader made at its own start.
+    InputMaster(const InputMaster& other) : engine::Component(other), InputMasterSettings(other) {}
 
-    engine::Handle<engine::Transform> controlsPanel;
     engine::Handle<UIButton> steerLeftButton;
     engine::Handle<UIButton> steerRightButton;
     engine::Handle<UIButton> gasButton;
@@ -42,10 +49,6 @@ class InputMaster : public engine::Component {
     Assets::Source::InputControl::Base::Controls control;
     engine::Handle<Assets::Source::InputSystem::Components::AccelerometerControls> accelerometerControls;
     engine::Handle<Assets::Source::InputSystem::Components::ButtonsControls> buttonsControls;
-
-    const Assets::Source::InputControl::Base::IAccelerometerSource* accelerometerSource = nullptr;
-    bool useAutopilot = false;
-    Assets::Source::InputControl::InputTypes::AutopilotSettings autopilot;
 
     // The active reader; empty before start.
     Assets::Source::InputControl::Base::BaseInput* input() const { return _input.get(); }

@@ -1,6 +1,6 @@
 #include "game/Global/RateUsDialog.h"
 
-#include "game/Laneweaver/WebPage.h"
+#include "game/Laneweaver/LinkNotice.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
@@ -15,6 +15,6 @@ std::string RateUsDialog::appPage() const {
 
 void RateUsDialog::RateUs() {
     engine::Prefs::setInt(RATE_US_KEY, FLAG_SET);
-    Laneweaver::openWebPage(appPage());
+    Laneweaver::LinkNotice::openOrTell(appPage());
     gameObject()->setActive(false);
 }

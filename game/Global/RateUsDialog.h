@@ -2,7 +2,7 @@
 // The rating window's rate control: it remembers that the player went to rate ("RateUs" = 6676),
 // opens this game's own page in the store (`appPageFormat` with "{0}" standing for the
 // application's identifier) and closes the window (its own object). A page that cannot be opened
-// says so on the screen (Laneweaver::openWebPage).
+// says so on the screen (Laneweaver::LinkNotice).
 #include "engine/core/Component.h"
 
 #include <string>

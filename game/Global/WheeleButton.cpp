@@ -54,13 +54,11 @@ void WheeleButton::easeCamera() {
     const glm::vec3 now = cam->localPosition();
     const bool riding = animator->currentStateInfo().fullPathHash == rideHash;
     if (riding) {
-        cam->setLocalPosition(
-            glm::mix(now, glm::vec3(now.x, RIDE_CAMERA.x, RIDE_CAMERA.y), dt * fpsCamDownLerpTime));
+        cam->setLocalPosition(glm::mix(now, ridingView(now.x), dt * fpsCamDownLerpTime));
         // Once per return to the riding loop: a line every frame would flood the log.
         if (!_riding) engine::Log::info("Riding");
     } else {
-        cam->setLocalPosition(
-            glm::mix(now, glm::vec3(now.x, WHEELE_CAMERA.x, WHEELE_CAMERA.y), dt * fpsCamUpLerpTime));
+        cam->setLocalPosition(glm::mix(now, raisedView(now.x), dt * fpsCamUpLerpTime));
     }
     _riding = riding;
 }
@@ -70,7 +68,7 @@ void WheeleButton::onPointerDown(const engine::ui::PointerEventData&) {
     wheeleCamDown = false;
     if (playerAnimator) playerAnimator->setBool("Wheele", false);
     const float x = fpsCam ? fpsCam->localPosition().x : 0.0f;
-    fpsCamNewPosition = {x, WHEELE_CAMERA.x, WHEELE_CAMERA.y};
+    fpsCamNewPosition = raisedView(x);
     startRoutine("ChangeFPSWheeleUpPosition", ChangeFPSWheeleUpPosition());
     stopRoutine("ChangeFPSWheeleDownPosition");
 }
@@ -82,7 +80,7 @@ void WheeleButton::onPointerUp(const engine::ui::PointerEventData&) {
     wheeleCamDown = true;
     if (playerAnimator) playerAnimator->setBool("Wheele", true);
     const float x = fpsCam ? fpsCam->localPosition().x : 0.0f;
-    fpsCamNewPosition = {x, fpsCamOrigitionalPosition.y, fpsCamOrigitionalPosition.z};
+    fpsCamNewPosition = ridingView(x);
 }
 
 engine::Routine WheeleButton::ChangeFPSWheeleUpPosition() {

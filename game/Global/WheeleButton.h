@@ -6,6 +6,11 @@
 // toward a raised position in any other state; in the chase view no camera moves. The car is
 // found by its tag; until then each frame only looks for it.
 //
+// The riding position is where the car model puts its first-person node (its driver's or bonnet
+// view), the raised one that point lifted by RAISED_VIEW: one fixed height for every model would
+// sit inside a tall model's cabin and far above a low one's, so the view would start black or
+// drift off the car in its first second.
+//
 // A car model without an animation controller still takes the presses (nothing to animate) and
 // its first-person camera node then stays where it is.
 #include "engine/animation/Animator.h"
@@ -23,8 +28,8 @@ class WheeleButton : public engine::Component,
     LW_COMPONENT(WheeleButton)
 
   public:
-    static constexpr glm::vec2 RIDE_CAMERA{1.63f, 0.38f};   // local y, z of the riding view
-    static constexpr glm::vec2 WHEELE_CAMERA{2.25f, -0.5f}; // local y, z of the raised view
+    // From the riding view to the raised one: up and back, local y and z.
+    static constexpr glm::vec2 RAISED_VIEW{0.62f, -0.88f};
 
     engine::Handle<engine::Animator> playerAnimator;
     engine::Handle<engine::Transform> player;
@@ -51,6 +56,12 @@ class WheeleButton : public engine::Component,
   private:
     void findCar();
     void easeCamera();
+    glm::vec3 ridingView(float x) const {
+        return {x, fpsCamOrigitionalPosition.y, fpsCamOrigitionalPosition.z};
+    }
+    glm::vec3 raisedView(float x) const {
+        return ridingView(x) + glm::vec3(0.0f, RAISED_VIEW.x, RAISED_VIEW.y);
+    }
     engine::Routine ChangeFPSWheeleUpPosition();
     engine::Routine ChangeFPSWheeleDownPosition();
 

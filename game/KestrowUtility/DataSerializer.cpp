@@ -81,16 +81,24 @@ engine::Result<std::optional<T>> DataSerializer::deserialize(std::span<const uin
 }
 
 template <SaveRecord T>
+engine::Result<std::vector<uint8_t>> DataSerializer::fileBytes(const std::filesystem::path& filePath,
+                                                               const T& objectToWrite) {
+    using R = engine::Result<std::vector<uint8_t>>;
+    if (engine::Result<void> savable = checkSavable(objectToWrite); !savable)
+        return R::failure("cannot save '" + filePath.string() + "': " + savable.error());
+    std::vector<uint8_t> bytes = serialize(objectToWrite);
+    if (bytes.size() > Nrbf::kMaxStreamBytes)
+        return R::failure("cannot save '" + filePath.string() + "': the stream would be " +
+                          std::to_string(bytes.size()) + " bytes, more than a save file may have");
+    return R::success(std::move(bytes));
+}
+
+template <SaveRecord T>
 engine::Result<void> DataSerializer::WriteToBinaryFile(const std::filesystem::path& filePath,
                                                        const T& objectToWrite, bool append) {
-    if (engine::Result<void> savable = checkSavable(objectToWrite); !savable)
-        return engine::Result<void>::failure("cannot save '" + filePath.string() + "': " + savable.error());
-    const std::vector<uint8_t> bytes = serialize(objectToWrite);
-    if (bytes.size() > Nrbf::kMaxStreamBytes)
-        return engine::Result<void>::failure("cannot save '" + filePath.string() + "': the stream would be " +
-                                             std::to_string(bytes.size()) +
-                                             " bytes, more than a save file may have");
-    return append ? SaveFile::append(filePath, bytes) : SaveFile::replace(filePath, bytes);
+    const engine::Result<std::vector<uint8_t>> bytes = fileBytes(filePath, objectToWrite);
+    if (!bytes) return engine::Result<void>::failure(bytes.error());
+    return append ? SaveFile::append(filePath, *bytes) : SaveFile::replace(filePath, *bytes);
 }
 
 template <SaveRecord T>
@@ -110,6 +118,8 @@ engine::Result<std::optional<T>> DataSerializer::ReadFromBinaryFile(const std::f
                                                                        const T&, bool);                      \
     template engine::Result<std::optional<T>> DataSerializer::ReadFromBinaryFile<T>(                         \
         const std::filesystem::path&);                                                                       \
+    template engine::Result<std::vector<uint8_t>> DataSerializer::fileBytes<T>(const std::filesystem::path&, \
+                                                                               const T&);                    \
     template std::vector<uint8_t> DataSerializer::serialize<T>(const T&);                                    \
     template engine::Result<std::optional<T>> DataSerializer::deserialize<T>(std::span<const uint8_t>);
 

@@ -43,6 +43,12 @@ class DataSerializer {
     template <SaveRecord T>
     static engine::Result<std::optional<T>> ReadFromBinaryFile(const std::filesystem::path& filePath);
 
+    // The bytes WriteToBinaryFile would write to filePath (named in the error): the same checks,
+    // nothing written.
+    template <SaveRecord T>
+    static engine::Result<std::vector<uint8_t>> fileBytes(const std::filesystem::path& filePath,
+                                                          const T& objectToWrite);
+
     // The same in memory. serialize() expects names in UTF-8.
     template <SaveRecord T> static std::vector<uint8_t> serialize(const T& objectToWrite);
 

@@ -459,6 +459,11 @@ class Parser {
                 continue;
             }
             if (!isObjectRecord(record)) return unsupportedRecord(offset, record, "at the top level");
+            // BinaryFormatter writes a null graph as one ObjectNull and nothing else: objects after it
+            // (or a stray 0x0a before the root) make a stream that holds no root it could name.
+            if (nullRoot)
+                return fail(offset, "an object record follows a top-level ObjectNull; a stream with a null "
+                                    "root holds no objects");
             uint32_t index = 0;
             if (!parseObjectRecord(record, offset, index)) return false;
             sawObject = true;

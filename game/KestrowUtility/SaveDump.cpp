@@ -190,7 +190,10 @@ engine::Result<std::string> dumpSaveData(std::span<const uint8_t> bytes) {
     std::string warning;
     if (stream->trailingBytes > 0)
         warning = std::to_string(stream->trailingBytes) + " byte(s) after the end of the stream (ignored)";
-    if (!stream->root) return engine::Result<std::string>::success("null\n", std::move(warning));
+    // The game refuses a file whose root is null ("the file holds no profile"), and so does the dump.
+    if (!stream->root)
+        return engine::Result<std::string>::failure(
+            "not a save file: its root object is null, so it holds no profile and no car catalogue");
     const std::string_view root = SaveCodec::rootClassName(*stream);
     if (root == SaveCodec::kProfileDataObject)
         return dumpRecord(SaveCodec::decodeProfile(*stream), "ProfileDataObject", std::move(warning));

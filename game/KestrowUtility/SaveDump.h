@@ -17,7 +17,8 @@
 namespace KestrowUtility {
 
 // Reads a ProfileData.dat or CarsData.dat (whichever class the root is) and returns its dump.
-// A null root dumps as "null\n". Bytes after the end of the stream give a warning.
+// A stream whose root is null is refused, as the game refuses it. Bytes after the end of the stream
+// give a warning.
 engine::Result<std::string> dumpSaveFile(const std::filesystem::path& path);
 
 // The same for a stream in memory.

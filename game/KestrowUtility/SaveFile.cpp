@@ -71,18 +71,62 @@ engine::Result<std::filesystem::path> resolveLinks(const std::filesystem::path& 
                       " is a chain of symbolic links that does not end (a loop, or more than 40)");
 }
 
-engine::Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+bool isLink(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+engine::Result<std::filesystem::path> writeTarget(const std::filesystem::path& path) {
+    using R = engine::Result<std::filesystem::path>;
+    if (!isLink(path)) return R::success(path);
+    const engine::Result<std::filesystem::path> resolved = resolveLinks(path);
+    if (!resolved) return resolved;
+    const auto leadsTo = [&](const std::string& what) {
+        return R::failure(quoted(path) + " is a symbolic link to " + quoted(*resolved) + ", " + what);
+    };
+    struct stat info {};
+    if (::lstat(resolved->c_str(), &info) != 0)
+        return leadsTo(errno == ENOENT || errno == ENOTDIR ? "which does not exist"
+                                                           : "which cannot be looked at: " + reason(errno));
+    if (S_ISREG(info.st_mode)) return resolved;
+    return leadsTo(S_ISDIR(info.st_mode)                            ? "which is a folder"
+                   : S_ISFIFO(info.st_mode)                         ? "which is a FIFO"
+                   : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "which is a device"
+                                                                    : "which is not a regular file");
+}
+
+std::string syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return "opening " + quoted(folder) + " to flush it failed: " + reason(errno);
+    const int synced = syncFd(fd);
+    ::close(fd);
+    if (synced != 0) return "flushing " + quoted(folder) + " failed: " + reason(synced);
+    return {};
+}
+
+engine::Result<Staged> stage(const std::filesystem::path& path, std::span<const uint8_t> bytes, Links links) {
+    using R = engine::Result<Staged>;
     const std::filesystem::path name = path.filename();
     if (name.empty() || name == "." || name == "..")
-        return saveError(path, "the path names a folder, not a file");
-    // A link is written through: the file it names is replaced and the link stays as it is.
-    const engine::Result<std::filesystem::path> resolved = resolveLinks(path);
-    if (!resolved) return saveError(path, resolved.error());
-    const std::filesystem::path& target = *resolved;
+        return R::failure("cannot save " + quoted(path) + ": the path names a folder, not a file");
+    // A link to a regular file is written through: that file is replaced and the link stays as it is.
+    std::filesystem::path target = path;
+    if (links == Links::WRITE_THROUGH) {
+        const engine::Result<std::filesystem::path> resolved = writeTarget(path);
+        if (!resolved) return R::failure("cannot save " + quoted(path) + ": " + resolved.error());
+        target = *resolved;
+    }
     const auto fail = [&](const std::string& why) {
-        if (target == path) return saveError(path, why);
-        return saveError(path, "(a link to " + quoted(target) + ") " + why);
+        if (target == path) return R::failure("cannot save " + quoted(path) + ": " + why);
+        return R::failure("cannot save " + quoted(path) + ": (a link to " + quoted(target) + ") " + why);
     };
+    // Only a regular file is replaced: a folder, FIFO or device in its place stays, and so does
+    // every other file of the set (see SaveSet.h), as the save fails before anything moves.
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+        return fail(S_ISDIR(info.st_mode)    ? "it is a folder, not a regular file"
+                    : S_ISFIFO(info.st_mode) ? "it is a FIFO, not a regular file"
+                                             : "it is not a regular file");
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
 
@@ -96,34 +140,51 @@ engine::Result<void> replace(const std::filesystem::path& path, std::span<const 
         temporaryName +=
             kTemporaryInfix + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
         temporary = folder / temporaryName;
+        // O_EXCL: never through a link of that name, never into a file that is already there.
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return fail("cannot create a temporary file in " + quoted(folder) + ": " + reason(errno));
     }
     if (fd < 0) return fail("cannot find a free temporary file name in " + quoted(folder));
 
-    const auto abandon = [&](const std::string& what, int error) {
+    const auto giveUp = [&](const std::string& what, int error) {
         if (fd >= 0) ::close(fd);
         ::unlink(temporary.c_str());
         return fail(what + ": " + reason(error));
     };
     if (const int error = writeAll(fd, bytes))
-        return abandon("writing " + quoted(temporary) + " failed", error);
+        return giveUp("writing " + quoted(temporary) + " failed", error);
     if (const int error = syncFd(fd))
-        return abandon("flushing " + quoted(temporary) + " to disk failed", error);
+        return giveUp("flushing " + quoted(temporary) + " to disk failed", error);
     const int closed = ::close(fd);
     fd = -1;
-    if (closed != 0) return abandon("closing " + quoted(temporary) + " failed", errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0)
-        return abandon("renaming " + quoted(temporary) + " over it failed", errno);
+    if (closed != 0) return giveUp("closing " + quoted(temporary) + " failed", errno);
+    return R::success(Staged{path, target, temporary});
+}
 
+engine::Result<void> commit(const Staged& staged) {
+    if (::rename(staged.temporary.c_str(), staged.target.c_str()) == 0)
+        return engine::Result<void>::success();
+    const int error = errno;
+    abandon(staged);
+    std::string why = "renaming " + quoted(staged.temporary) + " over it failed: " + reason(error);
+    if (staged.target != staged.path) why = "(a link to " + quoted(staged.target) + ") " + why;
+    return saveError(staged.path, why);
+}
+
+void abandon(const Staged& staged) {
+    ::unlink(staged.temporary.c_str());
+}
+
+engine::Result<void> replace(const std::filesystem::path& path, std::span<const uint8_t> bytes, Links links) {
+    const engine::Result<Staged> staged = stage(path, bytes, links);
+    if (!staged) return engine::Result<void>::failure(staged.error());
+    if (engine::Result<void> committed = commit(*staged); !committed) return committed;
     // Make the rename itself durable.
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0)
-        return fail("the file was replaced, but opening its folder to flush it failed: " + reason(errno));
-    const int synced = syncFd(folderFd);
-    ::close(folderFd);
-    if (synced != 0) return fail("the file was replaced, but flushing its folder failed: " + reason(synced));
+    std::filesystem::path folder = staged->target.parent_path();
+    if (folder.empty()) folder = ".";
+    if (const std::string error = syncFolder(folder); !error.empty())
+        return saveError(path, "the file was replaced, but " + error);
     return engine::Result<void>::success();
 }
 

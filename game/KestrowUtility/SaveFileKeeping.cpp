@@ -93,9 +93,9 @@ bool processRuns(pid_t pid) {
 
 engine::Result<fs::path> keepAside(const fs::path& path, std::size_t keep) {
     using R = engine::Result<fs::path>;
-    const engine::Result<fs::path> resolved = resolveLinks(path);
-    if (!resolved) return R::failure("cannot move it aside: " + resolved.error());
-    const fs::path& target = *resolved;
+    // The entry itself moves, in its own folder: a link is kept aside as a link, and nothing it
+    // names is touched.
+    const fs::path& target = path;
     const fs::path folder = folderOf(target);
     const std::string name = target.filename().string();
     // The new copy must sort after every older one, also within one second (and should the clock
@@ -134,15 +134,14 @@ engine::Result<fs::path> keepAside(const fs::path& path, std::size_t keep) {
     return R::success(aside);
 }
 
-std::vector<fs::path> removeStaleTemporaries(const fs::path& path) {
-    std::vector<fs::path> removed;
-    const engine::Result<fs::path> resolved = resolveLinks(path);
-    if (!resolved) return removed;
+namespace {
+
+void removeStaleIn(const fs::path& folder, const std::string& name, std::vector<fs::path>& removed) {
     std::string prefix = ".";
-    prefix += resolved->filename().string();
+    prefix += name;
     prefix += kTemporaryInfix;
     std::error_code ec;
-    for (fs::directory_iterator it(folderOf(*resolved), ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
         if (!entry.starts_with(prefix)) continue;
         // "<pid>-<n>" follows the prefix.
@@ -155,6 +154,28 @@ std::vector<fs::path> removeStaleTemporaries(const fs::path& path) {
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) removed.push_back(it->path());
     }
+}
+
+} // namespace
+
+bool isTemporaryName(const std::string& entry, const std::string& name) {
+    std::string prefix = ".";
+    prefix += name;
+    prefix += kTemporaryInfix;
+    if (!entry.starts_with(prefix)) return false;
+    const std::string_view rest = std::string_view(entry).substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    return dash != std::string_view::npos && number<unsigned>(rest.substr(0, dash)) &&
+           number<unsigned>(rest.substr(dash + 1));
+}
+
+std::vector<fs::path> removeStaleTemporaries(const fs::path& path) {
+    std::vector<fs::path> removed;
+    removeStaleIn(folderOf(path), path.filename().string(), removed);
+    // Beside the file a link is written through to, too: our own temporary files of that file.
+    if (isLink(path))
+        if (const engine::Result<fs::path> target = writeTarget(path); target)
+            removeStaleIn(folderOf(*target), target->filename().string(), removed);
     return removed;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Frames the garage's car: the camera looks at the car from `viewFrom` (a direction) and stands as
 // far back as the picture needs for the car to keep clear of the panels on both sides. A wide
-// picture (16:9, 21:9) is framed by height, so the car fills about 60 % of it; a narrow one (4:3)
-// by width, so the turning car never runs under the side panels. It follows the picture's aspect
-// every frame, so a resized window stays framed.
+// picture (16:9, 21:9) is framed by height (the turntable fills the middle, the car about half the
+// picture's height); a narrow one (4:3) by width, so the turning car never runs under the side
+// panels. It follows the picture's aspect every frame, so a resized window stays framed.
 #include "engine/core/Component.h"
 
 #include <glm/vec3.hpp>

@@ -3,6 +3,7 @@
 // cannot be written, and preference bytes that are not text.
 #include "GameProcess.h"
 #include "engine/platform/Prefs.h"
+#include "support/Immutable.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +79,45 @@ TEST_F(ExecutableSafety, CtrlCAndSigtermEndTheRunAfterSaving) {
     }
 }
 
+TEST_F(ExecutableSafety, SigtermEndsTheGameSavedWhileScenesStartAndMusicIsStillBeingMade) {
+    // In the menu and in the race, right as the scene starts (its music is made on a worker then,
+    // for a second or two, and the first frame would wait for it) and later. The bound is loose:
+    // correctness here, the time itself is measured by scripts/measure-shutdown.
+    struct Moment {
+        const char* scene;
+        const char* marker;
+        std::chrono::milliseconds after;
+    };
+    const Moment moments[] = {
+        {"menu", "First launch.", std::chrono::milliseconds(0)},
+        {"menu", "[Create report] created cars resources", std::chrono::milliseconds(300)},
+        {"race", "First launch.", std::chrono::milliseconds(0)},
+        {"race", "[Create report] created cars resources", std::chrono::milliseconds(50)},
+        {"race", "[Create report] created cars resources", std::chrono::milliseconds(1500)},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(std::string(m.scene) + ", " + m.marker + " +" + std::to_string(m.after.count()) + " ms");
+        fs::remove_all(data());
+        GameProcess game(headless("1000000000", {"--scene", m.scene, "--autopilot"}), dir.path());
+        ASSERT_TRUE(game.waitForOutput(m.marker));
+        std::this_thread::sleep_for(m.after);
+        const auto sent = std::chrono::steady_clock::now();
+        game.signal(SIGTERM);
+        ASSERT_TRUE(game.wait(std::chrono::seconds(20)));
+        const auto took = std::chrono::steady_clock::now() - sent;
+        EXPECT_EQ(game.exitCode(), 128 + SIGTERM);
+        const std::string out = game.out();
+        const std::size_t ended = out.find("Ended by SIGTERM; saving.");
+        ASSERT_NE(ended, std::string::npos) << out;
+        EXPECT_NE(out.find("[Save report] saved profile data", ended), std::string::npos) << out;
+        EXPECT_NE(out.find("[Save report] saved cars resources", ended), std::string::npos) << out;
+        EXPECT_EQ(out.find("error:"), std::string::npos) << "the end is no fault: " << out;
+        EXPECT_LT(took, std::chrono::seconds(3))
+            << "SIGTERM took " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+            << " ms to end the game";
+    }
+}
+
 TEST_F(ExecutableSafety, AFifoInPlaceOfASaveFileIsSetAsideAndTheRunGoesOn) {
     firstLaunch();
     fs::remove(data() / "ProfileData.dat");
@@ -137,13 +178,19 @@ TEST_F(ExecutableSafety, ASecondGameOnTheSameFolderIsRefused) {
 
 TEST_F(ExecutableSafety, ARunWhoseSaveFailedExitsNonZero) {
     firstLaunch();
-    // The profile's file is a link into a folder that does not exist: no save can be written.
-    fs::remove(data() / "ProfileData.dat");
-    fs::create_symlink(data() / "gone" / "ProfileData.dat", data() / "ProfileData.dat");
+    // The profile links to its save in a folder that takes no new file (immutable: that stops root
+    // too), so the temporary file beside it, and so the save, cannot be written.
+    const fs::path elsewhere = dir.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::rename(data() / "ProfileData.dat", elsewhere / "ProfileData.dat");
+    fs::create_symlink(elsewhere / "ProfileData.dat", data() / "ProfileData.dat");
+    testing_support::Immutable fixed(elsewhere);
+    if (!fixed.made()) GTEST_SKIP() << "cannot mark a folder immutable here (needs CAP_LINUX_IMMUTABLE)";
     const Outcome run = app_test::runGame(headless("2", {"--summary-json"}), dir.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.out,
                 HasSubstr("Could not write profile data to " + (data() / "ProfileData.dat").string()));
+    // The two files are saved as one, so the catalogue was not saved either.
     EXPECT_THAT(run.err,
                 HasSubstr("laneweaver: 2 save file write(s) failed, see the log; progress may be lost"));
     // The summary still comes, as the last line of standard output.

@@ -1,16 +1,21 @@
 // Runs the real executable as a player or a script would and checks what it prints and returns.
 #include "GameProcess.h"
+#include "support/Immutable.h"
 #include "support/TestRuntime.h"
 
 #include <algorithm>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
 using app_test::Outcome;
+namespace fs = std::filesystem;
 
 // The arguments are split at spaces (the test folders have none in their paths).
 Outcome launch(const std::string& args, const std::filesystem::path& scratch) {
@@ -48,6 +53,28 @@ TEST_F(Executable, HeadlessRunExitsCleanlyWithASummary) {
     EXPECT_EQ(summary["profile"]["cash"], 500);
     EXPECT_EQ(summary["prefs"]["run0"], "check");
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "prefs.sqlite3"));
+}
+
+// Without --fixed-dt a headless frame lasts the game's target frame time (1/75 s), however fast the
+// machine runs it: 3000 frames are 40 s of race on every machine.
+TEST_F(Executable, AHeadlessRunStepsAtTheTargetFrameTimeUnlessToldOtherwise) {
+    struct Case {
+        const char* args;
+        double seconds;
+    };
+    for (const Case& c : {Case{"--frames 3000", 40.0}, Case{"--frames 3000 --fixed-dt 0.01", 30.0}}) {
+        SCOPED_TRACE(c.args);
+        testing_support::TempDir data;
+        Outcome r = launch(std::string("--headless --scene race --game-type two-way --autopilot --seed 7 "
+                                       "--summary-json --data-dir ") +
+                               data.path().string() + " " + c.args,
+                           dir.path());
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        auto summary = nlohmann::json::parse(lastLine(r.out));
+        EXPECT_NEAR(summary["gameSeconds"].get<double>(), c.seconds, 1e-6);
+        // A real race: the car got going and drove hundreds of metres.
+        EXPECT_GT(summary["race"]["DistanceTraveled"].get<int>(), 500);
+    }
 }
 
 // The output without the lines of the scene flow and the ads, which come as the first scene starts.
@@ -139,6 +166,81 @@ TEST_F(Executable, BadInputGivesOneClearMessageAndNonZeroExit) {
                      dir.path())
                   .exitCode,
               0);
+}
+
+TEST_F(Executable, BadScenesScriptsAndOutputFilesFailBeforeAnythingIsCreated) {
+    const fs::path folder = dir.path() / "a-folder";
+    const fs::path locked = dir.path() / "unwritable";
+    fs::create_directories(folder);
+    fs::create_directories(locked);
+    std::ofstream(dir.path() / "plain-file") << "x";
+    // A folder no one may write to: by its permissions, or for root (whom they do not stop) by the
+    // immutable flag.
+    std::optional<testing_support::Immutable> immutable;
+    if (::geteuid() == 0) {
+        immutable.emplace(locked);
+        if (!immutable->made()) immutable.reset();
+    } else {
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    const bool haveUnwritable = ::geteuid() != 0 || immutable.has_value();
+    const std::string plain = (dir.path() / "plain-file").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+        bool needsUnwritable = false;
+    };
+    const std::string writable = " needs a file it can write (got '";
+    const Case cases[] = {
+        {{"--scene", ""}, "laneweaver: --scene needs a scene name (got '')"},
+        {{"--input-script", folder.string()},
+         "laneweaver: " + folder.string() + ": cannot read the input script: it is a folder, not a file"},
+        {{"--input-script", ""}, "laneweaver: --input-script needs a script file (got '')"},
+        {{"--screenshot", folder.string()},
+         "laneweaver: --screenshot" + writable + folder.string() + "'): '" + folder.string() +
+             "' is a folder"},
+        {{"--screenshot", ""}, "laneweaver: --screenshot" + writable + "'): the file name is empty"},
+        {{"--screenshot", (dir.path() / "missing" / "x.png").string()},
+         "): the folder '" + (dir.path() / "missing").string() + "' does not exist"},
+        {{"--screenshot", plain + "/x.png"}, "): cannot use '" + plain + "/x.png': Not a directory"},
+        {{"--screenshot", (locked / "x.png").string()},
+         "): cannot write to the folder '" + locked.string() + "': ",
+         true},
+        {{"--audio-out", folder.string()}, "laneweaver: --audio-out" + writable + folder.string() + "'): "},
+        {{"--audio-out", (locked / "x.wav").string()}, "--audio-out" + writable, true},
+        {{"--record-input", (dir.path() / "missing" / "in.txt").string()},
+         "laneweaver: --record-input" + writable},
+        {{"--record-input", folder.string()}, "'): '" + folder.string() + "' is a folder"},
+        {{"--record-input", (locked / "in.txt").string()}, "--record-input" + writable, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " '" + c.args[1] + "'");
+        if (c.needsUnwritable && !haveUnwritable) continue;
+        std::vector<std::string> args{"--headless", "--frames", "600", "--data-dir",
+                                      (dir.path() / "data").string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome r = app_test::runGame(args, dir.path());
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_THAT(r.err, testing::HasSubstr(c.message));
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        // Found before the run: no data folder, lock or store, nothing written where the output goes.
+        EXPECT_FALSE(fs::exists(dir.path() / "data"));
+        EXPECT_TRUE(fs::is_empty(folder));
+        EXPECT_TRUE(fs::is_empty(locked));
+    }
+    if (!haveUnwritable) std::cout << "[ SKIPPED  ] the unwritable-folder cases: cannot make one here\n";
+}
+
+TEST_F(Executable, AScriptThatStartsWithAByteOrderMarkRuns) {
+    const fs::path script = dir.path() / "bom.txt";
+    std::ofstream(script, std::ios::binary) << "\xEF\xBB\xBFwait 2 frames\nquit\n";
+    const Outcome r =
+        app_test::runGame({"--headless", "--frames", "600", "--fixed-dt", "0.02", "--summary-json",
+                           "--input-script", script.string(), "--data-dir", (dir.path() / "data").string()},
+                          dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(lastLine(r.out))["frames"], 3); // two waited, and the quit
 }
 
 TEST_F(Executable, APreferenceFileThatIsNotADatabaseIsMovedAsideAndTheGameGoesOn) {

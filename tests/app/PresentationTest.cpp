@@ -97,13 +97,33 @@ class GlPresentation : public ::testing::Test {
 TEST_F(GlPresentation, AHeadlessScreenshotShowsTheMenu) {
     const std::filesystem::path shot = dir.path() / "shot.png";
     // The menu itself, once the veil over its first moment has lifted.
-    Outcome r = app_test::runGame({"--headless", "--scene", "menu", "--frames", "100", "--screenshot",
-                                   shot.string(), "--data-dir", returningPlayer()},
+    Outcome r = app_test::runGame({"--headless", "--scene", "menu", "--frames", "100", "--fixed-dt", "0.02",
+                                   "--screenshot", shot.string(), "--data-dir", returningPlayer()},
                                   dir.path());
     if (r.exitCode != 0 && r.err.find("No OpenGL 3.3 context could be made") != std::string::npos)
         GTEST_SKIP() << "No OpenGL context can be made on this machine: " << r.err;
     ASSERT_EQ(r.exitCode, 0) << r.err;
     expectTheMenu(Picture::load(shot));
+    // Said once, naming the file.
+    const std::string written = "Screenshot written to '" + shot.string() + "'";
+    const std::size_t at = r.out.find(written);
+    EXPECT_NE(at, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Screenshot written", at + 1), std::string::npos) << r.out;
+}
+
+// Not "Gl": this one keeps the leak checker of a sanitizer build on, for a run that draws. GL's
+// driver must stay loaded to the end (see RenderDevice.cpp), or its allocations turn up as leaks.
+TEST(DrawingRun, AScreenshotRunEndsWithoutALeakReport) {
+    testing_support::TempDir dir;
+    const std::filesystem::path shot = dir.path() / "shot.png";
+    Outcome r = app_test::runGame({"--headless", "--frames", "5", "--screenshot", shot.string(), "--data-dir",
+                                   (dir.path() / "data").string()},
+                                  dir.path(), std::chrono::seconds(120));
+    if (r.exitCode != 0 && r.err.find("No OpenGL 3.3 context could be made") != std::string::npos)
+        GTEST_SKIP() << "No OpenGL context can be made on this machine: " << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_THAT(r.err, testing::Not(testing::HasSubstr("LeakSanitizer")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(shot));
 }
 
 TEST_F(GlPresentation, AWindowRunWithAFrameCountEndsAndWritesItsScreenshot) {

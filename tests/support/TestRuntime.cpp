@@ -1,5 +1,7 @@
 #include "support/TestRuntime.h"
 
+#include "engine/platform/Application.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -18,6 +20,10 @@ TempDir::~TempDir() {
 
 RuntimeTest::RuntimeTest() {
     engine::Log::setConsoleEnabled(false);
+    // Whatever a test's scene saves (a game-over panel pays and saves the profile) goes to the
+    // test's own folder, never to the player's data folder.
+    if (!engine::Application::setDataDir(tempDir.path()).ok())
+        ADD_FAILURE() << "cannot use " << tempDir.path();
 }
 RuntimeTest::~RuntimeTest() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
-// A headless runtime for tests: fixed frame time, a log capture, and a fresh temporary folder.
+// A headless runtime for tests: fixed frame time, a log capture, and a fresh temporary folder, which
+// is also the data folder of the test.
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "support/TempDir.h"

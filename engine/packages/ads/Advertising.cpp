@@ -1,7 +1,5 @@
 #include "engine/packages/ads/Advertising.h"
 
-#include "engine/packages/ads/AdWindow.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -138,15 +136,16 @@ void Advertising::openCard(CardKind kind, int placement, float seconds) {
     syncWindow();
 }
 
-AdWindow* Advertising::window() const {
+AdView* Advertising::window() const {
     return _window.get();
 }
 
 void Advertising::syncWindow() {
-    AdWindow* w = _window.get();
+    AdView* w = _window.get();
     if (!w) {
-        if (_card.kind == CardKind::NONE && !_bannerShown) return;
-        w = AdWindow::create();
+        if ((_card.kind == CardKind::NONE && !_bannerShown) || !windowMaker) return;
+        w = windowMaker();
+        if (!w) return;
         _window = w;
     }
     w->show(_card, _bannerShown && adsEnabled());

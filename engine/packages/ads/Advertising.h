@@ -19,10 +19,13 @@
 // Timers run in unscaled time (a paused game does not freeze an ad), at the tweens step of the
 // frame, where the completed event is raised: on the main thread.
 //
-// The window (engine/packages/ads/AdWindow.h) is made the first time there is something to show
-// and is brought up to date at every change of the card or the banner.
+// The window (an AdView, engine/packages/ads/AdView.h) is the game's: the service makes it with
+// `windowMaker` the first time there is something to show and brings it up to date at every change
+// of the card or the banner. Without a maker the ads run unseen, with the same calls, outcomes and
+// log lines.
 #include "engine/core/Object.h"
 #include "engine/core/Service.h"
+#include "engine/packages/ads/AdView.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,8 +33,6 @@
 #include <vector>
 
 namespace engine::ads {
-
-class AdWindow;
 
 // The banner view record a banner request carries: an identifier and the SDK's banner type.
 struct BannerView {
@@ -90,8 +91,10 @@ class Advertising : public Service {
     bool bannerShown() const { return _bannerShown; }
     int bannerPlacement() const { return _bannerPlacement; }
     const BannerView& bannerView() const { return _bannerView; }
+    // Makes the ads' window; the game's content installs it.
+    std::function<AdView*()> windowMaker;
     // The window, once it was made.
-    AdWindow* window() const;
+    AdView* window() const;
 
     // The card and video timers count this frame's real time at step 7b, after the tweens.
     void timers() override;
@@ -123,7 +126,7 @@ class Advertising : public Service {
     BannerView _bannerView;
     std::vector<Listener> _listeners;
     std::uint64_t _nextListener = 1;
-    Handle<AdWindow> _window;
+    Handle<AdView> _window;
 };
 
 // The runtime's advertising service.

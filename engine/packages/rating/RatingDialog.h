@@ -4,7 +4,7 @@
 // threshold, unless the player has rated or declined before; otherwise it hides the window. The
 // player's answer is kept in the preference store, so it holds for the life of the installation.
 //
-// The window itself (engine/packages/rating/RatingWindow.h): a panel on this object with five star
+// The window itself is the game's (its content builds it on this object): a panel with five star
 // buttons calling setStars(1..5) and two buttons, "Rate" calling rate() and "No, thanks" calling
 // decline(). The game binds its own rate handler to the "Rate" button as well.
 #include "engine/core/Component.h"

@@ -1,7 +1,5 @@
 #include "engine/packages/sceneloader/SceneLoader.h"
 
-#include "engine/packages/sceneloader/LoadingWindow.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -57,7 +55,7 @@ bool SceneLoader::loadScene(const std::string& name) {
     dontDestroyOnLoad(object);
     auto* screen = object->addComponent<LoadingScreen>();
     screen->begin(name);
-    LoadingWindow::build(object);
+    if (windowMaker) windowMaker(*screen);
     _screen = Handle<LoadingScreen>(screen);
     return true;
 }

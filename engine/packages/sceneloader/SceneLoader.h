@@ -9,13 +9,15 @@
 // and the screen has been up for `minimumSeconds` of real time (so it never just flickers), and
 // removes itself in the first frame of the new scene.
 //
-// The window on the screen's object (engine/packages/sceneloader/LoadingWindow.h): a full-screen
-// panel, a bar image whose horizontal fill is progress(), and the text of the term "Loading...".
+// What the screen shows is the game's: the loader calls its `windowMaker` with the new screen, and
+// the game's content builds the window on the screen's object (a panel over everything, a bar that
+// follows progress()). Without a maker the screen loads the scene unseen, the same way.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Service.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +53,9 @@ class SceneLoader : public Service {
     bool loadScene(const std::string& name);
     // The screen of the load under way, or nullptr.
     LoadingScreen* screen() const { return _screen.get(); }
+
+    // Builds the window of a new screen on its object; the game's content installs it.
+    std::function<void(LoadingScreen&)> windowMaker;
 
   private:
     Handle<LoadingScreen> _screen;

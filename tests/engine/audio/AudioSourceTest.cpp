@@ -8,7 +8,12 @@
 #include "tests/engine/audio/AudioTestSupport.h"
 
 #include <AL/al.h>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -355,6 +360,153 @@ TEST_F(AudioSourceTest, ASteadyFrameAllocatesNothing) {
         EXPECT_TRUE(music->isPlaying());
     }
     EXPECT_EQ(scope.allocations(), 0u);
+}
+
+// Without a device (a headless run that records nothing) a clip given by name is not made; once the
+// service has a device, the source looks it up and plays as usual.
+TEST_F(AudioSourceTest, WithoutADeviceNoClipIsMadeUntilOneIsOpened) {
+    engine::ClipLibrary::clear();
+    int made = 0;
+    engine::ClipLibrary::define("beep", [&] {
+        ++made;
+        return *testing_support::sineClip("beep", 441.0, 0.5).data();
+    });
+    runtime.installService(std::make_unique<Audio>(Audio::OUTPUT::NONE));
+    EXPECT_EQ(audio().output(), Audio::OUTPUT::NONE);
+    AudioSource* s = source(engine::AudioClip("beep"));
+    s->play();
+    step(3);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_FALSE(s->audible());
+    EXPECT_EQ(s->clip().name, "beep");
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(engine::ClipLibrary::isMade("beep"));
+    audio().useSilentMix();
+    EXPECT_TRUE(s->audible());
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(s->clip().isLoaded());
+    s->play();
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_FALSE(log.countContaining(LogLevel::ERROR, ""));
+    engine::ClipLibrary::clear();
+}
+
+// A track is made on a worker from its first play; the source counts as playing meanwhile, is
+// silent, and starts from the beginning once the track is made. A recording waits for it instead.
+TEST_F(AudioSourceTest, ATrackIsMadeFromItsFirstPlayAndComesInWhenMade) {
+    engine::ClipLibrary::clear();
+    std::atomic<bool> release{false};
+    std::atomic<int> made{0};
+    engine::ClipLibrary::define(
+        "song",
+        [&] {
+            while (!release.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++made;
+            return *testing_support::sineClip("song", 441.0, 2.0, 0.5f, 2).data();
+        },
+        true);
+    AudioSource* s = source(engine::AudioClip("song"));
+    step(2);
+    EXPECT_FALSE(engine::ClipLibrary::isUnderWay("song")) << "not made before it is played";
+    EXPECT_TRUE(s->waitingForClip());
+    s->play();
+    EXPECT_TRUE(engine::ClipLibrary::isUnderWay("song"));
+    for (int i = 0; i < 5; ++i) {
+        step();
+        EXPECT_TRUE(s->isPlaying()) << "playing, silent until made";
+    }
+    EXPECT_LT(signal::levels(audio().lastMix()).peakDb, -100.0f);
+    release = true;
+    engine::ClipLibrary::finishPreparing();
+    step();
+    EXPECT_FALSE(s->waitingForClip());
+    EXPECT_TRUE(s->clip().isLoaded());
+    EXPECT_EQ(alInt(s->voice(), AL_SOURCE_STATE), AL_PLAYING);
+    EXPECT_NEAR(s->time(), float(frameTime), 0.001f) << "from its beginning, one frame mixed";
+    step(10);
+    EXPECT_GT(signal::levels(audio().lastMix()).peakDb, -20.0f);
+    EXPECT_EQ(made.load(), 1);
+
+    // Once nothing holds it, a finished track leaves memory; a recording makes it again at once.
+    s->setClip(beep);
+    EXPECT_FALSE(engine::ClipLibrary::isMade("song"));
+    ASSERT_TRUE(audio().startRecording(tempDir / "song.wav").ok());
+    s->setClip(engine::AudioClip("song"));
+    EXPECT_FALSE(s->waitingForClip());
+    EXPECT_TRUE(s->clip().isLoaded());
+    EXPECT_EQ(made.load(), 2);
+    ASSERT_TRUE(audio().stopRecording().ok());
+    EXPECT_FALSE(log.countContaining(LogLevel::ERROR, ""));
+    engine::ClipLibrary::clear();
+}
+
+// A one-shot of a clip a worker still makes is not waited for: it plays once the clip is made.
+TEST_F(AudioSourceTest, AOneShotOfAClipUnderWayPlaysOnceMade) {
+    engine::ClipLibrary::clear();
+    std::atomic<bool> release{false};
+    engine::ClipLibrary::define("click", [&] {
+        while (!release.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return *testing_support::sineClip("click", 880.0, 0.3).data();
+    });
+    const std::vector<std::string> names{"click"};
+    engine::ClipLibrary::prepare(names);
+    AudioSource* s = source(beep);
+    s->playOneShot(engine::AudioClip("click"));
+    step(2);
+    EXPECT_TRUE(s->isPlaying()) << "counts as playing while its clip is made";
+    EXPECT_EQ(audio().oneShotsPlaying(*s), 0u);
+    release = true;
+    engine::ClipLibrary::finishPreparing();
+    step();
+    EXPECT_EQ(audio().oneShotsPlaying(*s), 1u);
+    stepSeconds(0.4);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_FALSE(log.countContaining(LogLevel::ERROR, ""));
+    engine::ClipLibrary::clear();
+}
+
+// A long clip (the music) is streamed to its voice in short buffers, not copied whole, and plays,
+// seeks, pauses, loops and ends like any other.
+TEST_F(AudioSourceTest, ALongClipIsStreamedAndBehavesAsAnyOther) {
+    const engine::AudioClip song = testing_support::sineClip("song", 441.0, 12.0, 0.5f, 2);
+    AudioSource* s = source(song);
+    engine::AudioDevice& device = *audio().device();
+    EXPECT_EQ(device.streamCount(), 1u);
+    EXPECT_EQ(device.bufferCount(), 0u) << "not copied to the device whole";
+    s->play();
+    stepSeconds(3.0);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), 3.0f, 0.03f);
+    EXPECT_GT(signal::levels(audio().lastMix()).peakDb, -10.0f);
+    s->setTime(10.0f);
+    EXPECT_NEAR(s->time(), 10.0f, 0.03f);
+    s->pause();
+    stepSeconds(1.0);
+    EXPECT_NEAR(s->time(), 10.0f, 0.03f) << "a pause holds the place";
+    EXPECT_LT(signal::levels(audio().lastMix()).peakDb, -100.0f);
+    s->unPause();
+    stepSeconds(1.5);
+    EXPECT_NEAR(s->time(), 11.5f, 0.03f);
+    EXPECT_GT(signal::levels(audio().lastMix()).peakDb, -10.0f);
+    // It ends in the frame its last sample is mixed, as a whole clip does (a music player notices in
+    // its next update).
+    const int toTheEnd = int(std::ceil((12.0 - double(s->time())) / frameTime - 1e-3));
+    step(toTheEnd - 1);
+    EXPECT_TRUE(s->isPlaying());
+    step(1);
+    EXPECT_FALSE(s->isPlaying()) << "it ends at its end";
+    // Looping, it runs on past its end into its start.
+    s->setLoop(true);
+    s->play();
+    stepSeconds(13.0);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), 1.0f, 0.05f);
+    EXPECT_GT(signal::levels(audio().lastMix()).peakDb, -10.0f);
+    s->stop();
+    s->setClip(beep);
+    EXPECT_EQ(device.streamCount(), 0u);
 }
 
 } // namespace

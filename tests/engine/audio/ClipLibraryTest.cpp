@@ -90,4 +90,37 @@ TEST_F(ClipLibraryTest, PreparesClipsOnAWorkerAndWaitsForOneAskedForEarly) {
     EXPECT_FALSE(ClipLibrary::isMade("unknown"));
 }
 
+TEST_F(ClipLibraryTest, AStopEndsAWaitForAClipUnderWayAndSkipsTheRest) {
+    std::atomic<bool> release{false};
+    std::atomic<int> made{0};
+    // A generator that looks at the stop, as the music does, and one queued behind it.
+    ClipLibrary::define("long", [&] {
+        while (!release.load() && !ClipLibrary::stopRequested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ++made;
+        return ClipSamples{};
+    });
+    ClipLibrary::define("next", [&] {
+        ++made;
+        return tone(0.05);
+    });
+    const std::vector<std::string> names{"long", "next"};
+    ClipLibrary::prepare(names);
+    std::thread stopper([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ClipLibrary::requestStop();
+    });
+    const auto started = std::chrono::steady_clock::now();
+    const auto waited = ClipLibrary::load("long"); // held until the stop
+    stopper.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    ASSERT_FALSE(waited.ok());
+    EXPECT_EQ(waited.error(), "Sound clip 'long' was not made: the game is ending");
+    ClipLibrary::finishPreparing();
+    EXPECT_EQ(made.load(), 1) << "the clip behind the stopped one is not made";
+    EXPECT_FALSE(ClipLibrary::load("next").ok());
+    ClipLibrary::resumeForTests();
+    release = true;
+}
+
 } // namespace

@@ -3,12 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "support/TempDir.h"
+#include "support/TreeSnapshot.h"
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <regex>
@@ -154,6 +156,40 @@ TEST_F(ApplicationTest, OneProcessAtATimeHoldsTheDataFolder) {
     // Once released, it can be taken.
     Application::unlockDataDir();
     EXPECT_EQ(inChild([&] { return Application::lockDataDir().ok() ? 0 : 1; }), 0);
+}
+
+TEST_F(ApplicationTest, ALockFileThatIsNotARegularFileIsKeptAsideAndNothingItNamesIsTouched) {
+    namespace fs = std::filesystem;
+    testing_support::TempDir outside;
+    ASSERT_TRUE(testing_support::makeDeviceLike(outside / "device"));
+    std::ofstream(outside / "notes.txt") << "someone else's";
+    fs::create_directories(outside / "folder");
+    const auto before = testing_support::snapshotTree(outside.path());
+    const std::vector<std::function<void(const fs::path&)>> makers = {
+        [&](const fs::path& lock) { fs::create_symlink(outside / "device", lock); },
+        [&](const fs::path& lock) { fs::create_symlink(outside / "notes.txt", lock); },
+        [&](const fs::path& lock) { fs::create_symlink(outside / "folder", lock); },
+        [&](const fs::path& lock) { fs::create_symlink(outside / "missing", lock); },
+        [&](const fs::path& lock) { fs::create_directory(lock); },
+    };
+    for (std::size_t i = 0; i < makers.size(); ++i) {
+        SCOPED_TRACE(i);
+        testing_support::TempDir temp;
+        const fs::path lock = temp / Application::kLockFileName;
+        makers[i](lock);
+        ASSERT_TRUE(Application::setDataDir(temp.path()).ok());
+        const Status status = Application::lockDataDir();
+        ASSERT_TRUE(status.ok()) << status.message();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+        EXPECT_EQ(readFile(lock), std::to_string(getpid()) + "\n");
+        std::size_t aside = 0;
+        for (const auto& e : fs::directory_iterator(temp.path()))
+            aside += e.path().filename().string().starts_with(std::string(Application::kLockFileName) +
+                                                              ".broken-");
+        EXPECT_EQ(aside, 1u);
+        Application::unlockDataDir();
+        EXPECT_EQ(testing_support::snapshotTree(outside.path()), before);
+    }
 }
 
 TEST_F(ApplicationTest, AKilledHolderLeavesNoLockBehind) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
+#include "support/TreeSnapshot.h"
 
 #include <chrono>
 #include <cmath>
@@ -331,6 +332,47 @@ TEST_F(PrefsTest, AFifoInPlaceOfTheFileOrACompanionIsMovedAsideWithoutWaitingOnI
         struct stat info {};
         ASSERT_EQ(::stat(file().c_str(), &info), 0);
         EXPECT_TRUE(S_ISREG(info.st_mode));
+    }
+}
+
+TEST_F(PrefsTest, ALinkInPlaceOfTheFileOrACompanionIsKeptAsideAndWhatItNamesStaysUntouched) {
+    // SQLite would open what a link names and keep its -wal and -shm beside that, outside the data
+    // folder: the link itself is moved aside instead, whatever it leads to.
+    testing_support::TempDir outside;
+    ASSERT_TRUE(testing_support::makeDeviceLike(outside / "device"));
+    fs::create_directories(outside / "folder");
+    runSql(outside / "their.sqlite3", "CREATE TABLE t(x); INSERT INTO t VALUES (1);");
+    writeFile(outside / "notes.txt", "someone else's");
+    const std::pair<std::string, fs::path> cases[] = {
+        {"prefs.sqlite3", outside / "device"},        {"prefs.sqlite3", outside / "folder"},
+        {"prefs.sqlite3", outside / "their.sqlite3"}, {"prefs.sqlite3", outside / "missing"},
+        {"prefs.sqlite3-wal", outside / "notes.txt"},
+    };
+    const auto before = testing_support::snapshotTree(outside.path());
+    for (const auto& [victim, target] : cases) {
+        SCOPED_TRACE(victim + " -> " + target.string());
+        Prefs::close();
+        for (const auto& e : fs::directory_iterator(_dir.path()))
+            fs::remove_all(e.path());
+        if (victim != "prefs.sqlite3") runSql(file(), "PRAGMA user_version=0;");
+        fs::create_symlink(target, _dir / victim);
+        LogCapture capture;
+        const Status status = open();
+        ASSERT_TRUE(status.ok()) << status.message();
+        EXPECT_EQ(capture.countContaining(LogLevel::WARNING,
+                                          "a symbolic link; the store is kept in the data folder"),
+                  1u);
+        Prefs::setInt("works", 1);
+        Prefs::close();
+        ASSERT_TRUE(open().ok());
+        EXPECT_EQ(Prefs::getInt("works"), 1);
+        struct stat info {};
+        ASSERT_EQ(::lstat(file().c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        const auto aside = filesStartingWith(_dir.path(), std::string(Prefs::kFileName) + ".broken-");
+        EXPECT_FALSE(aside.empty());
+        Prefs::close();
+        EXPECT_EQ(testing_support::snapshotTree(outside.path()), before);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/TextMesh.h"
 
+#include <SDL.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace {
@@ -199,6 +200,63 @@ TEST_F(RenderingService, ACaptureWithoutARendererLogsWhyAndWritesNothing) {
     EXPECT_NE(saved.message().find("nothing is rendered"), std::string::npos) << saved.message();
 }
 
+TEST_F(RenderingService, WhenAskedOnlyTheFramesOfAPictureAreDrawnAndTheOthersStillAdvance) {
+    auto* backend = new NullBackend();
+    rendering().setBackend(std::unique_ptr<RenderBackend>(backend));
+    addBox("Car", {0, 0, 5}, std::make_shared<Material>("Paint", glm::vec4(1.0f)));
+    auto streaks = [](const char* name) {
+        auto* p = engine::GameObject::create(name)->addComponent<ParticleSystem>();
+        p->emissionRate = 60.0f;
+        p->startLifetime = 2.0f;
+        p->startSpeed = 3.0f;
+        return p;
+    };
+    // An effect's first half second, drawn in every frame.
+    ParticleSystem* drawn = streaks("Drawn");
+    step(30);
+    ASSERT_EQ(backend->framesDrawn(), 30);
+    std::vector<Particle> seen;
+    drawn->appendTo(seen);
+    ASSERT_GT(seen.size(), 20u);
+    drawn->gameObject()->setActive(false);
+
+    rendering().setDrawing(Rendering::DRAWING::WHEN_ASKED);
+    EXPECT_TRUE(rendering().drawsPictures());
+    // The same effect's first half second, drawn only in its last frame: the same particles.
+    ParticleSystem* shown = streaks("Shown");
+    step(29);
+    EXPECT_EQ(backend->framesDrawn(), 30) << "no picture asked for";
+    EXPECT_EQ(rendering().framesSinceDrawn(), 29);
+    rendering().drawNextFrame();
+    step();
+    EXPECT_EQ(backend->framesDrawn(), 31);
+    EXPECT_EQ(rendering().framesSinceDrawn(), 0);
+    ASSERT_EQ(frame().items.size(), 1u);
+    ASSERT_EQ(frame().particles.size(), seen.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(frame().particles[i].position, seen[i].position) << i;
+        EXPECT_EQ(frame().particles[i].color, seen[i].color) << i;
+    }
+    EXPECT_EQ(shown->particleCount(), int(seen.size()));
+    step(2);
+    EXPECT_EQ(backend->framesDrawn(), 31) << "asked for one frame only";
+    // A capture asks for its frame too (the null backend cannot take it, and says so).
+    rendering().captureScreenshot(tempDir / "shot.png");
+    step();
+    EXPECT_EQ(backend->framesDrawn(), 32);
+
+    // Never: nothing is filled or drawn, and work done only for the picture may be skipped.
+    rendering().setDrawing(Rendering::DRAWING::NEVER);
+    EXPECT_FALSE(rendering().drawsPictures());
+    rendering().drawNextFrame();
+    step(5);
+    EXPECT_EQ(backend->framesDrawn(), 32);
+    // drawNow() draws the present state at once (a picture after a frame that was not drawn).
+    rendering().drawNow();
+    EXPECT_EQ(backend->framesDrawn(), 33);
+    EXPECT_EQ(frame().items.size(), 1u);
+}
+
 TEST_F(RenderingService, ASteadyFrameAllocatesNothing) {
     auto material = std::make_shared<Material>("Grey");
     for (int i = 0; i < 50; ++i)
@@ -230,6 +288,12 @@ class WindowedBackend final : public RenderBackend {
     QualitySettings quality() const override { return qualitySettings(5); }
     void setFullscreen(bool on) override { _fullscreen = on; }
     bool fullscreen() const override { return _fullscreen; }
+    // F11, as the window's device answers it.
+    bool processEvent(const SDL_Event& e) override {
+        if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_F11) return false;
+        _fullscreen = !_fullscreen;
+        return true;
+    }
 
   private:
     bool _fullscreen = false;
@@ -245,11 +309,23 @@ TEST_F(RenderingService, EveryChangeOfTheWindowModeIsToldWithTheNewSize) {
     rendering().setFullscreen(true); // already so: nothing to tell
     rendering().setFullscreen(false);
     EXPECT_EQ(told, (std::vector<glm::ivec3>{{1, 1920, 1080}, {0, 1280, 720}}));
+    // F11 in the window's events is told the same way; other events are not.
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    SDL_Event other{};
+    other.type = SDL_KEYDOWN;
+    other.key.keysym.sym = SDLK_a;
+    EXPECT_TRUE(rendering().processEvent(f11));
+    EXPECT_FALSE(rendering().processEvent(other));
+    EXPECT_EQ(told, (std::vector<glm::ivec3>{{1, 1920, 1080}, {0, 1280, 720}, {1, 1920, 1080}}));
+    rendering().setFullscreen(false);
+    ASSERT_EQ(told.size(), 4u);
     // The null backend of a headless run has no window and never changes.
     rendering().setBackend(std::make_unique<NullBackend>());
     rendering().setFullscreen(true);
     EXPECT_FALSE(rendering().fullscreen());
-    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(told.size(), 4u);
 }
 
 } // namespace

@@ -216,3 +216,44 @@ TEST_F(WidgetDraw, ButtonsTintTheirImageByState) {
 }
 
 } // namespace
+
+namespace {
+
+// The focus frame shows on the control selected at the start from the very first frame; the mouse
+// over another control gives that one a fainter frame; a press of the mouse ends the focus frame
+// until a panel shows it again (or the keys move the focus).
+TEST_F(WidgetDraw, TheFocusFrameShowsFromTheFirstFrameAndTheMouseHighlightsWhatItIsOver) {
+    auto& ui = ui::Interface::current();
+    auto count = [&](glm::vec4 color) {
+        int n = 0;
+        for (const auto& d : frame().uiImages)
+            n += d.color == color ? 1 : 0;
+        return n;
+    };
+    ui::Button* first = button(root(), "First", {-200, 0}, {160, 60});
+    ui::Button* second = button(root(), "Second", {200, 0}, {160, 60});
+    ui.events().setSelectedGameObject(first->gameObject());
+    step();
+    EXPECT_EQ(count(ui.focusColor), 4); // four bars: this test's atlas has no frame picture
+    EXPECT_EQ(count(ui.hoverColor), 0);
+    // The mouse over the other button: its own, fainter frame.
+    const engine::render::Rect over = onScreen(second->gameObject());
+    moveTo({over.center().x, 720 - over.center().y});
+    step();
+    EXPECT_EQ(count(ui.focusColor), 4);
+    EXPECT_EQ(count(ui.hoverColor), 4);
+    // A press ends the focus frame; the highlight stays while the mouse is over a control.
+    pressAt({over.center().x, 720 - over.center().y});
+    release();
+    EXPECT_EQ(count(ui.focusColor), 0);
+    EXPECT_EQ(count(ui.hoverColor), 4);
+    second->setInteractable(false);
+    step();
+    EXPECT_EQ(count(ui.hoverColor), 0); // nothing to press there
+    ui.events().setSelectedGameObject(first->gameObject());
+    ui.events().showFocusFrame();
+    step();
+    EXPECT_EQ(count(ui.focusColor), 4);
+}
+
+} // namespace

@@ -152,22 +152,22 @@ TEST_F(CameraButtonsTest, InTheFirstPersonViewTheCameraNodeFollowsTheAnimationSt
     step(2);
     cameraButton->ChangeCamera();
     ASSERT_TRUE(GameManager::Instance().CameraChanged);
-    // Riding: toward the riding view, at the down rate.
+    // Riding: the model's own first-person point is the riding view, from the first frame on.
     step();
-    const float dt = float(frameTime);
-    EXPECT_NEAR(eyes->localPosition().y, EYES.y + (1.63f - EYES.y) * dt * 0.5f, 1e-4f);
-    EXPECT_NEAR(eyes->localPosition().x, EYES.x, 1e-6f);
+    expectNear(eyes->localPosition(), EYES, 1e-6f);
     step(SETTLE);
-    expectNear(eyes->localPosition(), {EYES.x, 1.63f, 0.38f}, 1e-3f);
+    expectNear(eyes->localPosition(), EYES, 1e-6f);
     EXPECT_EQ(log.count(engine::LogLevel::INFO, "Riding"), 1u);
 
-    // Held: the raised view; released: back to the riding one once the car has landed.
+    // Held: the raised view, lifted from it, at the up rate; released: back to the riding one once
+    // the car has landed.
+    const glm::vec3 raised = EYES + glm::vec3(0.0f, 0.62f, -0.88f);
     press(wheelie);
     step(SETTLE);
-    expectNear(eyes->localPosition(), {EYES.x, 2.25f, -0.5f}, 1e-3f);
+    expectNear(eyes->localPosition(), raised, 1e-3f);
     lift(wheelie);
     step(SETTLE);
-    expectNear(eyes->localPosition(), {EYES.x, 1.63f, 0.38f}, 1e-3f);
+    expectNear(eyes->localPosition(), EYES, 1e-3f);
     EXPECT_EQ(log.count(engine::LogLevel::INFO, "Riding"), 2u);
     // The camera rides on the node.
     expectNear(camera->transform()->position(), eyes->position(), 1e-3f);
@@ -178,7 +178,7 @@ TEST_F(CameraButtonsTest, ThePressAndReleaseWaitsSetTheirFlags) {
     step(2);
     press(wheelie);
     EXPECT_EQ(log.count(engine::LogLevel::INFO, "Button Donw"), 1u);
-    expectNear(wheelie->fpsCamNewPosition, {EYES.x, 2.25f, -0.5f});
+    expectNear(wheelie->fpsCamNewPosition, EYES + glm::vec3(0.0f, 0.62f, -0.88f));
     step(int(0.8 / frameTime) - 2);
     EXPECT_FALSE(wheelie->wheeleCamUp);
     step(4);

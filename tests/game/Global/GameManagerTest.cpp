@@ -12,11 +12,23 @@ namespace {
 TEST(GameManagerTest, IsMadeOnceOnFirstUseWithItsStartValues) {
     GameManager& first = GameManager::Instance();
     EXPECT_EQ(&GameManager::Instance(), &first);
-    // Another test may have run first and changed fields: only the untouched ones are checked here.
-    EXPECT_EQ(first.objective, "Reach At Destination Point in 3:30");
-    EXPECT_EQ(first.modeType, "ReachFlagDestination");
+    // Every field at its start value (the tests that change the state put it back with a guard).
+    EXPECT_EQ(first.MissionReward, 1000);
     EXPECT_EQ(first.missionMinutes, 1);
     EXPECT_EQ(first.missionSeconds, 30);
+    EXPECT_EQ(first.flagDistance, 1000);
+    EXPECT_EQ(first.totalOvertakes, 5);
+    EXPECT_EQ(first.currentMissionNumber, 0);
+    EXPECT_EQ(first.objective, "Reach At Destination Point in 3:30");
+    EXPECT_EQ(first.modeType, "ReachFlagDestination");
+    EXPECT_EQ(first.selectedCarName, "");
+    EXPECT_FALSE(first.isMissionComplete);
+    EXPECT_FALSE(first.isCareerMode);
+    EXPECT_FALSE(first.isForLevel);
+    EXPECT_FALSE(first.isRacing);
+    EXPECT_EQ(first.spawnRadius, 5.0f);
+    EXPECT_FALSE(first.CameraChanged);
+    EXPECT_FALSE(first.isFromGamePlay);
 }
 
 class GameManagerScenes : public testing_support::RuntimeTest {};

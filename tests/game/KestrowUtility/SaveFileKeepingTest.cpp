@@ -1,5 +1,6 @@
 // Save files that are links or special files, keeping unreadable files aside, and clearing the
-// temporary files of killed processes.
+// temporary files of killed processes. Nothing a link names is ever made, moved or replaced,
+// unless it is a regular file that a save is written through to.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "game/KestrowUtility/SaveFile.h"
 #include "game/KestrowUtility/SaveFileKeeping.h"
 #include "support/FifoWatchdog.h"
+#include "support/TreeSnapshot.h"
 
 namespace {
 
@@ -28,12 +30,13 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-TEST(SaveFileLinks, WritesGoThroughAChainOfLinksAndTheLinksStay) {
+TEST(SaveFileLinks, WritesGoThroughAChainOfLinksToARegularFileAndTheLinksStay) {
     SaveTest::ScratchDir dir;
     fs::create_directories(dir / "a" / "b");
     fs::create_symlink("a/hop", dir / "ProfileData.dat");
     fs::create_symlink("b/real.dat", dir / "a" / "hop"); // relative to the link's own folder
-    ASSERT_TRUE(DataSerializer::WriteToBinaryFile(dir / "ProfileData.dat", ProfileDataObject(1, 2, 3)).ok());
+    ASSERT_TRUE(
+        DataSerializer::WriteToBinaryFile(dir / "a" / "b" / "real.dat", ProfileDataObject(1, 2, 3)).ok());
     ASSERT_TRUE(DataSerializer::WriteToBinaryFile(dir / "ProfileData.dat", ProfileDataObject(4, 5, 6)).ok());
 
     EXPECT_TRUE(fs::is_symlink(dir / "ProfileData.dat"));
@@ -45,27 +48,32 @@ TEST(SaveFileLinks, WritesGoThroughAChainOfLinksAndTheLinksStay) {
     EXPECT_EQ(**back, ProfileDataObject(4, 5, 6));
     // The temporary files were made beside the real file and are gone.
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"ProfileData.dat", "a"}));
+    EXPECT_EQ(testing_support::snapshotTree(dir / "a").size(), 3u) << "hop, b and b/real.dat, nothing else";
 }
 
-TEST(SaveFileLinks, LinksThatLeadNowhereUsefulFailClearlyOrMakeTheFileTheyName) {
+TEST(SaveFileLinks, ALinkToAnythingButARegularFileIsNeverWrittenThrough) {
     SaveTest::ScratchDir dir;
-    fs::create_symlink(dir / "new.dat", dir / "to-nothing.dat");
+    fs::create_directories(dir / "outside" / "folder");
+    const bool device = testing_support::makeDeviceLike(dir / "outside" / "device");
+    ASSERT_TRUE(device);
+    const fs::path outside = dir / "outside";
+    fs::create_symlink(outside / "new.dat", dir / "to-nothing.dat");
     fs::create_symlink(dir / "loop-b.dat", dir / "loop-a.dat");
     fs::create_symlink(dir / "loop-a.dat", dir / "loop-b.dat");
-    fs::create_symlink(dir / "no-folder" / "x.dat", dir / "to-no-folder.dat");
-
-    // A link to nothing: the file it names is made, the link kept.
-    ASSERT_TRUE(DataSerializer::WriteToBinaryFile(dir / "to-nothing.dat", ProfileDataObject(7, 8, 9)).ok());
-    EXPECT_TRUE(fs::is_symlink(dir / "to-nothing.dat"));
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "new.dat")));
-
-    const std::pair<std::string, std::string> failing[] = {
+    fs::create_symlink(outside / "no-folder" / "x.dat", dir / "to-no-folder.dat");
+    fs::create_symlink(outside / "folder", dir / "to-folder.dat");
+    fs::create_symlink(outside / "device", dir / "to-device.dat");
+    const auto before = testing_support::snapshotTree(outside);
+    const std::string link = " is a symbolic link to ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"to-nothing.dat", link + "'" + (outside / "new.dat").string() + "', which does not exist"},
         {"loop-a.dat", "is a chain of symbolic links that does not end"},
-        {"to-no-folder.dat", "(a link to '" + (dir / "no-folder" / "x.dat").string() +
-                                 "') cannot create a temporary file in '" + (dir / "no-folder").string() +
-                                 "': No such file or directory"},
+        {"to-no-folder.dat",
+         link + "'" + (outside / "no-folder" / "x.dat").string() + "', which does not exist"},
+        {"to-folder.dat", "', which is a folder"},
+        {"to-device.dat", ::geteuid() == 0 ? "', which is a device" : "', which is a FIFO"},
     };
-    for (const auto& [name, message] : failing) {
+    for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name);
         const auto written = DataSerializer::WriteToBinaryFile(dir / name, ProfileDataObject(1, 1, 1));
         ASSERT_FALSE(written.ok());
@@ -73,7 +81,14 @@ TEST(SaveFileLinks, LinksThatLeadNowhereUsefulFailClearlyOrMakeTheFileTheyName) 
             << written.error();
         EXPECT_TRUE(contains(written.error(), message)) << written.error();
         EXPECT_TRUE(fs::is_symlink(dir / name));
+        const auto target = SaveFile::writeTarget(dir / name);
+        ASSERT_FALSE(target.ok());
+        EXPECT_TRUE(contains(target.error(), message)) << target.error();
     }
+    EXPECT_EQ(testing_support::snapshotTree(outside), before);
+    EXPECT_EQ(dir.entries(),
+              (std::vector<std::string>{"loop-a.dat", "loop-b.dat", "outside", "to-device.dat",
+                                        "to-folder.dat", "to-no-folder.dat", "to-nothing.dat"}));
 }
 
 TEST(SaveFileSpecialFiles, AreRefusedWithoutWaitingOnThem) {
@@ -132,17 +147,20 @@ TEST(SaveFileKeepAside, KeepsTheBytesUnderANewNameAndOnlyTheNewestCopies) {
         << missing.error();
 }
 
-TEST(SaveFileKeepAside, MovesWhatALinkNamesAndLeavesTheLink) {
+TEST(SaveFileKeepAside, MovesTheLinkItselfAndLeavesWhatItNames) {
     SaveTest::ScratchDir dir;
-    fs::create_directory(dir / "real");
+    fs::create_directories(dir / "real" / "CarsData.dat.broken-1"); // not one of the data folder's copies
     SaveTest::writeText(dir / "real" / "profile.dat", "damaged");
     fs::create_symlink(dir / "real" / "profile.dat", dir / "ProfileData.dat");
+    const auto before = testing_support::snapshotTree(dir / "real");
     const auto aside = SaveFile::keepAside(dir / "ProfileData.dat");
     ASSERT_TRUE(aside.ok()) << aside.error();
-    EXPECT_EQ(aside->parent_path(), dir / "real");
-    EXPECT_TRUE(aside->filename().string().starts_with("profile.dat.broken-")) << *aside;
-    EXPECT_EQ(SaveTest::readText(*aside), "damaged");
-    EXPECT_TRUE(fs::is_symlink(dir / "ProfileData.dat"));
+    EXPECT_EQ(aside->parent_path(), dir.path());
+    EXPECT_TRUE(aside->filename().string().starts_with("ProfileData.dat.broken-")) << *aside;
+    EXPECT_TRUE(fs::is_symlink(*aside));
+    EXPECT_EQ(fs::read_symlink(*aside), dir / "real" / "profile.dat");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "ProfileData.dat")));
+    EXPECT_EQ(testing_support::snapshotTree(dir / "real"), before);
 }
 
 TEST(SaveFileTemporaries, OnlyThoseOfEndedProcessesAreRemoved) {

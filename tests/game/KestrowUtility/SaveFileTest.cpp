@@ -75,7 +75,7 @@ TEST(SaveFile, FailedWritesNameThePathAndLeaveNothingBehind) {
     const Case cases[] = {
         {dir / "missing" / "ProfileData.dat", "No such file or directory"},
         {dir / "plain-file" / "ProfileData.dat", "Not a directory"},
-        {dir / "occupied" / "ProfileData.dat", "renaming"}, // a folder is in the way
+        {dir / "occupied" / "ProfileData.dat", "it is a folder, not a regular file"}, // in the way
         {dir.path() / "", "names a folder"},
     };
     for (const Case& c : cases) {

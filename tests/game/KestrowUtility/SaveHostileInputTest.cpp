@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "SaveTestSupport.h"
+#include "fuzz/SaveReaderChecks.h"
 #include "game/KestrowUtility/DataSerializer.h"
 #include "game/KestrowUtility/NrbfFormat.h"
 #include "game/KestrowUtility/SaveDump.h"
@@ -423,7 +424,7 @@ TEST(SaveHostileInput, TooManyObjectsAreRefused) {
 
 // ---- what is accepted although BinaryFormatter would not write it ----------------------------------
 
-TEST(SaveLenientInput, NullRootReadsAsEmpty) {
+TEST(SaveLenientInput, NullRootReadsAsEmptyAndTheDumpRefusesItAsTheGameDoes) {
     const std::vector<uint8_t> bytes = StreamBuilder().header().null().end().bytes;
     const auto profile = DataSerializer::deserialize<ProfileDataObject>(bytes);
     ASSERT_TRUE(profile.ok()) << profile.error();
@@ -431,9 +432,30 @@ TEST(SaveLenientInput, NullRootReadsAsEmpty) {
     const auto cars = DataSerializer::deserialize<CarsDataObject>(bytes);
     ASSERT_TRUE(cars.ok()) << cars.error();
     EXPECT_FALSE(cars->has_value());
+    // The game moves such a file aside ("the file holds no profile"); the dump does not show it.
     const auto dump = KestrowUtility::dumpSaveData(bytes);
-    ASSERT_TRUE(dump.ok()) << dump.error();
-    EXPECT_EQ(*dump, "null\n");
+    ASSERT_FALSE(dump.ok());
+    EXPECT_EQ(dump.error(),
+              "not a save file: its root object is null, so it holds no profile and no car catalogue");
+}
+
+TEST(SaveHostileInput, ATopLevelNullBeforeTheRootIsRefusedByEveryReader) {
+    // Written out, and with one stray ObjectNull byte in front of the root of a real profile.
+    std::vector<uint8_t> stray = StreamBuilder::profile(500, 0, 0);
+    const std::size_t rootRecord = 17 + 69; // after the header (17 bytes) and the library record
+    ASSERT_EQ(stray[rootRecord], 0x05);
+    stray.insert(stray.begin() + rootRecord, 0x0a);
+    StreamBuilder built;
+    built.header().null().library().profileClass().i32(1).i32(2).i32(3).end();
+    for (const std::vector<uint8_t>& bytes : {built.bytes, stray}) {
+        const auto profile = DataSerializer::deserialize<ProfileDataObject>(bytes);
+        ASSERT_FALSE(profile.ok());
+        EXPECT_NE(profile.error().find("an object record follows a top-level ObjectNull"), std::string::npos)
+            << profile.error();
+        EXPECT_FALSE(DataSerializer::deserialize<CarsDataObject>(bytes).ok());
+        EXPECT_FALSE(KestrowUtility::dumpSaveData(bytes).ok());
+        EXPECT_EQ(SaveReaderChecks::check(bytes), "");
+    }
 }
 
 TEST(SaveLenientInput, TrailingBytesAreIgnoredWithAWarning) {

@@ -3,15 +3,22 @@
 
 #include "content/CarEffects.h"
 
+#include "game/Assets/Source/InputControl/Base/BaseInput.h"
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
+#include "game/Assets/Source/Vehicles/Components/SkidMarksEvents.h"
 #include "game/Assets/Source/Vehicles/Components/SkidMarksObject.h"
 #include "game/Assets/Source/Vehicles/Components/SpeedTrailObejct.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 
+#include "game/Global/InputMaster.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace data_test {
 namespace {
@@ -103,6 +110,81 @@ TEST_F(CarEffectsRaceTest, TheRaceCarTakesTheModelsSourcesAndItsTrailsFollowItAt
     EXPECT_TRUE(effect->isPlaying());
     EXPECT_FALSE(log.countContaining(engine::LogLevel::ERROR, ""));
     race.shutdown();
+}
+
+// Full throttle, and the steering eased toward `target` over 0.35 s, as the keyboard's tilt does.
+class EasedSteer : public Assets::Source::InputControl::Base::BaseInput {
+  public:
+    float target = 0.0f;
+    void updateInput() override {
+        driveInput = 1.0f;
+        const float step = engine::Time::deltaTime() / 0.35f;
+        steerInput = std::clamp(target, steerInput - step, steerInput + step);
+    }
+};
+
+// Hard steering skids and squeals at every frame rate, light steering at none: the sideways speed
+// decides, not how far the car moved in one frame. The mark shows once the car slides sideways
+// fast enough, and stays while it does.
+TEST_F(CarEffectsRaceTest, HardSteeringSkidsAndSquealsAtEveryFrameRateLightSteeringDoesNot) {
+    using Assets::Source::Vehicles::Components::SkidMarksEvents;
+    struct Begins {
+        int left = 0, right = 0;
+        void onLeft(bool) { ++left; }
+        void onRight(bool) { ++right; }
+    };
+    struct Case {
+        double frame; // seconds
+        float steer;
+        bool skids;
+    };
+    const Case cases[] = {{1.0 / 30, 1.0f, true},  {1.0 / 75, 1.0f, true},  {1.0 / 144, 1.0f, true},
+                          {1.0 / 30, 0.3f, false}, {1.0 / 75, 0.3f, false}, {1.0 / 144, 0.3f, false},
+                          {1.0 / 75, -1.0f, true}};
+    std::vector<double> skidSeconds;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << 1.0 / c.frame << " fps, steer " << c.steer);
+        engine::Runtime race{engine::Runtime::Options{c.frame}};
+        startRace(race);
+        auto driver = std::make_unique<EasedSteer>();
+        EasedSteer* steering = driver.get();
+        InputMaster::instance->installInput(std::move(driver));
+        const auto frames = [&](double seconds) { return static_cast<int>(seconds / c.frame + 0.5); };
+        race.run(frames(2.0)); // straight ahead, gathering speed
+        BasePlayerCar* car = raceCar();
+        ASSERT_NE(car, nullptr);
+        Begins begins;
+        SkidMarksEvents::onSlipLeftBegin.subscribe<&Begins::onLeft>(&begins);
+        SkidMarksEvents::onSlipRightBegin.subscribe<&Begins::onRight>(&begins);
+        steering->target = c.steer;
+        int skidding = 0, squealing = 0;
+        const int steered = frames(0.7);
+        for (int frame = 0; frame < steered; ++frame) {
+            race.step();
+            skidding += car->IsSlipping() ? 1 : 0;
+            squealing += car->carAudio.skidSource->isPlaying() ? 1 : 0;
+        }
+        SkidMarksEvents::onSlipLeftBegin.unsubscribe<&Begins::onLeft>(&begins);
+        SkidMarksEvents::onSlipRightBegin.unsubscribe<&Begins::onRight>(&begins);
+        EXPECT_FALSE(car->WasBumperHit()); // the slide ended short of the road's edge
+        if (c.skids) {
+            // The mark of the side the car slides away from shows, and stays for most of the slide.
+            EXPECT_EQ(begins.left, c.steer > 0 ? 1 : 0);
+            EXPECT_EQ(begins.right, c.steer > 0 ? 0 : 1);
+            EXPECT_GT(skidding, steered / 3);
+            EXPECT_EQ(squealing, skidding);
+            // As long at every frame rate, within a frame of the slowest.
+            skidSeconds.push_back(skidding * c.frame);
+        } else {
+            EXPECT_EQ(begins.left + begins.right, 0);
+            EXPECT_EQ(skidding, 0);
+            EXPECT_EQ(squealing, 0);
+        }
+        race.shutdown();
+    }
+    ASSERT_EQ(skidSeconds.size(), 4u);
+    const auto [fewest, most] = std::minmax_element(skidSeconds.begin(), skidSeconds.end());
+    EXPECT_LT(*most - *fewest, 1.0 / 30) << *fewest << " to " << *most << " s";
 }
 
 } // namespace

@@ -208,7 +208,9 @@ TEST_F(GarageSceneTest, TheControlPanelOffersDriveBuyOrTheCarAndGreysTheEnds) {
         garage()->wheelsSelectionIndex = c.wheels;
         game.run(16);
         EXPECT_EQ(shown("PlayButton"), c.play);
-        if (c.play) EXPECT_EQ(control->playButton->interactable(), c.playPressable);
+        if (c.play) {
+            EXPECT_EQ(control->playButton->interactable(), c.playPressable);
+        }
         EXPECT_EQ(shown("BuyButton"), c.buy);
         EXPECT_EQ(shown("UnlockPanel"), c.unlock);
         EXPECT_EQ(shown("NavigationPanel"), !c.unlock);
@@ -319,7 +321,9 @@ TEST_F(GarageSceneTest, TheBuyCarButtonFollowsTheShownCarAndClicksOncePerPress) 
         garage()->carSelectionIndex = static_cast<uint8_t>(car);
         game.run(2);
         EXPECT_EQ(buyCar->purchasePrice, containers().cars.carsDataSlots[std::size_t(car)].carSpecs.price);
-        if (car != 0) EXPECT_EQ(text("BuyCarButton/Price"), std::to_string(buyCar->purchasePrice));
+        if (car != 0) {
+            EXPECT_EQ(text("BuyCarButton/Price"), std::to_string(buyCar->purchasePrice));
+        }
     }
     EXPECT_EQ(buyCar->purchasePrice, 0) << "an owned car";
     garage()->carSelectionIndex = 1;
@@ -327,7 +331,9 @@ TEST_F(GarageSceneTest, TheBuyCarButtonFollowsTheShownCarAndClicksOncePerPress) 
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(click("BuyCarButton"));
         game.run(2);
-        if (engine::findObject("CancelButton")) ASSERT_TRUE(click("CancelButton"));
+        if (engine::findObject("CancelButton")) {
+            ASSERT_TRUE(click("CancelButton"));
+        }
         game.run(2);
     }
     EXPECT_EQ(buyCar->pressCount(), 5);

@@ -125,8 +125,9 @@ TEST_P(GlGarageScreen, TheCarInTheMiddleThePanelsAtTheEdgesAndThePopUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GlSizes, GlGarageScreen,
-                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768)), [](const auto& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768)),
+                         [](const testing::TestParamInfo<glm::ivec2>& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
                          });
 
 } // namespace

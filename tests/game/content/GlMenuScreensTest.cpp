@@ -8,15 +8,16 @@
 #include "content/ContainerAssets.h"
 #include "content/Scenes.h"
 #include "content/ui/UiPictures.h"
+#include "content/windows/AdWindow.h"
+#include "content/windows/PackageWindows.h"
+#include "content/windows/RatingWindow.h"
 #include "support/Picture.h"
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "engine/packages/ads/AdWindow.h"
 #include "engine/packages/ads/Advertising.h"
 #include "engine/packages/localization/Localization.h"
-#include "engine/packages/rating/RatingWindow.h"
 #include "engine/packages/sceneloader/SceneLoader.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/GlBackend.h"
@@ -65,6 +66,7 @@ class GlMenuScreens : public DataTest {
                                                                      "localization.json");
         menu.service<engine::Input>().setDeviceInput(false);
         ASSERT_TRUE(content::ui::installPictures(engine::ui::Interface::current().sprites()).ok());
+        content::windows::installWindows();
         ASSERT_TRUE(menu.startScene("menu"));
         menu.run(100); // past the veil that lifts as the menu opens
         const char* out = std::getenv("LANEWEAVER_RENDER_OUT");
@@ -129,6 +131,7 @@ TEST_F(GlMenuScreens, TheMenuAndTheWindowsOverIt) {
 
     // An interstitial and the banner: the menu dims behind the card.
     auto& ads = menu.service<engine::ads::Advertising>();
+    auto window = [&ads] { return dynamic_cast<Laneweaver::AdWindow*>(ads.window()); };
     ads.initialize(true);
     ads.showBanner(0, engine::ads::BannerView::make());
     ads.showInterstitial(0);
@@ -136,12 +139,10 @@ TEST_F(GlMenuScreens, TheMenuAndTheWindowsOverIt) {
     const Picture ad = shoot("menu-interstitial.png");
     const glm::vec3 dimmed = ad.at({1200, 260}, 3);
     EXPECT_LT(dimmed.r, sky.r * 0.5f);
-    const Rect card = onScreen(ads.window()->card->transform()->find("Card")->gameObject());
-    EXPECT_GT(
-        ad.count(box(onScreen(ads.window()->houseAd->transform()->find("Name")->gameObject())), yellowish),
-        300);
-    const glm::vec3 close =
-        ad.at(onScreen(ads.window()->closeButton->gameObject()).center() + glm::vec2(-80, 0));
+    const Rect card = onScreen(window()->card->transform()->find("Card")->gameObject());
+    EXPECT_GT(ad.count(box(onScreen(window()->houseAd->transform()->find("Name")->gameObject())), yellowish),
+              300);
+    const glm::vec3 close = ad.at(onScreen(window()->closeButton->gameObject()).center() + glm::vec2(-80, 0));
     EXPECT_GT(close.b, close.r) << "a slate button";
     EXPECT_LT(card.x, 640.0f);
     ads.closeCard();
@@ -152,16 +153,16 @@ TEST_F(GlMenuScreens, TheMenuAndTheWindowsOverIt) {
     ads.showRewardedVideo(0);
     menu.run(60);
     const Picture video = shoot("menu-rewarded-video.png");
-    const Rect countdown = onScreen(ads.window()->countdown->gameObject());
+    const Rect countdown = onScreen(window()->countdown->gameObject());
     EXPECT_GT(video.count(box(countdown), [](glm::vec3 c) { return c.r > 200 && c.g > 200 && c.b > 200; }),
               100);
-    const Rect bar = onScreen(ads.window()->videoBar->gameObject());
+    const Rect bar = onScreen(window()->videoBar->gameObject());
     EXPECT_TRUE(yellowish(video.at({bar.x + 10, bar.center().y}, 1))) << "the video's progress";
     EXPECT_FALSE(yellowish(video.at({bar.x + bar.width - 10, bar.center().y}, 1)));
     ads.closeCard();
 
     // The rating window with three stars given.
-    engine::rating::RatingWindowParts rating = engine::rating::createRatingWindow();
+    content::windows::RatingWindowParts rating = content::windows::createRatingWindow();
     rating.dialog->start(3);
     rating.dialog->setStars(3);
     menu.step();
@@ -172,9 +173,8 @@ TEST_F(GlMenuScreens, TheMenuAndTheWindowsOverIt) {
         rate.at({onScreen(rating.rate->gameObject()).x + 12, onScreen(rating.rate->gameObject()).center().y});
     EXPECT_GT(rateFace.g, rateFace.r + 50);
     // The banner stays over the menu and its windows (cards and the loading screen cover it).
-    EXPECT_GT(
-        rate.count(box(onScreen(ads.window()->banner->transform()->find("Name")->gameObject())), yellowish),
-        100);
+    EXPECT_GT(rate.count(box(onScreen(window()->banner->transform()->find("Name")->gameObject())), yellowish),
+              100);
     rating.dialog->decline();
 
     // The scene loader's own loading screen covers everything, its bar half full after a frame.

@@ -4,7 +4,6 @@
 
 #include "content/ContainerAssets.h"
 #include "content/Scenes.h"
-#include "content/menu/MenuPanel.h"
 #include "content/menu/Showroom.h"
 #include "content/ui/UiPictures.h"
 #include "support/AllocationCounter.h"
@@ -12,6 +11,8 @@
 #include "game/Assets/Source/Audio/Components/AudioPlayer.h"
 #include "game/Global/GameManager.h"
 #include "game/Global/GameManagerGuard.h"
+#include "game/Laneweaver/MenuPanel.h"
+#include "game/Laneweaver/Showroom.h"
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Runtime.h"
@@ -34,8 +35,8 @@ namespace data_test {
 namespace {
 
 using Assets::Source::DataControl::GameData::GAME_TYPE;
-using content::menu::MenuPanel;
 using engine::GameObject;
+using Laneweaver::MenuPanel;
 
 class MenuSceneTest : public DataTest {
   protected:
@@ -117,7 +118,7 @@ TEST_F(MenuSceneTest, TheFirstSceneOpensOnDriveWithTheCashAndTheShowroom) {
     for (const char* anchor : {"WheelAnchorFL", "WheelAnchorFR", "WheelAnchorRL", "WheelAnchorRR"})
         EXPECT_NE(car->transform()->find(std::string(anchor) + "/Wheel"), nullptr) << anchor;
     // The turntable turns.
-    auto* showroom = engine::findObject("Showroom")->getComponent<content::menu::Showroom>();
+    auto* showroom = engine::findObject("Showroom")->getComponent<Laneweaver::Showroom>();
     const float angle = showroom->turntableAngle();
     menu.run(60);
     EXPECT_NEAR(showroom->turntableAngle() - angle, showroom->degreesPerSecond, 0.5f);
@@ -265,6 +266,7 @@ TEST_F(MenuSceneTest, ASteadyMenuFrameAllocatesNothing) {
     engine::ClipLibrary::finishPreparing(); // the music still being made is not the frame's work
     menu.run(120);
     engine::ClipLibrary::finishPreparing(); // nor the race's sounds, made while the menu shows
+    menu.step();                            // nor the music's arrival on the sound device
     testing_support::AllocationScope scope;
     menu.run(60);
     EXPECT_EQ(scope.allocations(), 0u);

@@ -46,6 +46,9 @@ TEST_F(RaceAudioTest, TheRaceScenePlaysARaceTrackAtTheMusicVolume) {
     engine::Runtime race{engine::Runtime::Options{raceFrame}};
     startRace(race);
     race.run(5);
+    // The race does not wait for its music: the track comes in once made.
+    engine::ClipLibrary::finishPreparing();
+    race.run(2);
     AudioPlayer* player = musicPlayer();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->playerType, AudioPlayer::PLAYER_TYPE::RACE);

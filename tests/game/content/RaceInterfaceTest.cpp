@@ -5,9 +5,11 @@
 #include "game/Global/GameManagerGuard.h"
 #include "game/content/RaceTest.h"
 
+#include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/UI/Master/UiRaceMaster.h"
 #include "game/Global/ChangeCameraButton.h"
+#include "game/Laneweaver/LinkNotice.h"
 
 #include "engine/core/NumberFormat.h"
 #include "engine/core/RectTransform.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/packages/ads/Advertising.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
@@ -171,6 +174,39 @@ TEST_F(RaceInterfaceTest, AtTheEndTheGameOverPanelPaysTakesTheFocusAndCoversTheP
     tap(race, Key::P);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(find("PauseMenu"), nullptr);
+    race.shutdown();
+}
+
+// The game-over panel's rating button opens the store page; where nothing can open it, a small
+// notice under the button says so, with the address, and goes after a few seconds.
+TEST_F(RaceInterfaceTest, ARatingLinkThatCannotBeOpenedIsToldInANotice) {
+    engine::Runtime race{engine::Runtime::Options{raceFrame}};
+    startRace(race);
+    race.run(30);
+    RaceMaster::instance->SetGameOver();
+    race.run(2);
+    std::vector<std::string> opened;
+    bool opens = true;
+    engine::Application::setUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return opens;
+    });
+    auto* notice = find("LinkNotice")->getComponent<Laneweaver::LinkNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->box->activeSelf());
+    ASSERT_TRUE(events().click("RateButton"));
+    race.step();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], Assets::Source::Game::Scenes::RATING_URL);
+    EXPECT_FALSE(notice->box->activeSelf()); // opened: nothing to tell
+    opens = false;
+    ASSERT_TRUE(events().click("RateButton"));
+    race.step();
+    EXPECT_TRUE(notice->box->activeSelf());
+    EXPECT_NE(notice->message->text().find(Assets::Source::Game::Scenes::RATING_URL), std::string::npos);
+    race.run(int(Laneweaver::LinkNotice::SHOW_SECONDS / raceFrame) + 2);
+    EXPECT_FALSE(notice->box->activeSelf());
+    engine::Application::setUrlOpener(nullptr);
     race.shutdown();
 }
 

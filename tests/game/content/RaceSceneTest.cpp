@@ -111,8 +111,10 @@ TEST_F(RaceSceneTest, OnceWarmARaceFrameAllocatesNothing) {
     // tiles, the controls); the first gear change warms the routine pool (frame 3) and the car's
     // first pass through a tile's gate the physics contact lists (about frame 186).
     race.run(300);
-    // The clips still being made on the library's worker are not the frame's work.
+    // The clips still being made on the library's worker are not the frame's work, nor is their
+    // arrival on the sound device at the end of the next frame.
     engine::ClipLibrary::finishPreparing();
+    race.step();
     const int gearBefore = car()->CurrentRealGear();
     struct Recycles {
         int count = 0;

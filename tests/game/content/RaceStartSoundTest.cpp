@@ -169,7 +169,8 @@ double agreement(const std::vector<PitchPoint>& track, double tolerance) {
 }
 
 // The shift clicks: the clip's metallic ring, two tones at 1.9 and 3.17 kHz, in 20 ms steps. A
-// click is a step in which both tones stand well above the recording's median there and above the
+// click is a step in which both tones stand well above (eight times) the recording's median there
+// (a note of the music or a tyre squeal can ring near them for a moment, never that loud) and above the
 // noise beside them (so the music's hi-hats, which are noise, do not count), 0.3 s or more after
 // the previous click. Returns their times.
 std::vector<double> shiftClicks(const std::vector<float>& mono) {
@@ -192,7 +193,7 @@ std::vector<double> shiftClicks(const std::vector<float>& mono) {
         for (const Ring& r : rings[k])
             sorted.push_back(r.tone);
         std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
-        threshold[k] = std::max(4.0 * sorted[sorted.size() / 2], 0.002);
+        threshold[k] = std::max(8.0 * sorted[sorted.size() / 2], 0.002);
     }
     std::vector<double> clicks;
     for (std::size_t i = 0; i < rings[0].size(); ++i) {

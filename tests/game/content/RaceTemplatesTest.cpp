@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace data_test {
 namespace {
@@ -66,6 +68,32 @@ TEST_F(RaceTemplatesTest, EveryWorldHasTilesOfOneLengthWithTheirPointsAndGate) {
             EXPECT_GT(gate->position().z, content::road::TILE_LENGTH / 2); // beyond the tile's far end
             EXPECT_NE(handle->transform()->find("Road"), nullptr);
         }
+    }
+}
+
+// The draw never picks a list's last entry, so each world's list ends with a repeat of an earlier
+// tile: every tile the content builds for a world comes up on its road.
+TEST_F(RaceTemplatesTest, EveryTileBuiltForAWorldIsDrawn) {
+    using DataControl::GameData::WORLD_TYPE;
+    auto& game = containers().gameData;
+    struct World {
+        WORLD_TYPE type;
+        const char* prefix;
+    };
+    for (const World& world :
+         {World{WORLD_TYPE::WORLD_A, "Tile_Highway_"}, World{WORLD_TYPE::WORLD_B, "Tile_Desert_"},
+          World{WORLD_TYPE::WORLD_C, "Tile_Bridge_"}}) {
+        SCOPED_TRACE(world.prefix);
+        std::set<std::string> built, drawn;
+        for (const content::TemplateInfo& info : content::templateTable())
+            if (info.kind == content::TEMPLATE_KIND::ROAD_TILE &&
+                std::string_view(info.name).starts_with(world.prefix))
+                built.insert(info.name);
+        ASSERT_GE(built.size(), 3u);
+        game.worldType = world.type;
+        for (int draw = 0; draw < 400; ++draw)
+            if (const engine::GameObject* tile = game.getTile()) drawn.insert(tile->name());
+        EXPECT_EQ(drawn, built);
     }
 }
 

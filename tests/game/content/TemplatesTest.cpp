@@ -62,6 +62,25 @@ TEST_F(TemplatesTest, ASecondCallMakesOnlyWhatIsGone) {
     EXPECT_TRUE(newBus->isAlive());
 }
 
+#if LW_COPY_CHECK
+// The copy check (debug builds) finds no reference of a copy still pointing into its template, for
+// every template the game copies: the reference lists of the content's components are complete.
+TEST_F(TemplatesTest, EveryTemplateCopiesWithoutAReferenceLeftInTheTemplate) {
+    content::createTemplates();
+    engine::GameObject* shelf = engine::GameObject::create("Shelf");
+    shelf->setActive(false); // the copies do not wake: only what the copy itself made is checked
+    log.clear();
+    for (const content::TemplateInfo& info : content::templateTable()) {
+        engine::GameObject* t = content::findTemplate(info.name);
+        ASSERT_NE(t, nullptr) << info.name;
+        EXPECT_NE(engine::instantiate(*t, shelf->transform()), nullptr) << info.name;
+    }
+    EXPECT_EQ(shelf->transform()->childCount(), content::templateTable().size());
+    for (const engine::LogLine& line : log.lines())
+        if (line.level == engine::LogLevel::ERROR) ADD_FAILURE() << line.message;
+}
+#endif
+
 TEST_F(TemplatesTest, TheDataMasterIsWiredToTheEightContainersBeforeItWakes) {
     using namespace Assets::Source::DataControl;
     GameData::GameDataContainer::instance = nullptr;

@@ -5,8 +5,8 @@
 #include "game/content/RaceTest.h"
 
 #include "content/ContainerAssets.h"
-#include "content/RaceReport.h"
 #include "content/RaceScene.h"
+#include "content/RoadLayout.h"
 #include "content/Scenes.h"
 #include "content/TrafficScene.h"
 
@@ -21,6 +21,7 @@
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCar.h"
 #include "game/Global/InputMaster.h"
+#include "game/Laneweaver/RaceReport.h"
 #include "support/AllocationCounter.h"
 
 #include "engine/core/Random.h"
@@ -88,16 +89,19 @@ TEST_F(TrafficSceneTest, TheSceneHoldsThePoolItsPlacesTheGatesAndThePopUp) {
         EXPECT_FALSE(car->activeSelf());
         EXPECT_EQ(car->transform()->parent()->gameObject()->name(), "Traffic");
     }
-    // Two forward spawn points on the right-hand lanes, two back ones on the left, far ahead.
-    ASSERT_EQ(master.spawnPoints.size(), 4u);
-    for (const auto& point : master.spawnPoints) {
-        const glm::vec3 p = point->position();
+    // One spawn point in the middle of each lane, far ahead: forward ones right of the centre line,
+    // a back one left of it.
+    ASSERT_EQ(master.spawnPoints.size(), 3u);
+    const float lanes[] = {-3.5f, 0.0f, 3.5f};
+    for (std::size_t i = 0; i < master.spawnPoints.size(); ++i) {
+        const glm::vec3 p = master.spawnPoints[i]->position();
         EXPECT_EQ(p.z, content::SPAWN_Z);
-        EXPECT_TRUE(std::fabs(std::fabs(p.x) - 1.75f) < 1e-5f || std::fabs(std::fabs(p.x) - 5.25f) < 1e-5f)
-            << p.x;
-        EXPECT_EQ(point->getComponent<Assets::Source::Game::Components::Base::BaseSpawnPoint>()->direction ==
+        EXPECT_FLOAT_EQ(p.x, lanes[i]);
+        EXPECT_EQ(master.spawnPoints[i]
+                          ->getComponent<Assets::Source::Game::Components::Base::BaseSpawnPoint>()
+                          ->direction ==
                       Assets::Source::Game::Components::Base::BaseSpawnPoint::DIRECTION::BACK,
-                  p.x < 0);
+                  p.x < content::road::CENTRE_LINE_X);
     }
     ASSERT_TRUE(master.spawnZone);
     EXPECT_EQ(master.spawnZone->transform()->position().z, content::SPAWN_Z);
@@ -123,18 +127,18 @@ TEST_F(TrafficSceneTest, TheSceneHoldsThePoolItsPlacesTheGatesAndThePopUp) {
 }
 
 // What the race report holds after `frames` of the autopilot on a two-way road.
-content::RaceReport autopilotRun(const std::function<void(engine::Runtime&)>& start, int frames) {
+Laneweaver::RaceReport autopilotRun(const std::function<void(engine::Runtime&)>& start, int frames) {
     engine::Runtime race{engine::Runtime::Options{0.0133}};
     start(race);
     race.run(frames);
-    const content::RaceReport report = content::lastRaceReport();
+    const Laneweaver::RaceReport report = Laneweaver::lastRaceReport();
     race.shutdown();
     return report;
 }
 
 TEST_F(TrafficSceneTest, TheAutopilotScoresClosePassesAndTheOppositeLaneAndTheSameRunComesTwice) {
     auto start = [this](engine::Runtime& race) { startRace(race, GAME_TYPE::TWO_WAYS, 7); };
-    const content::RaceReport first = autopilotRun(start, 3000);
+    const Laneweaver::RaceReport first = autopilotRun(start, 3000);
     EXPECT_FALSE(first.crashed);
     EXPECT_GT(first.closeOvertakes, 0);
     EXPECT_EQ(first.overtakesScore % 200, 0);
@@ -144,7 +148,7 @@ TEST_F(TrafficSceneTest, TheAutopilotScoresClosePassesAndTheOppositeLaneAndTheSa
     EXPECT_EQ(first.totalScore,
               first.distanceScore + first.overtakesScore + first.highSpeedScore + first.oppositeDirScore);
 
-    const content::RaceReport second = autopilotRun(start, 3000);
+    const Laneweaver::RaceReport second = autopilotRun(start, 3000);
     EXPECT_EQ(second.totalScore, first.totalScore);
     EXPECT_EQ(second.distanceTraveled, first.distanceTraveled);
     EXPECT_EQ(second.closeOvertakes, first.closeOvertakes);
@@ -157,7 +161,7 @@ TEST_F(TrafficSceneTest, TheAutopilotScoresClosePassesAndTheOppositeLaneAndTheSa
 
 TEST_F(TrafficSceneTest, OnAOneWayRoadTheOppositeLanesScoreNothing) {
     auto start = [this](engine::Runtime& race) { startRace(race, GAME_TYPE::ONE_WAY, 3); };
-    const content::RaceReport report = autopilotRun(start, 3000);
+    const Laneweaver::RaceReport report = autopilotRun(start, 3000);
     EXPECT_EQ(report.oppositeDirScore, 0);
     EXPECT_EQ(report.oppositeDirTime, 0.0f);
     EXPECT_GT(report.closeOvertakes, 0);
@@ -165,7 +169,7 @@ TEST_F(TrafficSceneTest, OnAOneWayRoadTheOppositeLanesScoreNothing) {
 
 TEST_F(TrafficSceneTest, OncomingTrafficNeverSwitchesTheOppositeLaneState) {
     engine::Runtime race{engine::Runtime::Options{raceFrame}};
-    startRace(race, GAME_TYPE::TWO_WAYS, 5, std::make_unique<HoldLine>(5.25f));
+    startRace(race, GAME_TYPE::TWO_WAYS, 5, std::make_unique<HoldLine>(content::road::laneCentre(2)));
     int oncoming = 0;
     for (int frame = 0; frame < 3000 && RaceMaster::instance->IsGameOn(); ++frame) {
         race.step();
@@ -184,7 +188,7 @@ TEST_F(TrafficSceneTest, TheOppositeLaneStateHoldsFromTileToTile) {
     containers().gameData.trafficPoolSize = 0; // nothing in the way
     containers().gameData.GameType(GAME_TYPE::TWO_WAYS);
     ASSERT_TRUE(race.startScene("race"));
-    InputMaster::instance->installInput(std::make_unique<HoldLine>(-1.75f));
+    InputMaster::instance->installInput(std::make_unique<HoldLine>(content::road::laneCentre(0)));
     race.run(600); // in the lane and at speed
     RaceMaster& master = *RaceMaster::instance;
     ASSERT_GE(master.playerCarReference->RealDrivingSpeed(), 60.0f);
@@ -203,13 +207,16 @@ TEST_F(TrafficSceneTest, OnceWarmARaceWithTrafficAllocatesNothing) {
     // Four seconds: the pool is made and parked in the first frame; the first cars come onto the road
     // about two seconds in (the engine's lists for bringing objects back grow once then).
     race.run(300);
-    // The counter sees every thread: the clips still being made on their worker are not the race's.
+    // The counter sees every thread: the clips still being made on their worker are not the race's,
+    // nor is their arrival on the sound device at the end of the next frame.
     engine::ClipLibrary::finishPreparing();
+    race.step();
     const int32_t passesBefore = RaceMaster::instance->CloseOvertakes();
     int activations = 0, returns = 0;
     std::vector<bool> wasActive(traffic().trafficCarsPool.size());
     testing_support::AllocationScope scope;
-    for (int frame = 0; frame < 3000; ++frame) {
+    // 53 s: a car comes onto the road every four seconds.
+    for (int frame = 0; frame < 4000; ++frame) {
         race.step();
         for (std::size_t i = 0; i < wasActive.size(); ++i) {
             const bool active = traffic().trafficCarsPool[i]->activeSelf();
@@ -223,7 +230,7 @@ TEST_F(TrafficSceneTest, OnceWarmARaceWithTrafficAllocatesNothing) {
     EXPECT_GT(activations, 10);
     EXPECT_GT(returns, 10);
     EXPECT_GT(RaceMaster::instance->CloseOvertakes(), passesBefore + 3);
-    EXPECT_FALSE(content::lastRaceReport().crashed);
+    EXPECT_FALSE(Laneweaver::lastRaceReport().crashed);
     race.shutdown();
 }
 

@@ -4,12 +4,12 @@
 
 #include "content/Templates.h"
 #include "content/TileTriggers.h"
-#include "content/TrafficLivery.h"
 #include "content/TrafficTemplates.h"
 
 #include "game/Assets/Source/Game/Components/OppositeDirectionTrigger.h"
 #include "game/Assets/Source/Game/Components/OvertakeTrigger.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCar.h"
+#include "game/Laneweaver/TrafficLivery.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -74,7 +74,7 @@ TEST_F(TrafficTemplatesTest, EveryTrafficModelCarriesWhatThePoolAndThePhysicsNee
         EXPECT_TRUE(zoneBox->isTrigger);
         EXPECT_FLOAT_EQ(zoneBox->size.x, body->size.x + 2 * content::OVERTAKE_ZONE_SIDE);
         EXPECT_GE(zoneBox->size.z, body->size.z);
-        ASSERT_NE(model->getComponent<content::TrafficLivery>(), nullptr);
+        ASSERT_NE(model->getComponent<Laneweaver::TrafficLivery>(), nullptr);
     }
     // Six shapes (the taxi is a sedan with a sign), told apart by their size.
     EXPECT_EQ(sizes.size(), 6u);
@@ -87,9 +87,9 @@ TEST_F(TrafficTemplatesTest, TheTrafficPaletteStaysClearOfThePlayersPaints) {
             SCOPED_TRACE(info.name);
             EXPECT_GT(glm::length(glm::vec3(traffic) - glm::vec3(info.paintColor)), 0.2f);
         }
-    const auto* taxi = content::findTemplate("Traffic_Taxi")->getComponent<content::TrafficLivery>();
+    const auto* taxi = content::findTemplate("Traffic_Taxi")->getComponent<Laneweaver::TrafficLivery>();
     EXPECT_EQ(taxi->palette.size(), 1u);
-    const auto* sedan = content::findTemplate("Traffic_Sedan")->getComponent<content::TrafficLivery>();
+    const auto* sedan = content::findTemplate("Traffic_Sedan")->getComponent<Laneweaver::TrafficLivery>();
     EXPECT_EQ(sedan->palette.size(), content::trafficPalette().size());
 }
 
@@ -107,7 +107,7 @@ TEST_F(TrafficTemplatesTest, EachCopyIsPaintedInOneColourOfThePaletteAndOnlyItsP
     std::set<std::tuple<float, float, float>> colours;
     for (int i = 0; i < 30; ++i) {
         engine::GameObject* copy = engine::instantiate(*model);
-        auto* livery = copy->getComponent<content::TrafficLivery>();
+        auto* livery = copy->getComponent<Laneweaver::TrafficLivery>();
         const glm::vec4 c = livery->paintColor();
         const auto palette = content::trafficPalette();
         EXPECT_NE(std::find(palette.begin(), palette.end(), c), palette.end());

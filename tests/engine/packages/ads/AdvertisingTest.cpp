@@ -1,5 +1,6 @@
 #include "support/TestRuntime.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/packages/ads/Advertising.h"
 #include "engine/platform/Prefs.h"
 
@@ -153,6 +154,62 @@ TEST_F(Ads, WithAdsOffNoAdComesUnaskedAndAVideoStillCostsItsWatching) {
     EXPECT_EQ(engine::Prefs::getInt(Advertising::kAdsOffKey), 0);
     ads.showInterstitial(3);
     EXPECT_EQ(ads.card().kind, CardKind::INTERSTITIAL);
+}
+
+// A view that counts what it is shown, as the game's window is told of every change.
+class CountingView : public engine::ads::AdView {
+    LW_COMPONENT(CountingView)
+  public:
+    void show(const engine::ads::Card& card, bool bannerShown) override {
+        ++shows;
+        lastKind = card.kind;
+        lastBanner = bannerShown;
+    }
+    int shows = 0;
+    CardKind lastKind = CardKind::NONE;
+    bool lastBanner = false;
+};
+
+// The window is the game's: made by the maker once there is something to show, then told of every
+// change; without a maker (or with one that makes nothing) the ads answer the same, unseen.
+TEST_F(Ads, TheWindowIsMadeByItsMakerOnceThereIsSomethingToShow) {
+    int made = 0;
+    ads.windowMaker = [&made] {
+        ++made;
+        return engine::GameObject::create("View")->addComponent<CountingView>();
+    };
+    ads.initialize(true);
+    ads.loadRewardedVideo(0);
+    stepSeconds(ads.rewardedVideoLoadSeconds);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(ads.window(), nullptr);
+    ads.showInterstitial(0);
+    ASSERT_EQ(made, 1);
+    auto* view = dynamic_cast<CountingView*>(ads.window());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->lastKind, CardKind::INTERSTITIAL);
+    const int shown = view->shows;
+    step();
+    EXPECT_GT(view->shows, shown) << "brought up to date while the card is open";
+    ads.closeCard();
+    ads.showBanner(0, BannerView::make());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(view->lastKind, CardKind::NONE);
+    EXPECT_TRUE(view->lastBanner);
+
+    for (const bool makesNothing : {false, true}) {
+        SCOPED_TRACE(makesNothing ? "a maker that makes nothing" : "no maker");
+        engine::Runtime other{engine::Runtime::Options{1.0 / 60.0}};
+        Advertising& unseen = other.service<Advertising>();
+        if (makesNothing) unseen.windowMaker = [] { return static_cast<engine::ads::AdView*>(nullptr); };
+        unseen.initialize(true);
+        unseen.showInterstitial(1);
+        EXPECT_EQ(unseen.card().kind, CardKind::INTERSTITIAL);
+        EXPECT_EQ(unseen.window(), nullptr);
+        unseen.closeCard();
+        EXPECT_EQ(unseen.card().kind, CardKind::NONE);
+        other.shutdown();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/packages/sceneloader/SceneLoader.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using engine::GameObject;
 using engine::LogLevel;
@@ -108,6 +109,18 @@ TEST_F(SceneLoading, ThePackageRefusesUnknownScenesAndASecondLoad) {
                 "Scene loader: cannot load 'loader-test-loading' while 'loader-test-target' is loading"));
     step(60);
     EXPECT_EQ(SceneManager::activeSceneName(), "loader-test-target");
+}
+
+// What the screen shows is the game's: the loader hands each new screen to its window maker.
+TEST_F(SceneLoading, EachScreenIsHandedToTheWindowMaker) {
+    std::vector<LoadingScreen*> screens;
+    loader.windowMaker = [&screens](LoadingScreen& screen) { screens.push_back(&screen); };
+    EXPECT_FALSE(engine::sceneloader::loadScene("no-such-scene"));
+    EXPECT_TRUE(screens.empty()) << "no screen, no window";
+    ASSERT_TRUE(engine::sceneloader::loadScene("loader-test-target"));
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0], loader.screen());
+    EXPECT_EQ(screens[0]->sceneName(), "loader-test-target");
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 #include "tests/engine/render/GlFixture.h"
 
+#include "content/ContainerAssets.h"
 #include "content/RaceScene.h"
 #include "content/Scenes.h"
 #include "content/Templates.h"
 #include "content/visuals/ModelStage.h"
 #include "content/visuals/Shapes.h"
 #include "content/visuals/WorldLook.h"
+
+#include "game/Global/ChangeCameraButton.h"
 
 #include "engine/render/GlBackend.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,6 +21,8 @@
 
 #include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace data_test {
 namespace {
@@ -86,6 +91,8 @@ TEST_F(GlRaceLook, EachWorldShowsItsSkyAboveAndItsRoadBelow) {
         // Only the world's first tile kind, so the picture does not depend on the road's draw.
         for (auto* tiles : {&game.tilesWorldA_Prefabs, &game.tilesWorldB_Prefabs, &game.tilesWorldC_Prefabs})
             *tiles = {tiles->front(), tiles->front()};
+        // A red car, which no world's light makes of its road or scenery.
+        containers().cars.vehicleCreator.paintResourceName = "Paint_Crimson";
         ASSERT_TRUE(race.startScene("race"));
         race.run(200);
         // The 3D view alone: the race screen's panels cover the top centre and the bottom corners.
@@ -115,16 +122,90 @@ TEST_F(GlRaceLook, EachWorldShowsItsSkyAboveAndItsRoadBelow) {
             if (isSky) sky = s;
         }
         EXPECT_GE(skyBlocks, 3);
-        // Asphalt at the bottom left: a near grey, neither black nor white, unlike the sky.
+        // Asphalt at the bottom left (the hard shoulder): a near grey, neither black nor white, unlike
+        // the sky (the desert's faded asphalt is a warm one).
         const glm::vec3 road = meanColor(img, 10, H - 20, 40, 14) / 255.0f;
         const float spread = std::max({road.r, road.g, road.b}) - std::min({road.r, road.g, road.b});
-        EXPECT_LT(spread, 0.18f) << "road " << road.r << "," << road.g << "," << road.b;
+        EXPECT_LT(spread, 0.2f) << "road " << road.r << "," << road.g << "," << road.b;
         EXPECT_GT(road.g, 0.2f);
         EXPECT_LT(road.g, 0.7f);
         EXPECT_GT(sky.b - sky.r, road.b - road.r + 0.05f); // the sky is the bluer
-        // The player's car in the middle at the bottom, in its paint (the first model's yellow).
+        // The player's car in the middle at the bottom, in the selected paint.
         const glm::vec3 body = meanColor(img, W / 2 - 16, 133, 32, 4) / 255.0f;
         EXPECT_GT(body.r, body.b + 0.3f) << "car " << body.r << "," << body.g << "," << body.b;
+        EXPECT_GT(body.r, body.g + 0.3f) << "car " << body.r << "," << body.g << "," << body.b;
+        race.shutdown();
+    }
+}
+
+// Share of the picture darker than `level` in every channel.
+double darkShare(const Image& img, int level) {
+    int n = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const glm::u8vec4 c = img.at(x, y);
+            n += c.r < level && c.g < level && c.b < level;
+        }
+    return double(n) / double(img.width * img.height);
+}
+
+// Share of a block of the picture in a red paint.
+double redShare(const Image& img, int x0, int y0, int w, int h) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const glm::vec3 c = glm::vec3(img.at(x, y)) / 255.0f;
+            n += c.r > 0.3f && c.r > 2.5f * c.g && c.r > 2.5f * c.b; // not the desert's red-brown rocks
+        }
+    return double(n) / double(w * h);
+}
+
+// The camera button's driver's view, on every car: from the first frame after the switch, and still
+// at the tenth, the road and sky ahead over the car's own (red) bonnet, not the inside of the cabin.
+TEST_F(GlRaceLook, TheDriversViewShowsTheRoadAheadFromItsFirstFrameOnEveryCar) {
+    const auto slots = [] {
+        EXPECT_TRUE(content::loadContainerAssets(content::contentDataDir()).ok());
+        std::vector<std::string> names;
+        for (const auto& slot : containers().cars.carsDataSlots)
+            names.push_back(slot.carObject.garageCarPrefab->name());
+        return names;
+    }();
+    ASSERT_GE(slots.size(), 5u);
+    for (const std::string& name : slots) {
+        SCOPED_TRACE(name);
+        engine::Runtime race{engine::Runtime::Options{0.0133}};
+        engine::render::RenderDevice::Options options;
+        options.headless = true;
+        options.width = W;
+        options.height = H;
+        auto backend = engine::render::GlBackend::create(options);
+        if (!backend) GTEST_SKIP() << "No OpenGL context on this machine: " << backend.error();
+        auto& rendering = race.service<engine::render::Rendering>();
+        rendering.setBackend(std::move(*backend));
+        ASSERT_TRUE(content::loadContainerAssets(content::contentDataDir()).ok());
+        auto& game = containers().gameData;
+        game.worldType = WORLD_TYPE::WORLD_B;
+        game.trafficPoolSize = 0; // the road alone ahead
+        containers().cars.vehicleCreator.bodyResourceName = name;
+        containers().cars.vehicleCreator.paintResourceName = "Paint_Crimson";
+        ASSERT_TRUE(race.startScene("race"));
+        race.run(120);
+        engine::GameObject* button = engine::findObject("CameraButton");
+        ASSERT_NE(button, nullptr);
+        button->getComponent<ChangeCameraButton>()->ChangeCamera();
+        engine::findObject("RaceCanvas")->setActive(false);
+        for (int frame = 1; frame <= 10; ++frame) {
+            race.step();
+            if (frame != 1 && frame != 10) continue;
+            SCOPED_TRACE(frame);
+            auto picture = rendering.backend().capture(rendering.frame(), 1);
+            ASSERT_TRUE(picture) << picture.error();
+            keep(*picture, name + "-driver-" + std::to_string(frame) + ".png");
+            EXPECT_LT(darkShare(*picture, 40), 0.1);
+            // The bonnet at the bottom middle, the road beyond it in the middle of the picture.
+            EXPECT_GT(redShare(*picture, W / 2 - 30, H - 14, 60, 10), 0.6);
+            EXPECT_LT(redShare(*picture, 0, H / 2 - 10, W, 20), 0.05);
+        }
         race.shutdown();
     }
 }

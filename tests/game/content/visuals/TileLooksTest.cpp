@@ -2,12 +2,15 @@
 // race's road kind.
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 
-#include "content/visuals/RoadMarkings.h"
+#include "content/RoadLayout.h"
 
 #include "game/Assets/Source/DataControl/GameData/GameDataContainer.h"
+#include "game/Laneweaver/RoadMarkings.h"
 
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -106,6 +109,49 @@ TEST_F(TileLooksTest, TheMiddleLineIsDashedOnAOneWayRoadAndDoubleYellowOnATwoWay
         EXPECT_EQ(yellow->gameObject()->getComponent<MeshRenderer>()->mesh->triangleCount(), 24u);
         EXPECT_NE(oneWay->find("Combined/fadedPaint"), nullptr);
         engine::destroyImmediate(tile);
+    }
+    Assets::Source::DataControl::GameData::GameDataContainer::instance = registered;
+}
+
+// The player's car starts at x = 0: on every tile of every world, and on both road kinds, no lane
+// line runs within its width of there, and the lines beside it are a lane apart, so it starts in
+// the middle of a lane.
+TEST_F(TileLooksTest, ThePlayersStartingPlaceIsTheMiddleOfALane) {
+    auto* const registered = Assets::Source::DataControl::GameData::GameDataContainer::instance;
+    containers().gameData.initializeContainer();
+    const auto& game = containers().gameData;
+    for (GAME_TYPE type : {GAME_TYPE::ONE_WAY, GAME_TYPE::TWO_WAYS}) {
+        containers().gameData.GameType(type);
+        for (const auto* tiles :
+             {&game.tilesWorldA_Prefabs, &game.tilesWorldB_Prefabs, &game.tilesWorldC_Prefabs})
+            for (const auto& handle : *tiles) {
+                SCOPED_TRACE(handle->name() + (type == GAME_TYPE::ONE_WAY ? " one way" : " two ways"));
+                engine::GameObject* tile = engine::instantiate(*handle);
+                step();
+                float left = -1e9f, right = 1e9f; // the nearest painted line on each side of x = 0
+                int paintedParts = 0;
+                for (MeshRenderer* r : tile->getComponentsInChildren<MeshRenderer>()) {
+                    const std::string& material = r->sharedMaterial ? r->sharedMaterial->name() : "";
+                    if (material.find("Paint") == std::string::npos &&
+                        material.find("paint") == std::string::npos)
+                        continue;
+                    ++paintedParts;
+                    for (const auto& v : r->mesh->vertices()) {
+                        const glm::vec3 p = r->transform()->transformPoint(v.position);
+                        if (p.y > 0.1f || std::fabs(p.x) > 8.0f) continue; // road paint only
+                        if (p.x < 0)
+                            left = std::max(left, p.x);
+                        else
+                            right = std::min(right, p.x);
+                    }
+                }
+                EXPECT_GT(paintedParts, 0);
+                // Clear of the widest car (1.9 m) with room to spare, and about a lane apart.
+                EXPECT_LT(left, -1.5f);
+                EXPECT_GT(right, 1.5f);
+                EXPECT_NEAR(right - left, content::road::LANE_WIDTH, 0.3f);
+                engine::destroyImmediate(tile);
+            }
     }
     Assets::Source::DataControl::GameData::GameDataContainer::instance = registered;
 }

@@ -46,7 +46,8 @@ void AudioPlayer::initializePlayer() {
 }
 
 void AudioPlayer::update() {
-    if (!audioSource) return;
+    // Nothing to hear (no sound device): no track is drawn or made.
+    if (!audioSource || !audioSource->audible()) return;
     playTrack();
     controlPlayBack();
 }

@@ -22,19 +22,23 @@
 
 namespace Assets::Source::Audio::Components {
 
-class AudioPlayer : public Utilities::CustomMono {
-    LW_COMPONENT(AudioPlayer)
-
-  public:
+// What a copy of the music player takes, whole: the scene's settings (list and wish). The list's
+// type is reached as AudioPlayer::PLAYER_TYPE.
+struct AudioPlayerSettings {
     enum class PLAYER_TYPE { MENU_GARAGE = 0, RACE = 1 };
-
-    AudioPlayer() = default;
-    // A copy takes the scene's settings (list and wish); it finds its own source at its start.
-    AudioPlayer(const AudioPlayer& other)
-        : CustomMono(other), playerType(other.playerType), play(other.play) {}
 
     PLAYER_TYPE playerType = PLAYER_TYPE::MENU_GARAGE;
     bool play = false; // music wanted (set in the scene)
+};
+
+class AudioPlayer : public Utilities::CustomMono, public AudioPlayerSettings {
+    LW_COMPONENT(AudioPlayer)
+
+  public:
+    AudioPlayer() = default;
+    // A copy takes the settings; it finds its own source and clips at its start.
+    AudioPlayer(const AudioPlayer& other) : CustomMono(other), AudioPlayerSettings(other) {}
+
     float playBackCurrentTime = 0.0f;
     float playBackLength = 0.0f;
     engine::Handle<engine::AudioSource> audioSource;

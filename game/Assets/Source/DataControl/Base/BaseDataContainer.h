@@ -10,12 +10,18 @@
 //   loadContainer        when the data master is enabled: read it back, createContainerData on failure
 //   createContainerData  write a fresh file from the in-memory state, then resetContainer
 //   resetContainer       on the first launch and after createContainerData: back to the start state
+//
+// The persistent containers also take part in the data master's save of all their files at once
+// (prepareSave, then finishSave), which replaces every file or none.
 
 #include "engine/platform/Application.h"
 
+#include <cstdint>
 #include <fmt/format.h>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Assets::Source::DataControl::Base {
 
@@ -29,6 +35,19 @@ class BaseDataContainer {
     virtual void loadContainer() {}
     virtual void createContainerData() {}
     virtual void resetContainer() {}
+
+    // What a save of a persistent container writes: its file and the new bytes.
+    struct SaveContent {
+        std::string path;
+        std::vector<uint8_t> bytes;
+    };
+    // True for the containers with a save file; the data master saves those together.
+    virtual bool isPersistent() const { return false; }
+    // The save to write now, or nothing when the file must not be written (logged and counted).
+    virtual std::optional<SaveContent> prepareSave() { return std::nullopt; }
+    // After the data master wrote (or failed to write, `error` says why) prepareSave's content:
+    // logs the save report, or the error, counted as a failed write.
+    virtual void finishSave(const std::string& error) { (void)error; }
 
   protected:
     // Where a persistent container keeps its file: "{0}/{1}" of the application's data folder

@@ -5,46 +5,61 @@
 
 #include "engine/core/Log.h"
 
+#include <cctype>
 #include <cerrno>
-#include <filesystem>
 #include <sys/stat.h>
 
 namespace Assets::Source::DataControl::Base {
 
 namespace {
 
+namespace SaveFile = KestrowUtility::SaveFile;
+
 int writeFailureCount = 0;
 
 std::string quoted(const std::filesystem::path& path) {
-    return KestrowUtility::SaveFile::quoted(path);
+    return SaveFile::quoted(path);
 }
 
 } // namespace
 
-void PersistentFile::prepareLoad(const std::string& path) const {
-    for (const std::filesystem::path& stale : KestrowUtility::SaveFile::removeStaleTemporaries(path))
+bool PersistentFile::keepLinkAside(const std::string& path, const std::string& why) {
+    const auto aside = SaveFile::keepAside(path);
+    if (aside) {
+        std::string what = _what;
+        if (!what.empty()) what[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(what[0])));
+        engine::Log::warning(why + "; the link is kept as " + quoted(*aside) + " and the " + what +
+                             " start afresh in a file of the data folder");
+        return true;
+    }
+    _writable = false;
+    if (!_refusalReported) {
+        _refusalReported = true;
+        engine::Log::warning(why + "; and the link could not be kept aside (" + aside.error() +
+                             "), so nothing is written through it: the game goes on with the start values "
+                             "and does not save them");
+    }
+    return false;
+}
+
+void PersistentFile::prepareLoad(const std::string& path) {
+    for (const std::filesystem::path& stale : SaveFile::removeStaleTemporaries(path))
         engine::Log::info("Removed " + quoted(stale) +
                           ", a temporary save file of a game that did not finish");
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode) || ::stat(path.c_str(), &info) == 0)
-        return;
-    const std::filesystem::path link(path);
-    if (const auto target = KestrowUtility::SaveFile::resolveLinks(link))
-        engine::Log::warning(quoted(link) + " is a symbolic link to " + quoted(*target) +
-                             ", which does not exist; " + _what + " will be written there");
-    else
-        engine::Log::warning(target.error());
+    if (!SaveFile::isLink(path)) return;
+    if (const auto target = SaveFile::writeTarget(path); !target) keepLinkAside(path, target.error());
 }
 
 void PersistentFile::loadFailed(const std::string& path, const std::string& reason) {
-    // Nothing there (a missing file, or a link to nothing) is the normal first launch.
+    // Nothing there (a missing file) is the normal first launch.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) return;
-    const auto aside = KestrowUtility::SaveFile::keepAside(path);
+    if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT) return;
+    const auto aside = SaveFile::keepAside(path);
     if (aside) {
         _writable = true;
-        engine::Log::warning(_what + " could not be loaded, recreating it: " + reason +
-                             "; the unreadable file is kept as " + quoted(*aside));
+        engine::Log::warning(_what + " could not be loaded, recreating it: " + reason + "; the unreadable " +
+                             (S_ISLNK(info.st_mode) ? "file's link" : "file") + " is kept as " +
+                             quoted(*aside));
         return;
     }
     _writable = false;
@@ -54,6 +69,16 @@ void PersistentFile::loadFailed(const std::string& path, const std::string& reas
                          aside.error() +
                          "), so nothing is written over it: the game goes on with the start values and "
                          "does not save them");
+}
+
+bool PersistentFile::prepareWrite(const std::string& path) {
+    if (!SaveFile::isLink(path)) return true;
+    const auto target = SaveFile::writeTarget(path);
+    if (!target) return keepLinkAside(path, target.error());
+    if (_readsAsSave && !_readsAsSave(path))
+        return keepLinkAside(path, quoted(std::filesystem::path(path)) + " is a symbolic link to " +
+                                       quoted(*target) + ", which does not hold " + _what);
+    return true;
 }
 
 void PersistentFile::noteWriteFailure() {

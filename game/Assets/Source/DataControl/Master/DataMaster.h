@@ -25,14 +25,16 @@ class DataMaster : public engine::Component {
     bool IsFirstRun();
     // resetContainer on every container.
     void globalReset();
-    // loadContainer on every container.
+    // loadContainer on every container, after finishing a save of the files that a killed game
+    // left half done (see KestrowUtility/SaveSet.h).
     void loadData();
-    // saveContainer on every container.
+    // saveContainer on every container; the persistent ones are saved together, every file or none.
     void saveData();
     // updateEditor on every container.
     void updateContainers();
 
   protected:
+    void finishPendingSave();
     void awake() override;
     void onEnable() override;
     void update() override;

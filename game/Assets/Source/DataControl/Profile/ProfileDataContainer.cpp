@@ -49,6 +49,13 @@ void ProfileDataContainer::subtractCash(uint16_t amount) {
     if (userCash < 0) userCash = 0;
 }
 
+void ProfileDataContainer::addUserCashAndSave(int32_t amount) {
+    const int32_t mirror = engine::Prefs::getInt(Constants::PREF_USER_EARNING, 0);
+    userCash = saturatingAdd(userCash, amount);
+    saveContainer();
+    engine::Prefs::setInt(Constants::PREF_USER_EARNING, saturatingAdd(mirror, amount));
+}
+
 void ProfileDataContainer::setHighestScoreOneWay(int32_t score) {
     if (score > highestScoreOneWay) highestScoreOneWay = score;
 }
@@ -57,8 +64,13 @@ void ProfileDataContainer::setHighestScoreTwoWays(int32_t score) {
     if (score > highestScoreTwoWays) highestScoreTwoWays = score;
 }
 
-bool ProfileDataContainer::writeFile(const std::string& path) const {
-    if (!_file.writable()) {
+bool ProfileDataContainer::readsAsProfile(const std::filesystem::path& path) {
+    const auto read = DataSerializer::ReadFromBinaryFile<ProfileDataObject>(path);
+    return read && read->has_value();
+}
+
+bool ProfileDataContainer::writeFile(const std::string& path) {
+    if (!_file.writable() || !_file.prepareWrite(path)) {
         Base::PersistentFile::noteWriteFailure(); // said once, when the file would not move aside
         return false;
     }
@@ -77,6 +89,48 @@ void ProfileDataContainer::saveContainer() {
     if (writeFile(path)) engine::Log::info(SAVE_REPORT + path);
 }
 
+std::optional<Base::BaseDataContainer::SaveContent> ProfileDataContainer::prepareSave() {
+    const std::string path = filePath();
+    if (!_file.writable() || !_file.prepareWrite(path)) {
+        Base::PersistentFile::noteWriteFailure();
+        return std::nullopt;
+    }
+    auto bytes =
+        DataSerializer::fileBytes(path, ProfileDataObject(userCash, highestScoreOneWay, highestScoreTwoWays));
+    if (!bytes) {
+        finishSave(bytes.error());
+        return std::nullopt;
+    }
+    return SaveContent{path, std::move(*bytes)};
+}
+
+void ProfileDataContainer::finishSave(const std::string& error) {
+    const std::string path = filePath();
+    if (error.empty()) {
+        engine::Log::info(SAVE_REPORT + path);
+        return;
+    }
+    engine::Log::error("Could not write profile data to " + path + ": " + error);
+    Base::PersistentFile::noteWriteFailure();
+}
+
+void ProfileDataContainer::reconcileMirror(bool loadedFromFile) {
+    if (!engine::Prefs::hasKey(Constants::PREF_USER_EARNING)) return;
+    const int32_t mirror = engine::Prefs::getInt(Constants::PREF_USER_EARNING, 0);
+    if (!loadedFromFile) {
+        if (mirror <= 0) return;
+        userCash = mirror;
+        engine::Log::info("The profile's cash is taken from the cash mirror '" +
+                          std::string(Constants::PREF_USER_EARNING) + "': " + std::to_string(mirror));
+        return;
+    }
+    if (mirror == userCash) return;
+    engine::Prefs::setInt(Constants::PREF_USER_EARNING, userCash);
+    engine::Log::info("The cash mirror '" + std::string(Constants::PREF_USER_EARNING) + "' held " +
+                      std::to_string(mirror) + " and the profile file " + std::to_string(userCash) +
+                      "; the file wins (it is saved first), and the mirror holds its cash again");
+}
+
 void ProfileDataContainer::loadContainer() {
     const std::string path = filePath();
     _file.prepareLoad(path);
@@ -84,6 +138,7 @@ void ProfileDataContainer::loadContainer() {
     if (!read || !read->has_value()) {
         _file.loadFailed(path, read ? "the file holds no profile" : read.error());
         createContainerData();
+        reconcileMirror(false);
         return;
     }
     _file.loaded();
@@ -93,6 +148,7 @@ void ProfileDataContainer::loadContainer() {
     highestScoreOneWay = record.highestScoreOneWay;
     highestScoreTwoWays = record.highestScoreTwoWays;
     engine::Log::info(LOAD_REPORT + path);
+    reconcileMirror(true);
 }
 
 void ProfileDataContainer::createContainerData() {

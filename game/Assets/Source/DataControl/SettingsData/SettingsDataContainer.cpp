@@ -18,8 +18,6 @@ namespace Assets::Source::DataControl::SettingsData {
 
 namespace {
 
-constexpr int TARGET_FRAME_RATE = 75;
-
 constexpr std::array<std::pair<INPUT_TYPE, std::string_view>, 2> INPUT_NAMES{
     {{INPUT_TYPE::TILT, "TILT"}, {INPUT_TYPE::BUTTONS, "BUTTONS"}}};
 constexpr std::array<std::pair<QUALITY_LEVEL, std::string_view>, 3> QUALITY_NAMES{

@@ -34,6 +34,8 @@ class SettingsDataContainer : public Base::BaseDataContainer {
   public:
     // The one settings container, set by initializeContainer (the last one initialised wins).
     static inline SettingsDataContainer* instance = nullptr;
+    // The frame rate the game asks of the application (and the frame time of a headless run).
+    static constexpr int TARGET_FRAME_RATE = 75;
 
     // Preference keys of the player's choices.
     static constexpr const char* INPUT_TYPE_KEY = "InputType";         // string: "TILT" or "BUTTONS"

@@ -144,8 +144,13 @@ bool CarsResourcesContainer::applyRecord(const Components::CarsDataObject& recor
     return true;
 }
 
-bool CarsResourcesContainer::writeFile(const std::string& path) const {
-    if (!_file.writable()) {
+bool CarsResourcesContainer::readsAsCatalogue(const std::filesystem::path& path) {
+    const auto read = DataSerializer::ReadFromBinaryFile<Components::CarsDataObject>(path);
+    return read && read->has_value();
+}
+
+bool CarsResourcesContainer::writeFile(const std::string& path) {
+    if (!_file.writable() || !_file.prepareWrite(path)) {
         Base::PersistentFile::noteWriteFailure(); // said once, when the file would not move aside
         return false;
     }
@@ -157,6 +162,31 @@ bool CarsResourcesContainer::writeFile(const std::string& path) const {
         return false;
     }
     return true;
+}
+
+std::optional<Base::BaseDataContainer::SaveContent> CarsResourcesContainer::prepareSave() {
+    const std::string path = filePath();
+    if (!_file.writable() || !_file.prepareWrite(path)) {
+        Base::PersistentFile::noteWriteFailure();
+        return std::nullopt;
+    }
+    auto bytes = DataSerializer::fileBytes(
+        path, buildCarsDataObject(carsDataSlots, wheelsDataSlots, paintDataSlots, vehicleCreator));
+    if (!bytes) {
+        finishSave(bytes.error());
+        return std::nullopt;
+    }
+    return SaveContent{path, std::move(*bytes)};
+}
+
+void CarsResourcesContainer::finishSave(const std::string& error) {
+    const std::string path = filePath();
+    if (error.empty()) {
+        engine::Log::info(SAVE_REPORT + path);
+        return;
+    }
+    engine::Log::error("Could not write cars resources to " + path + ": " + error);
+    Base::PersistentFile::noteWriteFailure();
 }
 
 void CarsResourcesContainer::saveContainer() {

@@ -13,6 +13,7 @@
 #include "game/Assets/Source/Vehicles/Components/VehicleCreatorModule.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ class CarsResourcesContainer : public Base::BaseDataContainer {
     // priced at 500 x index. Car prices stay.
     void resetContainer() override;
 
+    bool isPersistent() const override { return true; }
+    std::optional<SaveContent> prepareSave() override;
+    void finishSave(const std::string& error) override;
+
     // The consistency passes.
     void updateColorSlots();
     void checkUnlockedItemsPrices();
@@ -66,11 +71,12 @@ class CarsResourcesContainer : public Base::BaseDataContainer {
 
   private:
     // False when nothing was written (a failed write is logged and counted).
-    bool writeFile(const std::string& path) const;
+    bool writeFile(const std::string& path);
     // False (and nothing changed) when the record lacks one of its lists.
     bool applyRecord(const Components::CarsDataObject& record);
 
-    Base::PersistentFile _file{"Cars resources"};
+    static bool readsAsCatalogue(const std::filesystem::path& path);
+    Base::PersistentFile _file{"Cars resources", &readsAsCatalogue};
 };
 
 } // namespace Assets::Source::DataControl::VehiclesData

@@ -15,12 +15,36 @@ void OvertakeTrigger::start() {
     if (GamePrefsContainer::instance) overtakeScore = GamePrefsContainer::instance->cutOvertakeScore;
 }
 
-void OvertakeTrigger::onTriggerEnter(engine::Collider* other) {
-    if (_wasTriggered || !other || !other->gameObject()) return;
-    if (!other->gameObject()->compareTag(Vehicles::Base::BasePlayerCar::PLAYER_TAG)) return;
+namespace {
+
+bool isPlayer(const engine::Collider* other) {
+    return other && other->gameObject() &&
+           other->gameObject()->compareTag(Vehicles::Base::BasePlayerCar::PLAYER_TAG);
+}
+
+} // namespace
+
+void OvertakeTrigger::lock() {
     _wasTriggered = true;
     _delayTimer = LOCK_SECONDS;
+}
+
+void OvertakeTrigger::onTriggerEnter(engine::Collider* other) {
+    if (_wasTriggered || !isPlayer(other)) return;
+    _isPassing = true;
+}
+
+void OvertakeTrigger::onTriggerExit(engine::Collider* other) {
+    if (!_isPassing || !isPlayer(other)) return;
+    _isPassing = false;
+    lock();
+    onPassPlace.raise(transform()->position());
     sendScore();
+}
+
+void OvertakeTrigger::spoilPass() {
+    _isPassing = false;
+    lock();
 }
 
 void OvertakeTrigger::update() {

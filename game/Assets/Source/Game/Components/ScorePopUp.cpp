@@ -91,12 +91,13 @@ void ScorePopUp::receiveScoreCommand(int32_t score) {
         glm::vec4 color = text->color();
         color.a = START_ALPHA;
         text->setColor(color);
-        engine::tween::alphaTo(text, 0.0f, MOVE_SECONDS);
+        // Held near its start for the first half, then gone: readable for most of the second.
+        engine::tween::alphaTo(text, 0.0f, MOVE_SECONDS).ease(engine::tween::Ease::IN_QUAD);
     }
     if (rect) {
         tweens.cancelAll(rect);
         rect->setAnchoredPosition(from);
-        tweens.tween(rect, anchored, to, MOVE_SECONDS);
+        tweens.tween(rect, anchored, to, MOVE_SECONDS).ease(engine::tween::Ease::OUT_QUAD);
     }
     if (engine::AudioSource* sound = carPassSoundEffect.get()) sound->play();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/References.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <array>
 
@@ -87,13 +88,35 @@ CarSpecifications PlayerCreator::createCarSpecs(const VehicleCreatorModule& crea
     return CarSpecifications{};
 }
 
+std::optional<glm::vec4> PlayerCreator::createCarPaint(const VehicleCreatorModule& creator) const {
+    for (const auto& slot : CarsResourcesContainer::instance->paintDataSlots)
+        if (named(slot.paintObject.garagePaintPrefab, creator.paintResourceName))
+            return slot.paintObject.garagePaintColor;
+    return std::nullopt;
+}
+
+// The body's material is shared by every copy of the model (and its garage copy): the race car
+// gets a material of its own in the paint's colour, given to each of its renderers that drew with
+// the body's.
+void PlayerCreator::applyPaint(engine::GameObject* car, glm::vec4 color) const {
+    using engine::render::MeshRenderer;
+    engine::GameObject* mesh = _playerCarMeshFilter.get();
+    MeshRenderer* body = mesh ? mesh->getComponent<MeshRenderer>() : nullptr;
+    if (!body || !body->sharedMaterial) return;
+    const std::shared_ptr<engine::render::Material> original = body->sharedMaterial;
+    std::shared_ptr<engine::render::Material> painted = original->copy("PlayerPaint");
+    painted->setColor(color);
+    for (MeshRenderer* r : car->getComponentsInChildren<MeshRenderer>(true))
+        if (r->sharedMaterial == original) r->sharedMaterial = painted;
+}
+
 // ---- assembly ----
 
 engine::GameObject* PlayerCreator::createPlayerVehicleObject(const VehicleCreatorModule& creator) {
     const CarsResourcesContainer& cars = *CarsResourcesContainer::instance;
     _playerCarBody = createCarBody(creator);
     _playerCarWheel = createCarWheel(creator);
-    _playerCarPaintColor = createCarPaint();
+    _playerCarPaintColor = createCarPaint(creator);
     _playerCarSpecs = createCarSpecs(creator);
     // A selection the catalogue does not hold drives the first car (with its record) and the first
     // wheel pack rather than no car at all.
@@ -121,6 +144,7 @@ engine::GameObject* PlayerCreator::createPlayerVehicleObject(const VehicleCreato
         engine::Log::error("Car model '" + _playerCarBody->name() +
                            "' carries no GarageCar: no wheels, no body");
     }
+    if (_playerCarPaintColor) applyPaint(copy, *_playerCarPaintColor);
     copy->setName("PlayerVehicle");
     return copy;
 }
@@ -171,7 +195,7 @@ Vehicles::Base::BasePlayerCar* PlayerCreator::createPlayerVehicle(engine::GameOb
     }
     vehicle->carBody.vehicleBodyTransform = _partsParent;
     vehicle->carBody.vehicleMesh = _playerCarMeshFilter;
-    vehicle->carBody.paintColor = _playerCarPaintColor;
+    vehicle->carBody.paintColor = _playerCarPaintColor.value_or(glm::vec4(1.0f));
     // The car's five sound sources, in the order engine, skid, gearbox, crash, hit: the ones the
     // model carries (with their settings), and new ones for any it lacks.
     std::vector<engine::AudioSource*> sources = car->getComponents<engine::AudioSource>();

@@ -10,6 +10,10 @@
 // Models are found by object name, first slot first. A selection naming no model is logged; the
 // race then falls back to the catalogue's first car (with its record) and first wheel pack, so
 // that there is always a car to drive.
+//
+// The car wears the selected paint: the body's material is replaced, on the copy only, by one of
+// the paint slot's colour (every part that shares the body's paint gets it). A selection naming no
+// paint of the catalogue keeps the model's own colour.
 #include "game/Assets/Source/DataControl/CarsData/Components/CarSpecifications.h"
 #include "game/Assets/Source/GarageSystem/Components/WheelsAnchors.h"
 #include "game/Assets/Source/Utilities/ISingleton.h"
@@ -22,6 +26,7 @@
 #include "engine/core/Transform.h"
 
 #include <glm/vec4.hpp>
+#include <optional>
 #include <vector>
 
 namespace Assets::Source::Vehicles::Base {
@@ -63,12 +68,14 @@ class PlayerCreator : public engine::Component, public Utilities::ISingleton {
     engine::GameObject* createCarWheel(const Vehicles::Components::VehicleCreatorModule& creator) const;
     DataControl::CarsData::Components::CarSpecifications
     createCarSpecs(const Vehicles::Components::VehicleCreatorModule& creator) const;
-    glm::vec4 createCarPaint() const { return glm::vec4(1.0f); }
+    // The selected paint's colour, or none when the catalogue holds no paint of that name.
+    std::optional<glm::vec4> createCarPaint(const Vehicles::Components::VehicleCreatorModule& creator) const;
+    void applyPaint(engine::GameObject* car, glm::vec4 color) const;
 
     engine::Handle<engine::GameObject> _playerVehicleObject;
     engine::Handle<engine::GameObject> _playerCarBody;
     engine::Handle<engine::GameObject> _playerCarWheel;
-    glm::vec4 _playerCarPaintColor{1.0f};
+    std::optional<glm::vec4> _playerCarPaintColor;
     DataControl::CarsData::Components::CarSpecifications _playerCarSpecs{};
     GarageSystem::Components::WheelsAnchors _wheelsAnchors;
     engine::Handle<engine::GameObject> _playerCarMeshFilter;

@@ -24,10 +24,6 @@ using DataControl::Traffic::TrafficResourcesContainer;
 using Vehicles::Base::BasePlayerCar;
 using Vehicles::TrafficCars::TrafficCar;
 
-TrafficMaster::TrafficMaster(const TrafficMaster& other)
-    : engine::Component(other), IMessaging(other), ISingleton(other), spawnPoints(other.spawnPoints),
-      spawnZone(other.spawnZone) {}
-
 void TrafficMaster::singleton() {
     Utilities::registerFirstWins(instance, this);
 }

@@ -28,7 +28,16 @@ class SpawnZone;
 
 namespace Assets::Source::Game::Race {
 
-class TrafficMaster : public engine::Component, public Utilities::IMessaging, public Utilities::ISingleton {
+// What a copy of the traffic master takes, whole: the scene's set-up.
+struct TrafficMasterSettings {
+    std::vector<engine::Handle<engine::Transform>> spawnPoints; // forward and back
+    engine::Handle<Components::SpawnZone> spawnZone;
+};
+
+class TrafficMaster : public engine::Component,
+                      public TrafficMasterSettings,
+                      public Utilities::IMessaging,
+                      public Utilities::ISingleton {
     LW_COMPONENT(TrafficMaster)
 
   public:
@@ -36,12 +45,11 @@ class TrafficMaster : public engine::Component, public Utilities::IMessaging, pu
 
     TrafficMaster() = default;
     // A copy takes the scene's set-up (spawn points, zone); its pool is made at its own first frame.
-    TrafficMaster(const TrafficMaster& other);
+    TrafficMaster(const TrafficMaster& other)
+        : engine::Component(other), TrafficMasterSettings(other), IMessaging(other), ISingleton(other) {}
 
-    std::vector<engine::Handle<engine::Transform>> spawnPoints; // forward and back
     engine::Handle<Vehicles::Base::BasePlayerCar> playerCarReference;
     std::vector<engine::Handle<engine::GameObject>> trafficCarsPool; // in creation order
-    engine::Handle<Components::SpawnZone> spawnZone;
 
     bool IsPoolCreated() const { return _isPoolCreated; }
     bool GlobalSpawnPermission() const { return _globalSpawnPermission; }

@@ -2,8 +2,7 @@
 
 #include "game/Assets/Source/UI/Master/UiMaster.h"
 #include "game/Global/GameManager.h"
-
-#include "game/Laneweaver/WebPage.h"
+#include "game/Laneweaver/LinkNotice.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/References.h"
@@ -124,7 +123,7 @@ void ScenesMaster::quitGame() {
 }
 
 void ScenesMaster::RateUs() {
-    Laneweaver::openWebPage(ratingURL);
+    Laneweaver::LinkNotice::openOrTell(ratingURL);
 }
 
 void ScenesMaster::SetLevelData(int32_t missionNumber) {

@@ -5,6 +5,7 @@
 #include "game/Assets/Source/Game/Race/TrafficMaster.h"
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCar.h"
+#include "game/KestrowUtility/UtilityMethods.h"
 
 #include "engine/physics/Collider.h"
 
@@ -35,6 +36,12 @@ constexpr float MATCHED_SPEED = 1.0f;
 constexpr float SETTLED_METRES = 0.5f;
 // Room kept ahead of and behind a car, metres.
 constexpr float END_MARGIN = 0.5f;
+// Time to spare when braking to follow a car, and what a followable lane is worth.
+constexpr float FOLLOW_MARGIN_SECONDS = 0.4f;
+constexpr float FOLLOWED_LANE_SECONDS = 3.0f;
+// How long before it arrives an oncoming car comes into sight, roughly (it enters the road at the
+// spawn points, some 180 m ahead, closing at 70 m/s and more).
+constexpr float ONCOMING_WARNING_SECONDS = 2.0f;
 
 // Where a body is along the road and how far it reaches across and along it.
 struct Footprint {
@@ -84,10 +91,26 @@ bool momentsWithin(float x0, float v, float lo, float hi, float& from, float& to
 
 } // namespace
 
-float InputAutopilot::sidewaysSpeed() const {
-    // The slowest the car can move sideways: the handling at its lowest rating.
+float InputAutopilot::brakingRate(const Vehicles::Base::BasePlayerCar& car) const {
+    // As the speed module brakes: the car's braking rating mapped onto the configured range.
     const GameDataContainer* data = GameDataContainer::instance;
-    const float speed = data ? data->translateSpeed * data->minHandlingMappedApplyVal : 0.0f;
+    if (!data) return 1.0f;
+    const float factor = KestrowUtility::UtilityMethods::getMappedValue(
+        static_cast<float>(car.CurrentBrakingVal()), 0.0f, 100.0f, data->minBrakingMappedApplyVal,
+        data->maxBrakingMappedApplyVal);
+    return std::max(factor * data->brakingAmplifierValue, 1.0f);
+}
+
+float InputAutopilot::sidewaysSpeed() const {
+    // As fast as the handling module moves the car at full steering: its handling rating mapped
+    // onto the configured range (the lowest rating before the car is known).
+    const GameDataContainer* data = GameDataContainer::instance;
+    if (!data) return 0.1f;
+    const float factor = _handling < 0.0f ? data->minHandlingMappedApplyVal
+                                          : KestrowUtility::UtilityMethods::getMappedValue(
+                                                _handling, 0.0f, 100.0f, data->minHandlingMappedApplyVal,
+                                                data->maxHandlingMappedApplyVal);
+    const float speed = data->translateSpeed * factor;
     return speed > 0.1f ? speed : 0.1f;
 }
 
@@ -149,7 +172,8 @@ void InputAutopilot::lookAtTraffic(float playerZ, float playerHalfLength, float 
     }
 }
 
-float InputAutopilot::firstMeeting(float fromX, float toX, float playerHalfWidth, float* closing) const {
+float InputAutopilot::firstMeeting(float fromX, float toX, float playerHalfWidth, float* closing,
+                                   bool* alongside) const {
     const float speed = sidewaysSpeed();
     const float v = toX > fromX ? speed : (toX < fromX ? -speed : 0.0f);
     const float arrive = v != 0.0f ? (toX - fromX) / v : 0.0f;
@@ -170,6 +194,7 @@ float InputAutopilot::firstMeeting(float fromX, float toX, float playerHalfWidth
         if (start >= std::min(to, car.to) || start >= first) continue;
         first = start;
         if (closing) *closing = car.closing;
+        if (alongside) *alongside = car.from <= 0.0f;
     }
     return first;
 }
@@ -184,6 +209,7 @@ void InputAutopilot::updateInput() {
     if (!car || lanes <= 0) return;
 
     const Footprint player = footprintOf(*car->gameObject());
+    _handling = static_cast<float>(car->CurrentHandlingVal());
     if (_targetLane < 0) _targetLane = chooseLane(player.x);
     const int here = chooseLane(player.x);
     const GameDataContainer* data = GameDataContainer::instance;
@@ -193,16 +219,44 @@ void InputAutopilot::updateInput() {
 
     // Each lane: the first meeting on the way there and staying in it.
     std::array<float, MAX_LANES> closing{};
+    std::array<bool, MAX_LANES> alongside{};
     for (int lane = 0; lane < lanes; ++lane)
-        _laneTime[lane] = firstMeeting(player.x, laneCentre(lane), player.halfWidth, &closing[lane]);
+        _laneTime[lane] =
+            firstMeeting(player.x, laneCentre(lane), player.halfWidth, &closing[lane], &alongside[lane]);
 
+    // A car ahead in the player's direction can be followed: braking to its speed takes
+    // closing / (2 × braking rate) seconds of the time left. A lane whose first meeting is such a car,
+    // met late enough, is slow but safe; one already alongside cannot be slotted in behind, and an
+    // oncoming car (closing faster than the road moves) can only be dodged.
+    const float braking = brakingRate(*car);
+    std::array<bool, MAX_LANES> followable{};
+    for (int lane = 0; lane < lanes; ++lane)
+        followable[lane] = closing[lane] <= roadSpeed && !alongside[lane] &&
+                           _laneTime[lane] >= closing[lane] / (2.0f * braking) + FOLLOW_MARGIN_SECONDS;
+    // Oncoming cars come into sight only a couple of seconds before they arrive, so an opposite lane
+    // is only worth its bonus while the nearest lane of the player's direction (every way back leads
+    // through it) is free to return to, or holds a car that can still be followed once an oncoming
+    // car shows; without that it is left for a lane whose car can be followed.
+    const float divide = _settings.oncomingBelowX;
+    int nearestOwn = -1;
+    for (int lane = lanes - 1; lane >= 0; --lane)
+        if (laneCentre(lane) > divide) nearestOwn = lane;
+    const bool wayBack =
+        nearestOwn >= 0 && (_laneTime[nearestOwn] >= _settings.keepLaneSeconds ||
+                            (followable[nearestOwn] &&
+                             _laneTime[nearestOwn] >= closing[nearestOwn] / (2.0f * braking) +
+                                                          FOLLOW_MARGIN_SECONDS + ONCOMING_WARNING_SECONDS));
     // The inner opposite lane is liked best: traffic there can be dodged to either side.
     auto score = [&](int lane) {
-        float s =
-            std::min(_laneTime[lane], HORIZON_SECONDS) - 0.1f * static_cast<float>(std::abs(lane - here));
+        const float time =
+            followable[lane] ? std::max(_laneTime[lane], FOLLOWED_LANE_SECONDS) : _laneTime[lane];
+        float s = std::min(time, HORIZON_SECONDS) - 0.1f * static_cast<float>(std::abs(lane - here));
         const float x = laneCentre(lane);
-        if (twoWays && x < 0.0f)
-            s += x > -_settings.laneWidth ? _settings.oppositeLaneBonus : 0.3f * _settings.oppositeLaneBonus;
+        // Without a way back an opposite lane is worth no more than just keeping it.
+        if (twoWays && x < divide && !wayBack) s = std::min(s, _settings.keepLaneSeconds);
+        if (twoWays && x < divide && wayBack)
+            s += x > divide - _settings.laneWidth ? _settings.oppositeLaneBonus
+                                                  : 0.3f * _settings.oppositeLaneBonus;
         return s;
     };
     // Re-planned once settled in the target lane, or at once when it turns dangerous.
@@ -210,7 +264,8 @@ void InputAutopilot::updateInput() {
         here == _targetLane && (_closePass || std::fabs(player.x - laneCentre(_targetLane)) < SETTLED_METRES);
     const bool endangered = _laneTime[_targetLane] < _settings.keepLaneSeconds;
     if (settled || endangered) {
-        // In danger any lane that offers more time will do; otherwise it must offer clearly more.
+        // In danger any lane that offers more time (or a car to follow) will do; otherwise it must
+        // offer clearly more.
         const float gain = endangered ? 0.05f : _settings.changeGainSeconds;
         const int kept = _targetLane;
         int best = kept;
@@ -218,7 +273,8 @@ void InputAutopilot::updateInput() {
         for (int lane = 0; lane < lanes; ++lane) {
             if (lane == kept) continue;
             const float s = score(lane);
-            if (s > bestScore + gain && (!endangered || _laneTime[lane] > _laneTime[kept])) {
+            const bool safer = _laneTime[lane] > _laneTime[kept] || (followable[lane] && !followable[kept]);
+            if (s > bestScore + gain && (!endangered || safer)) {
                 best = lane;
                 bestScore = s;
             }
@@ -227,15 +283,28 @@ void InputAutopilot::updateInput() {
     }
 
     // Brake when every way meets traffic soon, down to the speed of the car ahead: slower would only
-    // let the traffic behind catch up.
-    if (_laneTime[_targetLane] < _settings.brakeSeconds)
-        driveInput = closing[_targetLane] > MATCHED_SPEED ? -1.0f : 0.0f;
+    // let the traffic behind catch up. Behind a car much slower than the road, braking starts as
+    // early as matching its speed needs.
+    const float closingHere = closing[_targetLane];
+    const float brakeAt =
+        std::max(_settings.brakeSeconds,
+                 closingHere <= roadSpeed ? closingHere / (2.0f * braking) + FOLLOW_MARGIN_SECONDS : 0.0f);
+    if (_laneTime[_targetLane] < brakeAt) driveInput = closingHere > MATCHED_SPEED ? -1.0f : 0.0f;
+    // Oncoming traffic in the lane and no lane to leave to: braking now slows the car to the cars
+    // beside it, so that one of them can be followed before the oncoming car arrives.
+    if (closingHere > roadSpeed && _laneTime[_targetLane] < _settings.keepLaneSeconds) {
+        bool wayOut = false;
+        for (int lane = 0; lane < lanes; ++lane)
+            wayOut = wayOut || (lane != _targetLane &&
+                                (followable[lane] || _laneTime[lane] >= _settings.keepLaneSeconds));
+        if (!wayOut) driveInput = -1.0f;
+    }
 
     // Steer to the lane's centre, or toward a car in the next lane about to be passed, close but
     // clear of it (and only where that costs no time).
     _targetX = laneCentre(_targetLane);
     _closePass = false;
-    if (here == _targetLane && settled) {
+    if (here == _targetLane && settled && !endangered) {
         const Seen* pass = nullptr;
         for (const Seen& seen : _cars) {
             const float apart = std::fabs(seen.bodyX - _targetX);
@@ -246,7 +315,7 @@ void InputAutopilot::updateInput() {
             const float apart = pass->bodyHalfWidth + player.halfWidth + _settings.closePassGap;
             const float hug = std::clamp(_targetX > pass->bodyX ? pass->bodyX + apart : pass->bodyX - apart,
                                          _targetX - CLOSE_PASS_REACH, _targetX + CLOSE_PASS_REACH);
-            if (firstMeeting(player.x, hug, player.halfWidth, nullptr) >= _laneTime[_targetLane]) {
+            if (firstMeeting(player.x, hug, player.halfWidth, nullptr, nullptr) >= _laneTime[_targetLane]) {
                 _targetX = hug;
                 _closePass = true;
             }

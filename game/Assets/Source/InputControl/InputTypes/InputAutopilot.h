@@ -16,11 +16,17 @@
 #include <array>
 #include <vector>
 
+namespace Assets::Source::Vehicles::Base {
+class BasePlayerCar;
+}
+
 namespace Assets::Source::InputControl::InputTypes {
 
 struct AutopilotSettings {
     float laneWidth = 3.5f; // metres between lane centres
     int laneCount = 4;      // lanes across the whole road, centred on x = 0
+    // On a two-way road, the lanes whose centres lie left of this x carry the oncoming traffic.
+    float oncomingBelowX = 0.0f;
     // Steering input per metre off the target (clamped to ±1); at the content's sideways speeds this
     // closes most of a lane change within a second without overshooting.
     float steerPerMetre = 1.0f;
@@ -70,15 +76,19 @@ class InputAutopilot : public Base::BaseInput {
     int chooseLane(float carX) const;
     void lookAtTraffic(float playerZ, float playerHalfLength, float roadSpeed);
     // The first moment the car, moving sideways from fromX to toX and staying there, is side by side
-    // with a traffic car (infinite when never); `closing` gets that car's closing speed.
-    float firstMeeting(float fromX, float toX, float playerHalfWidth, float* closing) const;
+    // with a traffic car (infinite when never); `closing` gets that car's closing speed and
+    // `alongside` whether it is level with the car along the road already.
+    float firstMeeting(float fromX, float toX, float playerHalfWidth, float* closing, bool* alongside) const;
     int laneCount() const;
     float sidewaysSpeed() const;
+    // How fast the car sheds raw speed while braking fully, units per second per second.
+    float brakingRate(const Vehicles::Base::BasePlayerCar& car) const;
 
     AutopilotSettings _settings;
     int _targetLane = -1;
     float _targetX = 0.0f;
     bool _closePass = false; // edging toward a car in the next lane
+    float _handling = -1.0f; // the car's handling rating, once it is known
     std::array<float, MAX_LANES> _laneTime{};
     std::vector<Seen> _cars; // reused every frame
 };

@@ -23,15 +23,22 @@
 
 namespace Assets::Source::TileControl::Master {
 
-class TilesMaster : public Utilities::CustomMono, public Base::ITilesMaster, public Utilities::IMessaging {
+// What a copy of the road takes, whole: its set-up in the scene.
+struct TilesMasterSettings {
+    engine::Handle<engine::Transform> tilesParent;
+};
+
+class TilesMaster : public Utilities::CustomMono,
+                    public TilesMasterSettings,
+                    public Base::ITilesMaster,
+                    public Utilities::IMessaging {
     LW_COMPONENT(TilesMaster)
 
   public:
     TilesMaster() = default;
     // A copy takes the set-up (the parent); it lays its own road at its start.
-    TilesMaster(const TilesMaster& other) : CustomMono(other), tilesParent(other.tilesParent) {}
+    TilesMaster(const TilesMaster& other) : CustomMono(other), TilesMasterSettings(other) {}
 
-    engine::Handle<engine::Transform> tilesParent;
     // The ring, in creation order; never reordered.
     std::vector<engine::Handle<Base::BaseTile>> tiles;
     // [spawner, motor], updated in that order.

@@ -6,7 +6,7 @@
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Global/GameManager.h"
-#include "game/Laneweaver/WebPage.h"
+#include "game/Laneweaver/LinkNotice.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
@@ -140,17 +140,19 @@ void GameOverPanel::updateGameOverResults() {
         engine::Log::error("The game-over panel cannot pay the race's cash: there is no player profile");
         return;
     }
-    profile->addUserCash(_totalCashReward);
-    if (isEntered) {
-        game.isFromGamePlay = true;
-        isEntered = false;
-        engine::Prefs::setInt(CASH_MIRROR_KEY, profile->getUserCash());
-    }
     const GameDataContainer* data = GameDataContainer::instance;
     if (data && data->GameType() == GAME_TYPE::TWO_WAYS)
         profile->setHighestScoreTwoWays(stats.TotalScore);
     else
         profile->setHighestScoreOneWay(stats.TotalScore);
+    // The pay and the best score are saved at once, not only when the scene ends, and before the
+    // cash mirror: a game killed now keeps what the race earned.
+    profile->addUserCashAndSave(_totalCashReward);
+    if (isEntered) {
+        game.isFromGamePlay = true;
+        isEntered = false;
+        engine::Prefs::setInt(CASH_MIRROR_KEY, profile->getUserCash());
+    }
 }
 
 void GameOverPanel::LoadLevelScene() {
@@ -160,7 +162,8 @@ void GameOverPanel::LoadLevelScene() {
 }
 
 void GameOverPanel::RateUs() {
-    Laneweaver::openWebPage(ratingURL);
+    // When nothing can open it, the panel's notice says so.
+    Laneweaver::LinkNotice::openOrTell(ratingURL);
 }
 
 } // namespace Assets::Source::UI::Components

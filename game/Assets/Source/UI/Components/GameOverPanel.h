@@ -2,8 +2,8 @@
 // The game-over panel: the race's five statistics, the cash each of four earns, the mission
 // reward of a career race and the total paid, which is twice the sum. It is made on the first
 // activation of its object, after the race is over; before its first frame it asks for an
-// interstitial (placement 3) and pays. The results are computed and paid once per panel, the cash
-// mirror "UserEarningPreff" is written once per panel, and the best score of the road kind is
+// interstitial (placement 3) and pays, saving the profile at once. The results are computed and paid once per
+// panel, the cash mirror "UserEarningPreff" is written once per panel, and the best score of the road kind is
 // kept (career races too).
 //
 // Rewards are the statistic times its cash ratio in 32-bit float, rounded to the nearest whole

@@ -24,9 +24,7 @@ using TrafficCars::TrafficCarEvents;
 BasePlayerCar::BasePlayerCar() = default;
 
 BasePlayerCar::BasePlayerCar(const BasePlayerCar& other)
-    : CustomMono(other), IMessaging(other), carSpecs(other.carSpecs), carWheels(other.carWheels),
-      carPhysics(other.carPhysics), carBody(other.carBody), carAudio(other.carAudio),
-      carLights(other.carLights) {}
+    : CustomMono(other), BasePlayerCarSettings(other), IMessaging(other) {}
 
 BasePlayerCar::~BasePlayerCar() = default;
 

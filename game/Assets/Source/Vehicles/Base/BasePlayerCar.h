@@ -39,23 +39,29 @@ class GearboxModule;
 
 namespace Assets::Source::Vehicles::Base {
 
-class BasePlayerCar : public Utilities::CustomMono, public Utilities::IMessaging {
+// What a copy of the player car takes, whole: the set-up records and the light set.
+struct BasePlayerCarSettings {
+    DataControl::CarsData::Components::CarSpecifications carSpecs;
+    CarWheels carWheels;
+    CarPhysics carPhysics;
+    CarBody carBody;
+    CarAudio carAudio;
+    engine::Handle<Components::CarLights> carLights;
+};
+
+class BasePlayerCar : public Utilities::CustomMono,
+                      public BasePlayerCarSettings,
+                      public Utilities::IMessaging {
   public:
     static constexpr const char* PLAYER_TAG = "PlayerVehicleTag";
     static constexpr int PLAYER_LAYER = 10; // mask 1024
 
     BasePlayerCar();
-    // A copy takes the set-up (records, light set) and starts a fresh life: no modules, no state.
+    // A copy takes the set-up and starts a fresh life: no modules, no state, a clear dashboard.
     BasePlayerCar(const BasePlayerCar& other);
     ~BasePlayerCar() override;
 
-    DataControl::CarsData::Components::CarSpecifications carSpecs;
-    CarWheels carWheels;
-    CarPhysics carPhysics;
-    CarBody carBody;
     CarDashBoard carDashboard;
-    CarAudio carAudio;
-    engine::Handle<Components::CarLights> carLights;
 
     // Announces the car to the race objects (race master, traffic, HUD, career, speed trails).
     static inline Utilities::Event<BasePlayerCar, BasePlayerCar*> onPlayerRef{

@@ -6,8 +6,15 @@
 // States: hidden and not ready (start) → hidden and ready (after a frame without turning) → shown
 // (the first turning frame) → hidden and ready again once 0.15 s have passed without turning;
 // every turning frame restarts that linger. "Turning" is braking, or the mark's node moving
-// sideways toward the mark's side faster than the threshold (×3 per frame: the LEFT mark shows
-// while the car moves toward +x, the RIGHT mark while it moves toward −x).
+// sideways toward the mark's side faster than the threshold (the LEFT mark shows while the car
+// moves toward +x, the RIGHT mark while it moves toward −x).
+//
+// The sideways offset is the node's move over the last REFERENCE_FRAME_SECONDS (×3), read from its
+// recent positions (a frame longer than that scales its own move down to it): measured per real
+// frame, the same steering would skid at 30 fps and never at 144 fps. At the reference frame time
+// the two are the same. The car's body turning with the steering moves the node too, in one step
+// when the input jumps; over a fixed stretch of time that step reads the same at every frame rate
+// at or above the reference. The line's bend reads the same offset.
 #include "game/Assets/Source/Vehicles/Components/SkidMarksEvents.h"
 #include "game/Assets/Source/Vehicles/Components/SkidMarksObject.h"
 
@@ -15,6 +22,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 
+#include <array>
 #include <glm/vec3.hpp>
 
 namespace Assets::Source::Vehicles::Components {
@@ -22,6 +30,7 @@ namespace Assets::Source::Vehicles::Components {
 class SkidMarks {
   public:
     using SKID_SIDE = SkidMarksObject::SKID_SIDE;
+    static constexpr float REFERENCE_FRAME_SECONDS = 1.0f / 60.0f;
 
     // Puts both points of the line at the origin, sets its width and hides it.
     SkidMarks(engine::render::LineRenderer* lineRenderer, SKID_SIDE skidSide, float minimalSideSpeed);
@@ -39,6 +48,16 @@ class SkidMarks {
     SKID_SIDE side;
 
   private:
+    // Where the node was, along x, REFERENCE_FRAME_SECONDS before the sample just added (or as far
+    // back as the samples go), and how long ago that was.
+    struct Sample {
+        float time = 0.0f;
+        float x = 0.0f;
+    };
+    static constexpr int HISTORY = 8;
+    void remember(float x, float dt);
+    Sample lookBack() const;
+
     void enableSkid(bool isTurning);
     bool isLineShown() const;
     void showLine(bool shown);
@@ -58,6 +77,12 @@ class SkidMarks {
     // True while the line is hidden and may be shown at once (the name is historical).
     bool _isSkidMarkShown = false;
     bool _isSkidding = false;
+    // The node's recent x positions on the marks' own clock, newest at _newest; the first stands
+    // at the origin, as the last position does before the first frame.
+    std::array<Sample, HISTORY> _history{};
+    int _newest = 0;
+    int _samples = 1;
+    float _clock = 0.0f;
 };
 
 } // namespace Assets::Source::Vehicles::Components

@@ -14,8 +14,7 @@ namespace Assets::Source::Vehicles::Components {
 SkidMarksObject::SkidMarksObject() = default;
 
 SkidMarksObject::SkidMarksObject(const SkidMarksObject& other)
-    : CustomMono(other), skidMarkSide(other.skidMarkSide), minimalSideSpeed(other.minimalSideSpeed),
-      appearanceDelay(other.appearanceDelay), lengthDenominator(other.lengthDenominator) {}
+    : CustomMono(other), SkidMarksObjectSettings(other) {}
 
 SkidMarksObject::~SkidMarksObject() = default;
 

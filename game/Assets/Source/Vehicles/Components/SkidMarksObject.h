@@ -18,21 +18,25 @@ namespace Assets::Source::Vehicles::Components {
 
 class SkidMarks;
 
-class SkidMarksObject : public Utilities::CustomMono {
-    LW_COMPONENT(SkidMarksObject)
-
-  public:
+// What a copy of a skid mark takes, whole. The side's type is reached as SkidMarksObject::SKID_SIDE.
+struct SkidMarksObjectSettings {
     enum class SKID_SIDE { LEFT = 0, RIGHT = 1 };
-
-    SkidMarksObject();
-    // A copy takes the settings and starts without mark logic (made again at its own start).
-    SkidMarksObject(const SkidMarksObject& other);
-    ~SkidMarksObject() override;
 
     SKID_SIDE skidMarkSide = SKID_SIDE::LEFT;
     float minimalSideSpeed = 0.4f;
     float appearanceDelay = 12.0f;  // length smoothing time, in frame times
     float lengthDenominator = 3.0f; // road speed / this = target length
+};
+
+class SkidMarksObject : public Utilities::CustomMono, public SkidMarksObjectSettings {
+    LW_COMPONENT(SkidMarksObject)
+
+  public:
+    SkidMarksObject();
+    // A copy takes the settings and starts without mark logic (made again at its own start).
+    SkidMarksObject(const SkidMarksObject& other);
+    ~SkidMarksObject() override;
+
     bool _isBraking = false;
     // The mark logic; empty before start.
     std::unique_ptr<SkidMarks> skidMarks;

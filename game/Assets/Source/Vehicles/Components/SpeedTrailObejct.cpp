@@ -10,13 +10,6 @@ namespace Assets::Source::Vehicles::Components {
 
 using Base::BasePlayerCar;
 
-SpeedTrailObejct::SpeedTrailObejct(const SpeedTrailObejct& other)
-    : CustomMono(other), IMessaging(other), startWidth(other.startWidth), endWidth(other.endWidth),
-      bendPointsNumber(other.bendPointsNumber), trailSway(other.trailSway),
-      neededSpeedForEffect(other.neededSpeedForEffect), smoothExtensionDelay(other.smoothExtensionDelay),
-      startColor(other.startColor), endColor(other.endColor), extensionLength(other.extensionLength),
-      trails(other.trails) {}
-
 void SpeedTrailObejct::receivePlayerCarReference(BasePlayerCar* car) {
     playerCarReference = car;
 }

@@ -22,14 +22,8 @@ class BasePlayerCar;
 
 namespace Assets::Source::Vehicles::Components {
 
-class SpeedTrailObejct : public Utilities::CustomMono, public Utilities::IMessaging {
-    LW_COMPONENT(SpeedTrailObejct)
-
-  public:
-    SpeedTrailObejct() = default;
-    // A copy takes the settings and the lines; it waits for its own car.
-    SpeedTrailObejct(const SpeedTrailObejct& other);
-
+// What a copy of the speed trails takes, whole: the settings and the lines.
+struct SpeedTrailObejctSettings {
     float startWidth = 0.075f;
     float endWidth = 0.001f;
     int bendPointsNumber = 3;
@@ -40,6 +34,19 @@ class SpeedTrailObejct : public Utilities::CustomMono, public Utilities::IMessag
     glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
     float extensionLength = 0.0f;
     std::vector<engine::Handle<engine::render::LineRenderer>> trails;
+};
+
+class SpeedTrailObejct : public Utilities::CustomMono,
+                         public SpeedTrailObejctSettings,
+                         public Utilities::IMessaging {
+    LW_COMPONENT(SpeedTrailObejct)
+
+  public:
+    SpeedTrailObejct() = default;
+    // A copy takes the settings and the lines; it waits for its own car.
+    SpeedTrailObejct(const SpeedTrailObejct& other)
+        : CustomMono(other), SpeedTrailObejctSettings(other), IMessaging(other) {}
+
     engine::Handle<Base::BasePlayerCar> playerCarReference;
 
     float smoothTrailLength() const { return _smoothTrailLength; }

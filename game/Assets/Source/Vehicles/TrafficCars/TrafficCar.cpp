@@ -10,10 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Rendering.h"
 
 namespace Assets::Source::Vehicles::TrafficCars {
 
@@ -33,14 +35,6 @@ bool raceIsOn() {
 }
 
 } // namespace
-
-TrafficCar::TrafficCar(const TrafficCar& other)
-    : CustomMono(other), TriggerListener(other), wheels(other.wheels), drivingSpeed(other.drivingSpeed),
-      isDrivingSpeedRandom(other.isDrivingSpeedRandom), frontBackRaysDistance(other.frontBackRaysDistance),
-      brakingIntensity(other.brakingIntensity), accelIntensity(other.accelIntensity),
-      useSameSpeedForBackDrive(other.useSameSpeedForBackDrive), overtakeModule(other.overtakeModule),
-      carBrakeLights(other.carBrakeLights), carLeftTurnLight(other.carLeftTurnLight),
-      carRightTurnLight(other.carRightTurnLight), isCarAlive(other.isCarAlive) {}
 
 bool TrafficCar::isTrafficCollider(const engine::Collider* collider) {
     return collider && collider->gameObject() && collider->gameObject()->compareTag(TRAFFIC_TAG);
@@ -140,6 +134,8 @@ void TrafficCar::update() {
 }
 
 void TrafficCar::spinWheels() {
+    // The wheels' turn is only seen: a run that draws nothing leaves them still.
+    if (!engine::Runtime::current().service<engine::render::Rendering>().drawsPictures()) return;
     for (const auto& handle : wheels)
         if (Components::WheelObject* wheel = handle.get()) wheel->spinWheel(_currentRawDrivingSpeed);
 }

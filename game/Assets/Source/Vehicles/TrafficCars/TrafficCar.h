@@ -41,7 +41,26 @@ class BasePlayerCar;
 
 namespace Assets::Source::Vehicles::TrafficCars {
 
-class TrafficCar final : public Utilities::CustomMono, public engine::TriggerListener {
+// What a copy of a traffic car takes, whole: its set-up in the template. Its working state starts
+// fresh.
+struct TrafficCarSettings {
+    std::vector<engine::Handle<Components::WheelObject>> wheels;
+    float drivingSpeed = 60.0f;
+    bool isDrivingSpeedRandom = false;
+    float frontBackRaysDistance = 12.5f;
+    float brakingIntensity = 30.0f;
+    float accelIntensity = 5.0f;
+    bool useSameSpeedForBackDrive = false;
+    engine::Handle<engine::GameObject> overtakeModule;
+    engine::Handle<engine::GameObject> carBrakeLights;
+    engine::Handle<engine::GameObject> carLeftTurnLight;
+    engine::Handle<engine::GameObject> carRightTurnLight;
+    bool isCarAlive = true;
+};
+
+class TrafficCar final : public Utilities::CustomMono,
+                         public TrafficCarSettings,
+                         public engine::TriggerListener {
     LW_COMPONENT(TrafficCar)
 
   public:
@@ -63,21 +82,8 @@ class TrafficCar final : public Utilities::CustomMono, public engine::TriggerLis
 
     TrafficCar() = default;
     // A copy takes the settings; its working state starts fresh.
-    TrafficCar(const TrafficCar& other);
-
-    // ---- settings ----
-    std::vector<engine::Handle<Components::WheelObject>> wheels;
-    float drivingSpeed = 60.0f;
-    bool isDrivingSpeedRandom = false;
-    float frontBackRaysDistance = 12.5f;
-    float brakingIntensity = 30.0f;
-    float accelIntensity = 5.0f;
-    bool useSameSpeedForBackDrive = false;
-    engine::Handle<engine::GameObject> overtakeModule;
-    engine::Handle<engine::GameObject> carBrakeLights;
-    engine::Handle<engine::GameObject> carLeftTurnLight;
-    engine::Handle<engine::GameObject> carRightTurnLight;
-    bool isCarAlive = true;
+    TrafficCar(const TrafficCar& other)
+        : CustomMono(other), TrafficCarSettings(other), TriggerListener(other) {}
 
     // Whether `collider` belongs to a traffic car's body (its object carries the traffic tag).
     static bool isTrafficCollider(const engine::Collider* collider);

@@ -3,6 +3,7 @@
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCar.h"
 
 #include "game/Assets/Source/DataControl/GameData/GameDataContainer.h"
+#include "game/Assets/Source/Game/Components/OvertakeTrigger.h"
 #include "game/Assets/Source/Game/Race/TrafficMaster.h"
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
 
@@ -26,6 +27,9 @@ void TrafficCar::onTriggerEnter(engine::Collider* other) {
     const engine::GameObject* g = other ? other->gameObject() : nullptr;
     if (!g) return;
     if (g->compareTag(Base::BasePlayerCar::PLAYER_TAG)) {
+        // A car the player touches is not passed: the pass through its zone scores nothing.
+        if (engine::GameObject* zone = overtakeModule.get())
+            if (auto* pass = zone->getComponent<Game::Components::OvertakeTrigger>()) pass->spoilPass();
         const GameDataContainer* data = GameDataContainer::instance;
         const float allowed = data ? data->allowedMaximumOfSpeedDifference : 10.0f;
         if (std::fabs(_playerSpeed - drivingSpeed) > allowed || _isDrivingBack) {

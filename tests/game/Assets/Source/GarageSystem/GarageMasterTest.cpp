@@ -48,10 +48,12 @@ TEST_F(GarageMasterTest, TheShowroomHoldsEveryCarWithEveryWheelPackAndDrawsOnlyT
             }
         }
         // A hidden car's renderers have left the draw list; the shown car's are in it.
-        for (auto* r : car->gameObject()->getComponentsInChildren<engine::render::MeshRenderer>(true))
+        for (auto* r : car->gameObject()->getComponentsInChildren<engine::render::MeshRenderer>(true)) {
             if (r->gameObject()->activeSelf() &&
-                r->gameObject()->transform()->parent()->gameObject()->activeSelf())
+                r->gameObject()->transform()->parent()->gameObject()->activeSelf()) {
                 EXPECT_EQ(r->isActiveAndEnabled(), i == 0 && r->gameObject()->activeInHierarchy());
+            }
+        }
     }
     // The race's behaviour stays out of the showroom: only the look was copied.
     const engine::GameObject* shown = master->garageCars[0]->gameObject();
@@ -100,7 +102,9 @@ TEST_F(GarageMasterTest, SelectionsWrapAroundToTheFirst) {
         SCOPED_TRACE(c.what);
         master->carSelectionIndex = 0;
         master->updateCarSelectionIndex(c.stepFromStart);
-        if (c.stepFromStart == -1) EXPECT_EQ(master->carSelectionIndex, 255);
+        if (c.stepFromStart == -1) {
+            EXPECT_EQ(master->carSelectionIndex, 255);
+        }
         master->updateWheelsSelectionIndex(c.wheels);
         master->updatePaintSelectionIndex(c.paint);
         step();

@@ -310,33 +310,34 @@ TEST_F(DataMasterTest, DeletedCarsFileResetsOnlyTheCatalogue) {
     EXPECT_TRUE(std::filesystem::exists(carsPath()));
 }
 
-TEST_F(DataMasterTest, AFileThatCannotBeWrittenIsReportedCountedAndTheOtherContainerIsStillSaved) {
-    // The profile's file is a link into a folder that does not exist: it can be neither read nor
-    // written, and there is nothing to keep aside.
-    std::filesystem::create_symlink(tempDir.path() / "gone" / "ProfileData.dat", profilePath());
-
+TEST_F(DataMasterTest, AFileThatCannotBeWrittenIsReportedCountedAndTheOtherIsNotSavedWithoutIt) {
+    launch();
+    const std::string carsBefore = [&] {
+        std::ifstream in(carsPath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
     launch([&] {
-        EXPECT_EQ(containers().profile.getUserCash(), 500); // reset all the same
         containers().profile.userCash = 800;
         containers().cars.carsDataSlots[1].carSpecs.isUnlocked = true;
+        // A folder takes the profile's place while the game runs: its file cannot be written.
+        std::filesystem::remove(profilePath());
+        std::filesystem::create_directories(std::filesystem::path(profilePath()) / "in-the-way");
+        log.clear();
     });
 
-    // Once for the recovery path, once for the save at exit; each names the path.
-    EXPECT_EQ(log.countContaining(LogLevel::ERROR, "Could not write profile data to " + profilePath() + ": "),
-              2u);
+    // The two files are saved as one: neither changes, and each says why.
+    EXPECT_EQ(log.countContaining(LogLevel::ERROR, "Could not write profile data to " + profilePath() +
+                                                       ": cannot save '" + profilePath() +
+                                                       "': it is a folder, not a regular file"),
+              1u);
+    EXPECT_EQ(log.countContaining(LogLevel::ERROR, "Could not write cars resources to " + carsPath() + ": "),
+              1u);
     EXPECT_EQ(Assets::Source::DataControl::Base::PersistentFile::writeFailures(), 2);
-    EXPECT_EQ(log.countContaining(LogLevel::INFO, "<b>profile</b>"), 0u);
-    EXPECT_EQ(
-        log.countContaining(LogLevel::WARNING, "is a symbolic link to '" +
-                                                   (tempDir.path() / "gone" / "ProfileData.dat").string() +
-                                                   "', which does not exist"),
-        1u);
-    EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("create", carsPath())));
-    EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("save", carsPath())));
-    const CarsDataObject cars = readCars(carsPath());
-    ASSERT_TRUE(cars.carsSpecifications);
-    EXPECT_TRUE((*cars.carsSpecifications)[1].isUnlocked);
-    EXPECT_TRUE(std::filesystem::is_symlink(profilePath()));
+    EXPECT_EQ(log.countContaining(LogLevel::INFO, "[Save report]"), 0u);
+    std::ifstream in(carsPath(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), carsBefore);
+    EXPECT_TRUE(std::filesystem::is_directory(profilePath()));
+    EXPECT_FALSE(std::filesystem::exists(tempDir.path() / "saves.pending"));
 }
 
 TEST_F(DataMasterTest, SavesWhenItsSceneObjectIsDisabledAndLoadsWhenEnabledAgain) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "support/FifoWatchdog.h"
+#include "support/Immutable.h"
 
 #include <algorithm>
 #include <chrono>
@@ -109,14 +110,11 @@ TEST_F(DataRecoveryTest, TheNewestFiveUnreadableCopiesAreKept) {
 }
 
 TEST_F(DataRecoveryTest, AFileThatCannotBeKeptAsideIsNotWrittenOverAndTheGameRunsOnStartValues) {
-    // The profile is a link to a file on a read-only file system: unreadable as a save, and not
-    // movable either.
-    const fs::path readOnly = "/proc/version";
-    if (!fs::is_regular_file(readOnly)) GTEST_SKIP() << readOnly << " is not there to link to";
+    // A damaged profile that cannot be renamed: immutable, which stops root too.
     launch([&] { containers().profile.userCash = 7000; });
-    fs::remove(profilePath());
-    fs::create_symlink(readOnly, profilePath());
-    const std::string before = readBytes(readOnly);
+    writeBytes(profilePath(), "damaged profile");
+    testing_support::Immutable fixed(profilePath());
+    if (!fixed.made()) GTEST_SKIP() << "cannot mark a file immutable here (needs CAP_LINUX_IMMUTABLE)";
     log.clear();
     PersistentFile::resetForTests();
 
@@ -137,8 +135,7 @@ TEST_F(DataRecoveryTest, AFileThatCannotBeKeptAsideIsNotWrittenOverAndTheGameRun
     EXPECT_TRUE(log.has(LogLevel::INFO, carsReport("save", carsPath())));
     // Every write the profile skipped counts as a failed save: create, save, create, save.
     EXPECT_EQ(PersistentFile::writeFailures(), 4);
-    EXPECT_TRUE(fs::is_symlink(profilePath()));
-    EXPECT_EQ(readBytes(readOnly), before);
+    EXPECT_EQ(readBytes(profilePath()), "damaged profile");
 }
 
 TEST_F(DataRecoveryTest, TemporaryFilesOfGamesThatNoLongerRunAreRemovedAtStart) {
@@ -164,7 +161,7 @@ TEST_F(DataRecoveryTest, TemporaryFilesOfGamesThatNoLongerRunAreRemovedAtStart) 
     EXPECT_EQ(log.countContaining(LogLevel::INFO, (tempDir.path() / dead).string()), 1u);
 }
 
-TEST_F(DataRecoveryTest, ALinkedSaveFileIsWrittenThroughAndTheLinkStays) {
+TEST_F(DataRecoveryTest, ALinkToASaveIsWrittenThroughAndALinkToNothingIsKeptAside) {
     fs::create_directory(tempDir.path() / "elsewhere");
     const fs::path target = tempDir.path() / "elsewhere" / "profile.dat";
     ASSERT_TRUE(DataSerializer::WriteToBinaryFile(target, ProfileDataObject(3300, 1, 2)).ok());
@@ -180,20 +177,19 @@ TEST_F(DataRecoveryTest, ALinkedSaveFileIsWrittenThroughAndTheLinkStays) {
     EXPECT_TRUE(fs::is_symlink(profilePath()));
     EXPECT_EQ(fs::read_symlink(profilePath()), "elsewhere/profile.dat");
     EXPECT_EQ(profileIn(target).cash, 3400);
-    // The link to nothing is kept too, and what it names now exists; the warning said so.
-    EXPECT_TRUE(fs::is_symlink(carsPath()));
-    EXPECT_TRUE(fs::is_regular_file(dangling));
+    // The link to nothing was kept aside as a link, and the catalogue made a file of its own here;
+    // nothing was made where the link pointed.
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dangling)));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(carsPath())));
+    const std::vector<std::string> aside = keptAside("CarsData.dat");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::read_symlink(tempDir.path() / aside[0]), dangling);
     EXPECT_EQ(log.countContaining(LogLevel::WARNING, "'" + carsPath() + "' is a symbolic link to '" +
-                                                         dangling.string() + "', which does not exist"),
+                                                         dangling.string() +
+                                                         "', which does not exist; the link is kept as"),
               1u);
-    // Nothing replaced the links, and nothing was left behind or kept aside.
-    for (const std::string& name : entries())
-        EXPECT_TRUE(name == "elsewhere" || name == "ProfileData.dat" || name == "CarsData.dat" ||
-                    name.starts_with("prefs.sqlite3"))
-            << name;
     for (const auto& entry : fs::directory_iterator(tempDir.path() / "elsewhere"))
-        EXPECT_TRUE(entry.path().filename() == "profile.dat" || entry.path().filename() == "cars.dat")
-            << entry.path();
+        EXPECT_EQ(entry.path().filename(), "profile.dat") << entry.path();
 }
 
 TEST_F(DataRecoveryTest, AFifoInPlaceOfTheSaveFileIsSetAsideWithoutWaitingOnIt) {

@@ -2,8 +2,11 @@
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 
 #include "engine/platform/Prefs.h"
+#include "game/Assets/Source/DataControl/Components/ProfileDataObject.h"
+#include "game/KestrowUtility/DataSerializer.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
@@ -11,6 +14,7 @@
 namespace data_test {
 namespace {
 
+using Assets::Source::DataControl::Components::ProfileDataObject;
 using Assets::Source::DataControl::Profile::ProfileDataContainer;
 
 constexpr const char* MIRROR = "UserEarningPreff";
@@ -107,6 +111,61 @@ INSTANTIATE_TEST_SUITE_P(Profile, BestScoreTest,
                                            ScoreCase{"Lower", 1500, 20, 1500},
                                            ScoreCase{"FirstScore", 0, 35, 35}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+struct DisagreeCase {
+    const char* name;
+    std::optional<int32_t> file;   // the profile file's cash; absent: the file is lost
+    std::optional<int32_t> mirror; // absent: no key
+    int32_t expectedCash;
+    std::optional<int32_t> expectedMirror;
+};
+
+void PrintTo(const DisagreeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StartTest : public ProfileTest, public ::testing::WithParamInterface<DisagreeCase> {};
+
+TEST_P(StartTest, TheFileWinsOverADisagreeingMirrorAndAPositiveMirrorStandsInForALostFile) {
+    const DisagreeCase& c = GetParam();
+    launch();
+    if (c.file)
+        ASSERT_TRUE(KestrowUtility::DataSerializer::WriteToBinaryFile(ProfileDataContainer::filePath(),
+                                                                      ProfileDataObject(*c.file, 7, 8))
+                        .ok());
+    else
+        std::filesystem::remove(ProfileDataContainer::filePath());
+    if (c.mirror) engine::Prefs::setInt(MIRROR, *c.mirror);
+    log.clear();
+
+    launch([&] { EXPECT_EQ(profile().getUserCash(), c.expectedCash); });
+
+    EXPECT_EQ(engine::Prefs::hasKey(MIRROR), c.expectedMirror.has_value());
+    if (c.expectedMirror) {
+        EXPECT_EQ(engine::Prefs::getInt(MIRROR), *c.expectedMirror);
+    }
+    const bool disagreed = c.file && c.mirror && *c.file != *c.mirror;
+    EXPECT_EQ(log.countContaining(engine::LogLevel::INFO, "the file wins"), disagreed ? 1u : 0u);
+    // What the start settled on is what the next save wrote.
+    const auto saved = KestrowUtility::DataSerializer::ReadFromBinaryFile<ProfileDataObject>(
+        ProfileDataContainer::filePath());
+    ASSERT_TRUE(saved.ok() && saved->has_value()) << saved.error();
+    EXPECT_EQ((*saved)->cash, c.expectedCash);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profile, StartTest,
+    ::testing::Values(
+        // Killed after the race's pay reached the file, before the mirror: the pay stays.
+        DisagreeCase{"FileAheadOfTheMirror", 5000, 3000, 5000, 5000},
+        // Killed after a purchase took the cash from the mirror, before both files were saved:
+        // the purchase did not happen, and the cash is the file's.
+        DisagreeCase{"MirrorAheadOfTheFile", 3000, 2500, 3000, 3000},
+        DisagreeCase{"TheyAgree", 4000, 4000, 4000, 4000},
+        DisagreeCase{"NoMirrorYet", 4000, std::nullopt, 4000, std::nullopt},
+        DisagreeCase{"LostFileAndAPositiveMirror", std::nullopt, 3000, 3000, 3000},
+        DisagreeCase{"LostFileAndANegativeMirror", std::nullopt, -500, 500, -500}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ProfileTest, ResetRestoresTheStartValuesAndLeavesTheMirrorAlone) {
     profile().userCash = 42;

@@ -24,6 +24,7 @@ using Assets::Source::Game::Components::DisableTrigger;
 using Assets::Source::Game::Components::EnableTrigger;
 using Assets::Source::Game::Components::SpawnZone;
 using Assets::Source::Game::Components::Base::BaseSpawnPoint;
+using Assets::Source::Vehicles::TrafficCars::TrafficCar;
 using engine::LogLevel;
 using DIRECTION = BaseSpawnPoint::DIRECTION;
 
@@ -148,18 +149,98 @@ TEST_F(TrafficGatesTest, ACloseOvertakeLocksTheZoneForThreeSecondsAfterEachPass)
     EventLog heard;
     zone->onTriggerEnter(stranger->getComponent<engine::BoxCollider>()); // only the player counts
     EXPECT_TRUE(heard.overtakes.empty());
+    zone->onTriggerExit(stranger->getComponent<engine::BoxCollider>());
+    EXPECT_TRUE(heard.overtakes.empty());
     for (int pass = 0; pass < 3; ++pass) {
         SCOPED_TRACE(pass);
+        // A pass scores when the player leaves the zone again, not when it enters.
         zone->onTriggerEnter(playerBox);
+        EXPECT_TRUE(zone->IsPassing());
+        EXPECT_EQ(heard.overtakes.size(), std::size_t(pass));
+        zone->onTriggerExit(playerBox);
+        EXPECT_FALSE(zone->IsPassing());
         EXPECT_EQ(heard.overtakes.size(), std::size_t(pass + 1));
         EXPECT_TRUE(zone->IsLocked());
         seconds(2.9);
         zone->onTriggerEnter(playerBox); // still locked
+        zone->onTriggerExit(playerBox);
         EXPECT_EQ(heard.overtakes.size(), std::size_t(pass + 1));
         seconds(0.2);
         EXPECT_FALSE(zone->IsLocked());
     }
     EXPECT_EQ(heard.overtakes, (std::vector<int32_t>{200, 200, 200}));
+    // A touch of the car spoils the pass under way and locks the zone; so does the zone going off.
+    zone->onTriggerEnter(playerBox);
+    zone->spoilPass();
+    zone->onTriggerExit(playerBox);
+    EXPECT_TRUE(zone->IsLocked());
+    seconds(3.1);
+    zone->onTriggerEnter(playerBox);
+    parts.zone->setActive(false);
+    EXPECT_FALSE(zone->IsPassing());
+    parts.zone->setActive(true);
+    zone->onTriggerExit(playerBox);
+    EXPECT_EQ(heard.overtakes.size(), 3u);
+}
+
+// The player and a traffic car meeting on the road, moved by the road speed through the physics
+// step: a pass beside the car scores once the player has left its zone; a rear-end crash, a head-on
+// crash and a bump that knocks the car out all enter the zone (it reaches past the car's ends)
+// and score nothing.
+TEST_F(TrafficGatesTest, ACloseOvertakeIsAPassAndACarThePlayerHitsScoresNothing) {
+    struct Case {
+        const char* name;
+        float trafficX, trafficZ;
+        float drivingSpeed; // display units: raw = this / 2.2, against the player's raw 30
+        bool oncoming;
+        int overtakes, accidents, hits;
+    };
+    const Case cases[] = {
+        {"close pass on the right", 2.8f, 40.0f, 44.0f, false, 1, 0, 0},
+        {"close pass on the left", -2.8f, 40.0f, 44.0f, false, 1, 0, 0},
+        {"wide pass", 3.5f, 40.0f, 44.0f, false, 0, 0, 0},
+        {"rear-end crash", 0.0f, 40.0f, 44.0f, false, 0, 1, 0},
+        {"offset rear-end crash", 1.5f, 40.0f, 44.0f, false, 0, 1, 0},
+        {"head-on crash", 0.0f, 80.0f, 44.0f, true, 0, 1, 0},
+        {"bump", 0.0f, 22.0f, 59.4f, false, 0, 0, 1}, // raw 27: 75 against 67.5
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gameData.GameType(c.oncoming ? GAME_TYPE::TWO_WAYS : GAME_TYPE::ONE_WAY);
+        gameData.tilesMoveSpeed = 30.0f; // the player's raw speed
+        buildPlayer();
+        TrafficParts parts = buildTraffic({c.trafficX, 0, c.trafficZ}, c.drivingSpeed);
+        // Two small boxes inside the car keep its surroundings busy, so that it holds its line.
+        for (const char* name : {"BallastFront", "BallastRear"}) {
+            engine::GameObject* ballast = engine::GameObject::create(name);
+            ballast->transform()->setParent(parts.car->transform(), false);
+            ballast->transform()->setLocalPosition({0, 0.7f, 0});
+            ballast->setLayer(TrafficCar::TRAFFIC_LAYER);
+            ballast->addComponent<engine::BoxCollider>()->size = {0.1f, 0.1f, 0.1f};
+        }
+        engine::Transform* point = buildSpawnPoint({c.trafficX, 0, 185}, c.oncoming);
+        step();
+        parts.car->setSpawnReference(point);
+        auto* zone = parts.zone->getComponent<Assets::Source::Game::Components::OvertakeTrigger>();
+        EventLog heard;
+        bool scoredInside = false;
+        for (int frame = 0; frame < 300 && race->IsGameOn(); ++frame) {
+            step();
+            scoredInside = scoredInside || (zone->IsPassing() && !heard.overtakes.empty());
+        }
+        EXPECT_FALSE(scoredInside);
+        EXPECT_EQ(static_cast<int>(heard.overtakes.size()), c.overtakes);
+        EXPECT_EQ(race->CloseOvertakes(), c.overtakes);
+        EXPECT_EQ(heard.accidents, c.accidents);
+        EXPECT_EQ(heard.hits, c.hits);
+        // A crash ends the race two seconds later; it scores nothing in between.
+        EXPECT_EQ(race->IsGameOn(), c.accidents == 0);
+        EXPECT_EQ(race->OvertakesScore(), 200 * c.overtakes);
+        for (engine::GameObject* g :
+             {parts.car->gameObject(), point->gameObject(), player->gameObject(), race->gameObject()})
+            engine::destroyImmediate(g);
+        step();
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "game/Assets/Source/GarageSystem/Components/GarageWheel.h"
 #include "game/Assets/Source/Vehicles/PlayerVehicle/Vehicle.h"
 
+#include "engine/render/MeshRenderer.h"
+
 #include <gtest/gtest.h>
 
 namespace data_test {
@@ -55,7 +57,7 @@ TEST_F(PlayerCreatorTest, TheSelectedCarIsBuiltWithItsWheelsAxlesRecordAndSetUp)
     EXPECT_EQ(car->carSpecs, catalogue().carsDataSlots[2].carSpecs);
     EXPECT_EQ(car->carBody.vehicleBodyTransform->gameObject()->name(), "Body");
     EXPECT_EQ(car->carBody.vehicleMesh->name(), "BodyMesh");
-    EXPECT_EQ(car->carBody.paintColor, glm::vec4(1.0f));
+    EXPECT_EQ(car->carBody.paintColor, catalogue().paintDataSlots[0].paintObject.garagePaintColor);
     const auto& game = containers().gameData;
     EXPECT_EQ(car->carWheels.wheelTurnAngle, game.wheelTurnAngle);
     EXPECT_EQ(car->carPhysics.vehicleMass, game.vehicleMass);
@@ -91,6 +93,56 @@ TEST_F(PlayerCreatorTest, TheSelectedCarIsBuiltWithItsWheelsAxlesRecordAndSetUp)
         EXPECT_NEAR(wheel->transform()->lossyScale().x, 0.38f, 1e-5f);
     }
     EXPECT_FALSE(log.countContaining(LogLevel::ERROR, ""));
+}
+
+// The race car wears the selected paint on every painted part, through a material of its own: the
+// model (and so the garage's copy and any other race) keeps its colour.
+TEST_F(PlayerCreatorTest, TheRaceCarWearsTheSelectedPaint) {
+    using engine::render::MeshRenderer;
+    const auto& paints = catalogue().paintDataSlots;
+    ASSERT_GE(paints.size(), 3u);
+    struct Case {
+        const char* paint;
+        std::optional<glm::vec4> expected; // none: the model's own colour
+    };
+    for (const Case& c : {Case{"Paint_PolarWhite", paints[0].paintObject.garagePaintColor},
+                          Case{"Paint_Crimson", paints[2].paintObject.garagePaintColor},
+                          Case{"Paint_Unheardof", std::nullopt}}) {
+        SCOPED_TRACE(c.paint);
+        select("Car_Vandal", "Wheels_Turbine");
+        catalogue().vehicleCreator.paintResourceName = c.paint;
+        const engine::GameObject* model = catalogue().carsDataSlots[2].carObject.garageCarPrefab.get();
+        const auto modelPaint = model->transform()
+                                    ->find("Body/BodyMesh")
+                                    ->gameObject()
+                                    ->getComponent<MeshRenderer>()
+                                    ->sharedMaterial;
+        const glm::vec4 modelColour = modelPaint->color();
+        engine::GameObject* race = engine::GameObject::create("RaceMaster");
+        race->addComponent<Game::Race::RaceMaster>();
+        engine::GameObject* builder = engine::GameObject::create("PlayerCreator");
+        auto* creator = builder->addComponent<PlayerCreator>();
+        step();
+        auto* car = creator->playerVehicle.get();
+        ASSERT_NE(car, nullptr);
+        const auto paint = car->carBody.vehicleMesh->getComponent<MeshRenderer>()->sharedMaterial;
+        ASSERT_NE(paint, nullptr);
+        EXPECT_EQ(paint->color(), c.expected.value_or(modelColour));
+        EXPECT_EQ(modelPaint->color(), modelColour);
+        // Cabin, roof and mirrors wear the body's paint too; nothing of the car keeps the model's.
+        std::size_t painted = 0;
+        for (MeshRenderer* r : car->gameObject()->getComponentsInChildren<MeshRenderer>(true)) {
+            if (c.expected) {
+                EXPECT_NE(r->sharedMaterial, modelPaint) << r->gameObject()->name();
+            }
+            if (r->sharedMaterial == paint) ++painted;
+        }
+        EXPECT_GE(painted, 3u);
+        // The next case builds afresh.
+        engine::destroyImmediate(car->gameObject());
+        engine::destroyImmediate(builder);
+        engine::destroyImmediate(race);
+    }
 }
 
 TEST_F(PlayerCreatorTest, OfTwoModelsWithTheSameNameTheFirstSlotWins) {

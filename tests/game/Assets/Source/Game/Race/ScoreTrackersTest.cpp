@@ -19,13 +19,16 @@ using Assets::Source::Game::Components::OvertakeTrigger;
 
 class ScoreTrackersTest : public RaceTest {
   protected:
-    // A close-pass zone of its own for each pass, so that no lock gets in the way.
+    // A close-pass zone of its own for each pass, so that no lock gets in the way; the player goes in
+    // and out again, which completes the pass.
     void closePass() {
         engine::GameObject* g = engine::GameObject::create("Zone");
         g->addComponent<engine::BoxCollider>()->isTrigger = true;
         auto* zone = g->addComponent<OvertakeTrigger>();
         engine::Runtime::current().step(); // its start takes the score from the tunables
-        zone->onTriggerEnter(player->gameObject()->getComponent<engine::BoxCollider>());
+        auto* box = player->gameObject()->getComponent<engine::BoxCollider>();
+        zone->onTriggerEnter(box);
+        zone->onTriggerExit(box);
     }
     OppositeDirectionTrigger* oppositeLanes() {
         engine::GameObject* g = engine::GameObject::create("OppositeLanes");

@@ -169,9 +169,16 @@ TEST_F(TrafficMasterTest, AnAttemptThatPicksACarOnTheRoadDoesNothing) {
 
 TEST_F(TrafficMasterTest, CarsGoBackThroughTheDisableTriggerAndComeAgainWithTheSameFiftyObjects) {
     gameData.tilesMoveSpeed = 50.0f;
-    TrafficMaster* master = buildRace(10);
+    TrafficMaster* master = buildRace(50);
     step();
     const std::vector<engine::Handle<engine::GameObject>> pool = master->trafficCarsPool;
+    ASSERT_EQ(pool.size(), 50u);
+    // Where a car put back stands: on one of the spawn points, exactly.
+    auto onASpawnPoint = [&](glm::vec3 at) {
+        for (const engine::Transform* p : points)
+            if (glm::length(p->position() - at) < 1e-3f) return true;
+        return false;
+    };
     std::vector<bool> wasActive(pool.size(), false);
     std::vector<bool> wasBack(pool.size(), false);
     int activations = 0, returns = 0, turnedRound = 0;
@@ -183,7 +190,8 @@ TEST_F(TrafficMasterTest, CarsGoBackThroughTheDisableTriggerAndComeAgainWithTheS
             if (active && !wasActive[i]) ++activations;
             if (!active && wasActive[i]) {
                 ++returns;
-                EXPECT_LT(pool[i]->transform()->position().z - 100.0f, 1e-3f);
+                const glm::vec3 at = pool[i]->transform()->position();
+                EXPECT_TRUE(onASpawnPoint(at)) << at.x << ", " << at.z;
                 if (back != wasBack[i]) ++turnedRound;
             }
             wasActive[i] = active;

@@ -98,6 +98,33 @@ TEST_F(InputAutopilotTrafficTest, OnATwoWayRoadItSettlesInTheInnerOppositeLane) 
     EXPECT_EQ(oneWay.getInput().steerInput, 0.0f);
 }
 
+// Three lanes, the left one oncoming: oncoming cars show only a couple of seconds before they
+// arrive, so the driver keeps to the opposite lane only while the middle lane (the way back) is free
+// or holds a car it could still slot in behind.
+TEST_F(InputAutopilotTrafficTest, OnAThreeLaneTwoWayRoadTheOppositeLaneIsKeptOnlyWithAWayBack) {
+    gameData.GameType(GAME_TYPE::TWO_WAYS);
+    gameData.brakingAmplifierValue = 16.0f; // the content's braking
+    struct Case {
+        const char* name;
+        float carZ; // a car at 60 display units in the middle lane, this far up the road
+        bool keepsTheOppositeLane;
+    };
+    for (const Case& c :
+         {Case{"nothing in the way back", 2000.0f, true}, Case{"a car far up the way back", 200.0f, true},
+          Case{"a car met in two seconds in the way back", 60.2f, false}}) {
+        SCOPED_TRACE(c.name);
+        buildRoad(-3.5f, {{0.0f, 0, c.carZ}});
+        InputAutopilot driver({.laneWidth = 3.5f, .laneCount = 3, .oncomingBelowX = -1.75f});
+        driver.updateInput();
+        EXPECT_EQ(driver.targetLane() == 0, c.keepsTheOppositeLane) << driver.targetLane();
+        EXPECT_EQ(driver.getInput().steerInput > 0.0f, !c.keepsTheOppositeLane);
+        engine::destroyImmediate(race->gameObject());
+        engine::destroyImmediate(player->gameObject());
+        engine::destroyImmediate(Assets::Source::Game::Race::TrafficMaster::instance->gameObject());
+        step();
+    }
+}
+
 TEST_F(InputAutopilotTrafficTest, PassingACarInTheNextLaneItEdgesTowardItButStaysClear) {
     // A car in lane 3 twelve metres ahead: met in about half a second.
     buildRoad(1.75f, {{5.25f, 0, 22}});

@@ -7,10 +7,20 @@
 
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 
+#include "game/Assets/Source/Game/RaceTestSupport/RaceTest.h"
+#include "game/Assets/Source/Game/RaceTestSupport/ScoringRace.h"
+
+#include "engine/core/NumberFormat.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
 
+#include "game/KestrowUtility/DataSerializer.h"
+
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace data_test {
 namespace {
@@ -140,6 +150,12 @@ TEST_F(GameOverPanelTest, AWonMissionPaysTwiceItsRewardOnceAndWritesTheMirrorOnc
     EXPECT_EQ(p->totalCashReward(), 2000);
     EXPECT_EQ(cash(), 2500);
     EXPECT_EQ(mirror(), 2500);
+    // The pay and the best score are in the profile file at once, before the scene ends.
+    const auto saved = KestrowUtility::DataSerializer::ReadFromBinaryFile<
+        Assets::Source::DataControl::Components::ProfileDataObject>(
+        Assets::Source::DataControl::Profile::ProfileDataContainer::filePath());
+    ASSERT_TRUE(saved.ok() && saved->has_value()) << saved.error();
+    EXPECT_EQ((*saved)->cash, 2500);
     EXPECT_TRUE(game.isFromGamePlay);
     EXPECT_FALSE(p->isEntered);
     EXPECT_EQ(p->totalCashRewardText->text(), "2000");
@@ -187,6 +203,45 @@ TEST_F(GameOverPanelTest, AnEndlessRaceShowsItsStatisticsAndKeepsTheCareerPartsH
     EXPECT_FALSE(p->missionRewadTextObj->activeSelf());
     // Even a race that earns nothing sets the mirror to the cash.
     EXPECT_EQ(mirror(), 500);
+}
+
+// Each statistic and its cash in its own place: a race whose figures all differ.
+TEST_F(GameOverPanelTest, EveryStatisticAndItsCashShowInTheirOwnPlaces) {
+    GameManager::Instance().isCareerMode = false;
+    containers().gameData.GameType(GAME_TYPE::TWO_WAYS);
+    containers().gameData.tilesMoveSpeed = 20.0f; // 44 km/h: distance without its points
+    engine::GameObject* car = engine::GameObject::create("PlayerVehicle");
+    car->transform()->setPosition({0, 0, 10});
+    car->addComponent<engine::RigidBody>();
+    car->addComponent<engine::BoxCollider>()->size = {1.8f, 1.4f, 4.2f};
+    car->addComponent<race_test::StandInCar>();
+    step(60);
+    containers().gameData.tilesMoveSpeed = 40.0f; // 88 km/h: distance and high-speed points
+    race_test::driveScoringRace(*car, frameTime, 16.0);
+    const auto f = race_test::distinctFigures();
+    GameOverPanel* p = open();
+    const auto r = computeRewards(f, CashRatios{}, 0);
+    struct Shown {
+        const engine::Handle<Text>& text;
+        std::string expected;
+    };
+    for (const Shown& s : {Shown{p->totalScoreText, engine::formatInt(f.TotalScore)},
+                           Shown{p->totalDistanceText, engine::formatInt(f.DistanceTraveled)},
+                           Shown{p->closeOvertakesCount, engine::formatInt(f.CloseOvertakes)},
+                           Shown{p->keepAboveText, engine::formatFloat(f.HighSpeedTime)},
+                           Shown{p->oppositeDirection, engine::formatFloat(f.OppositeDirTime)},
+                           Shown{p->totalDistanceRewardText, engine::formatInt(r.totalDistanceCash)},
+                           Shown{p->closeOvertakesCountRewardText, engine::formatInt(r.closeOvertakesCash)},
+                           Shown{p->keepAboveRewardText, engine::formatInt(r.keepAboveCash)},
+                           Shown{p->oppositeDirectionRewardText, engine::formatInt(r.oppositeDirCash)},
+                           Shown{p->totalCashRewardText, engine::formatInt(r.totalCashReward)}})
+        EXPECT_EQ(s.text->text(), s.expected) << s.text->gameObject()->name();
+    // The four cash figures differ too, and all earn something.
+    EXPECT_EQ(
+        (std::set<int32_t>{r.totalDistanceCash, r.closeOvertakesCash, r.keepAboveCash, r.oppositeDirCash})
+            .size(),
+        4u);
+    EXPECT_EQ(cash(), 500 + r.totalCashReward);
 }
 
 TEST_F(GameOverPanelTest, ItCopiesTheCashRatiosOfTheTunablesWhenItIsMade) {

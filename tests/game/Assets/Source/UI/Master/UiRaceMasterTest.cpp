@@ -10,6 +10,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 
+#include "game/Assets/Source/Game/RaceTestSupport/ScoringRace.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -106,6 +108,28 @@ TEST_F(UiRaceMasterTest, TheDashboardIsRefreshedOnEveryTenthFrameAndWrittenOnlyW
     EXPECT_GE(frames, 1);
     EXPECT_LE(frames, 10);
     EXPECT_EQ(master->speedText->textWrites(), writes + 1);
+}
+
+// Each text shows its own figure: with every figure non-zero and different, two swapped fields show.
+TEST_F(UiRaceMasterTest, EveryDashboardTextShowsItsOwnFigure) {
+    gameData.GameType(Assets::Source::DataControl::GameData::GAME_TYPE::TWO_WAYS);
+    build();
+    input->next.driveInput = 1.0f;
+    step(300); // past 75 km/h
+    race_test::driveScoringRace(*car->gameObject(), frameTime);
+    race->SetGameOver(); // the figures hold still
+    step(10);
+    const auto f = race_test::distinctFigures();
+    EXPECT_EQ(master->totalScoreText->text(), engine::formatInt(f.TotalScore));
+    EXPECT_EQ(master->distanceText->text(), engine::formatInt(f.DistanceTraveled));
+    EXPECT_EQ(master->distanceScoreText->text(), engine::formatInt(f.DistanceScore));
+    EXPECT_EQ(master->closeOvertakes->text(), engine::formatInt(f.CloseOvertakes));
+    EXPECT_EQ(master->overtakesScore->text(), engine::formatInt(f.OvertakesScore));
+    EXPECT_EQ(master->highSpeedScoreText->text(), engine::formatInt(f.HighSpeedScore));
+    EXPECT_EQ(master->oppositeDirScore->text(), engine::formatInt(f.OppositeDirScore));
+    EXPECT_EQ(master->oppositeDirTime->text(), engine::formatFloat(f.OppositeDirTime));
+    EXPECT_EQ(master->speedText->text(), engine::formatInt(car->carDashboard.actualRealSpeed));
+    EXPECT_EQ(master->gear->text(), engine::formatInt(car->CurrentRealGear()));
 }
 
 TEST_F(UiRaceMasterTest, ACareerRaceNeverWritesTheDashboard) {

@@ -33,8 +33,8 @@ struct CarOptions {
     uint16_t speedLimit = 100;
     // The speed rating's default and current value; both the limit when not given (a car that was
     // never upgraded, whose acceleration comes from its limit alone).
-    std::optional<uint16_t> speedDefault;
-    std::optional<uint16_t> speed;
+    std::optional<uint16_t> speedDefault{};
+    std::optional<uint16_t> speed{};
     uint16_t handling = 50;
     uint16_t braking = 50;
     bool body = true;

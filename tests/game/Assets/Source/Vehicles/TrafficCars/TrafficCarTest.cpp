@@ -7,7 +7,10 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace race_test {
 namespace {
@@ -57,13 +60,28 @@ TEST_F(TrafficCarTest, ACarSetAt60DrivesAt27RawAndDriftsBackAtTheRoadSpeedLess) 
 
 TEST_F(TrafficCarTest, RandomSpeedsStayWithinTenPercent) {
     buildPlayer();
+    engine::Random::setSeed(5);
+    float lowest = INFINITY, highest = 0.0f;
+    std::set<float> speeds;
     for (int i = 0; i < 20; ++i) {
         TrafficCar* car = buildTraffic({5.25f, 0, 100.0f + 10.0f * float(i)}).car;
         car->isDrivingSpeedRandom = true;
         step();
-        EXPECT_GE(car->InitialRealDrivingSpeed(), 0.9f * 27.2727f - 1e-3f);
-        EXPECT_LE(car->InitialRealDrivingSpeed(), 1.1f * 27.2727f + 1e-3f);
+        const float v = car->InitialRealDrivingSpeed();
+        EXPECT_GE(v, 0.9f * 27.2727f - 1e-3f);
+        EXPECT_LE(v, 1.1f * 27.2727f + 1e-3f);
+        lowest = std::min(lowest, v);
+        highest = std::max(highest, v);
+        speeds.insert(v);
     }
+    // Spread over the range, each car its own speed.
+    EXPECT_LT(lowest, 0.95f * 27.2727f);
+    EXPECT_GT(highest, 1.05f * 27.2727f);
+    EXPECT_GE(speeds.size(), 18u);
+    // Without the variation every car cruises at exactly its configured speed.
+    TrafficCar* plain = buildTraffic({5.25f, 0, 400}).car;
+    step();
+    EXPECT_FLOAT_EQ(plain->InitialRealDrivingSpeed(), 60.0f / 2.2f);
 }
 
 TEST_F(TrafficCarTest, SideMovesGoInwardAtTheRoadsSides) {
@@ -166,6 +184,40 @@ TEST_F(TrafficCarTest, AContactIsAHitWithinTheAllowedSpeedDifferenceAndACrashBey
         for (auto* g : {race->gameObject(), player->gameObject(), car->gameObject()})
             engine::destroyImmediate(g);
     }
+}
+
+// Through the real event: two cars crashing into the player in the same frame (one from behind its
+// speed difference, one head-on) each raise onAccident; the race master stops the trackers at once
+// and the race two seconds after the first, the car slides back at the speed the last one gave.
+TEST_F(TrafficCarTest, TwoCrashesInOneFrameEndTheRaceOnceTwoSecondsLater) {
+    gameData.tilesMoveSpeed = 30.0f;
+    buildPlayer();
+    TrafficCar* slow = buildTraffic({-1.75f, 0, 60}, 20.0f * 2.2f).car; // 75 against 50
+    TrafficCar* oncoming = buildTraffic({-1.75f, 0, 90}, 27.0f * 2.2f).car;
+    driveHeadOn(oncoming);
+    step();
+    ASSERT_TRUE(race->IsGameOn());
+    EventLog heard;
+    slow->transform()->setPosition({0, 0, 12});
+    oncoming->transform()->setPosition({0, 0, 8});
+    step();
+    EXPECT_EQ(heard.accidents, 2);
+    EXPECT_EQ(heard.hits, 0);
+    EXPECT_FALSE(race->AreTrackersOn());
+    EXPECT_FALSE(player->IsControllable());
+    EXPECT_EQ(log.count(LogLevel::INFO, "<b><color=red>Game over!</color></b>"), 2u);
+    // Sliding back at 3 + the world speed of the car handled last (as it was in the crash frame:
+    // the cars' speeds have moved on a little since).
+    const float z = player->transform()->position().z;
+    step();
+    const float slide = (z - player->transform()->position().z) / float(frameTime);
+    EXPECT_TRUE(std::fabs(slide - (3.0f + slow->MovingPosValue())) < 0.5f ||
+                std::fabs(slide - (3.0f + oncoming->MovingPosValue())) < 0.5f)
+        << slide << " " << slow->MovingPosValue() << " " << oncoming->MovingPosValue();
+    step(int(2.0 / frameTime) - 3);
+    EXPECT_TRUE(race->IsGameOn());
+    step(2);
+    EXPECT_FALSE(race->IsGameOn());
 }
 
 TEST_F(TrafficCarTest, AKnockedOutCarIsHitAgainOnlyWhenTheContactIsFatal) {
@@ -299,6 +351,11 @@ TEST_F(TrafficCarTest, ThePlayerInTheOvertakeZoneOnlyScoresAndNeverTouchesTheCar
     EventLog heard;
     car->transform()->setPosition({0, 0, 11});
     step();
+    EXPECT_TRUE(heard.overtakes.empty()); // beside the car: the pass is under way
+    car->transform()->setPosition({0, 0, 0});
+    step();
+    car->transform()->setPosition({0, 0, -10});
+    step(); // past it
     EXPECT_EQ(heard.overtakes, std::vector<int32_t>{200});
     EXPECT_EQ(heard.hits + heard.accidents, 0);
     EXPECT_TRUE(car->isCarAlive);

@@ -1,0 +1,12 @@
+#pragma once
+// The program is ending (a signal asked it to, or it returns from main): work that no one will see
+// or hear can be dropped. Set once, from any thread or a signal handler; read anywhere.
+namespace engine::ending {
+
+// Safe to call from a signal handler.
+void request() noexcept;
+bool requested() noexcept;
+// Back to "not ending" (tests only).
+void resetForTests() noexcept;
+
+} // namespace engine::ending

@@ -1,0 +1,43 @@
+#pragma once
+// Keyboard and gamepad focus for a modal window (an ad card, a question, a loading screen): while the
+// window it belongs to is active, the focus stays inside the window. It selects `first` when enabled
+// (nothing when `first` is empty, for a window without controls), takes the selection back whenever
+// it lands outside (a press on the backdrop, a stray arrow), and when disabled gives it back to what
+// was selected before, if that is still there.
+//
+// Make it with addModalFocus(): it sits on the window's last child, because a window is switched off
+// parent first and children in order, and a selected control lets go of the focus in its own
+// onDisable; coming after every control, this one gives the focus back once they all have.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/References.h"
+
+namespace engine::ui {
+
+class ModalFocus : public Component {
+    LW_COMPONENT(ModalFocus)
+  public:
+    Handle<GameObject> window; // what counts as inside
+    Handle<GameObject> first;
+
+    void visitReferences(ReferenceVisitor& v) override {
+        v(window);
+        v(first);
+        v(_previous);
+    }
+
+  protected:
+    void onEnable() override;
+    void update() override;
+    void onDisable() override;
+
+  private:
+    bool inside(const GameObject* g) const;
+    Handle<GameObject> _previous;
+};
+
+// Adds the modal focus of `window` (after every control of the window has been added).
+ModalFocus* addModalFocus(GameObject* window, GameObject* first);
+
+} // namespace engine::ui
