@@ -2,6 +2,9 @@
 
 #include "content/WebAddresses.h"
 #include "content/dialogs/Dialogs.h"
+#include "content/ui/Palette.h"
+#include "content/ui/Styles.h"
+#include "content/windows/RatingWindow.h"
 
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Global/AdManager.h"
@@ -15,9 +18,8 @@
 #include "game/Laneweaver/LinkNotice.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/packages/rating/RatingWindow.h"
 #include "engine/platform/Prefs.h"
-#include "engine/ui/UiObjects.h"
+#include "engine/ui/WidgetKit.h"
 
 namespace content::ads {
 
@@ -25,8 +27,8 @@ namespace {
 
 using engine::GameObject;
 using engine::ui::TextAnchor;
-namespace kit = engine::windows;
-namespace pal = engine::windows::palette;
+namespace kit = engine::ui::kit;
+namespace palette = content::ui::palette;
 
 // Over the menus' windows (the privacy terms have a link too), under the rating question and the ads.
 constexpr int NOTICE_ORDER = 650;
@@ -62,12 +64,12 @@ void addLinkNotice() {
     kit::decoration(box, {"ui_rounded", palette::dim, engine::ui::ImageType::SLICED});
     notice->box = box;
     notice->message = kit::label(kit::node(box, "Message", {0.5f, 0.5f}, {0, 0}, {620, 64}), "",
-                                 ui::textStyle(17, palette::white, TextAnchor::MIDDLE_CENTER));
+                                 content::ui::textStyle(17, palette::white, TextAnchor::MIDDLE_CENTER));
 }
 
 void addMenuServices() {
     const WebAddresses& web = webAddresses();
-    engine::rating::RatingWindowParts rating = engine::rating::createRatingWindow();
+    const windows::RatingWindowParts rating = windows::createRatingWindow();
     auto* rateUs = rating.dialog->gameObject()->addComponent<RateUsDialog>();
     rateUs->appPageFormat = web.appPage;
     rating.rate->onClick.addListener<&RateUsDialog::RateUs>(rateUs);
@@ -103,8 +105,8 @@ void addGarageServices() {
     locks->ratingURL = web.ratingPage;
     locks->developerURL = web.developerPage;
     locks->anotherGameURL = web.anotherGamePage;
-    GameObject* box = dialogs::node(page, "StoreLinks", {1, 1}, {-24, -432}, {356, 132});
-    kit::addPicture(box, "ui_panel", pal::panel, engine::ui::ImageType::SLICED)->borderScale = 0.7f;
+    GameObject* box = kit::node(page, "StoreLinks", {1, 1}, {-24, -432}, {356, 132});
+    kit::image(box, content::ui::panel(0.7f));
     engine::ui::Button* rate =
         dialogs::button(box, "GarageRateButton", {0, 1}, {12, -12}, {160, 48}, "Rate Us", false, 19);
     rate->onClick.addListener<&Custom2::RateUs>(locks);

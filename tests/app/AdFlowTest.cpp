@@ -42,8 +42,9 @@ wait 0.5
 click RaceButton
 wait 6
 hold w
+wait 3
 hold a
-wait 1.5
+wait 1
 release a
 wait 30
 release w

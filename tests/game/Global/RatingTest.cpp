@@ -7,6 +7,7 @@
 #include "engine/packages/rating/RatingDialog.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
 
 #include <gmock/gmock.h>
 
@@ -79,33 +80,36 @@ TEST_F(Rating, RateUsRemembersOpensThisGamesPageAndCloses) {
 }
 
 TEST_F(Rating, APageThatCannotOpenSaysSoOnTheScreenForAWhile) {
-    GameObject* noticeObject = GameObject::create("LinkNotice");
-    auto* notice = noticeObject->addComponent<Laneweaver::LinkNotice>();
-    GameObject* panel = GameObject::create("Panel");
-    panel->transform()->setParent(noticeObject->transform());
-    panel->setActive(false);
-    notice->panel = panel;
+    GameObject* holder = GameObject::create("LinkNotice");
+    auto* notice = holder->addComponent<Laneweaver::LinkNotice>();
+    GameObject* box = GameObject::create("Box");
+    box->transform()->setParent(holder->transform());
+    notice->box = box;
+    notice->message = box->addComponent<engine::ui::Text>();
     Prefs::setInt(RatingManager::OPEN_COUNTER_KEY, 9);
     startScene();
+    EXPECT_FALSE(box->activeSelf());
 
     opens = false;
     rateUs->RateUs();
-    EXPECT_TRUE(notice->shown());
+    EXPECT_TRUE(box->activeSelf());
+    EXPECT_NE(notice->message->text().find(rateUs->appPage()), std::string::npos);
     EXPECT_EQ(Prefs::getInt(RateUsDialog::RATE_US_KEY), RateUsDialog::FLAG_SET);
-    step(static_cast<int>(notice->seconds * 60) - 2);
-    EXPECT_TRUE(notice->shown());
+    const int frames = static_cast<int>(Laneweaver::LinkNotice::SHOW_SECONDS * 60);
+    step(frames - 2);
+    EXPECT_TRUE(box->activeSelf());
     step(3);
-    EXPECT_FALSE(notice->shown());
+    EXPECT_FALSE(box->activeSelf());
 
     // An address that is refused says so too; one that opens says nothing.
     rateUs->appPageFormat = "ftp://store.test/{0}";
     rateUs->RateUs();
-    EXPECT_TRUE(notice->shown());
-    step(static_cast<int>(notice->seconds * 60) + 1);
+    EXPECT_TRUE(box->activeSelf());
+    step(frames + 1);
     opens = true;
     rateUs->appPageFormat = "https://store.test/{0}";
     rateUs->RateUs();
-    EXPECT_FALSE(notice->shown());
+    EXPECT_FALSE(box->activeSelf());
 }
 
 } // namespace

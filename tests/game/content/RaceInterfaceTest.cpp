@@ -11,6 +11,9 @@
 #include "game/Global/ChangeCameraButton.h"
 #include "game/Laneweaver/LinkNotice.h"
 
+#include "content/WebAddresses.h"
+#include "content/windows/PackageWindows.h"
+
 #include "engine/core/NumberFormat.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
@@ -152,6 +155,7 @@ TEST_F(RaceInterfaceTest, TheCameraKeyRidesOnTheCarsFirstPersonNodeAndBack) {
 
 TEST_F(RaceInterfaceTest, AtTheEndTheGameOverPanelPaysTakesTheFocusAndCoversThePauseButton) {
     engine::Runtime race{engine::Runtime::Options{raceFrame}};
+    content::windows::installWindows(); // the ads' cards are shown, as in the game
     startRace(race);
     race.run(60);
     RaceMaster::instance->SetGameOver();
@@ -197,13 +201,13 @@ TEST_F(RaceInterfaceTest, ARatingLinkThatCannotBeOpenedIsToldInANotice) {
     ASSERT_TRUE(events().click("RateButton"));
     race.step();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], Assets::Source::Game::Scenes::RATING_URL);
+    EXPECT_EQ(opened[0], content::webAddresses().ratingPage);
     EXPECT_FALSE(notice->box->activeSelf()); // opened: nothing to tell
     opens = false;
     ASSERT_TRUE(events().click("RateButton"));
     race.step();
     EXPECT_TRUE(notice->box->activeSelf());
-    EXPECT_NE(notice->message->text().find(Assets::Source::Game::Scenes::RATING_URL), std::string::npos);
+    EXPECT_NE(notice->message->text().find(content::webAddresses().ratingPage), std::string::npos);
     race.run(int(Laneweaver::LinkNotice::SHOW_SECONDS / raceFrame) + 2);
     EXPECT_FALSE(notice->box->activeSelf());
     engine::Application::setUrlOpener(nullptr);
