@@ -2,6 +2,7 @@
 
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/Utilities/ISingleton.h"
+#include "game/Laneweaver/AdWindow.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -32,6 +33,7 @@ void AdManager::update() {
         engine::Log::info("AdManager: a race is on, the open ad card is closed");
         ads.closeCard();
     }
-    if (raceOn == _raceOn) return;
-    _raceOn = raceOn;
+    // The banner stays off the race screen; the window may be made during the race (a card).
+    auto* window = dynamic_cast<Laneweaver::AdWindow*>(ads.window());
+    if (window && window->bannerHeld() != raceOn) window->holdBanner(raceOn);
 }

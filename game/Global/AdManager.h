@@ -28,7 +28,4 @@ class AdManager : public engine::Component {
     void awake() override;
     void start() override;
     void update() override;
-
-  private:
-    bool _raceOn = false;
 };

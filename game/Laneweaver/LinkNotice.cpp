@@ -8,9 +8,10 @@ namespace Laneweaver {
 bool LinkNotice::openOrTell(std::string_view url) {
     // The answer may come later (when xdg-open has ended): the notices of the screen of that moment
     // tell it.
-    return engine::Application::openURL(url, [address = std::string(url)](const engine::Application::UrlOpenResult& r) {
-        if (!r.opened) onUnopened.raise(address);
-    });
+    return engine::Application::openURL(
+        url, [address = std::string(url)](const engine::Application::UrlOpenResult& r) {
+            if (!r.opened) onUnopened.raise(address);
+        });
 }
 
 void LinkNotice::start() {

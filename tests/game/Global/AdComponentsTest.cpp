@@ -4,6 +4,9 @@
 #include "game/Global/AdManager.h"
 #include "game/Global/OnEnableScript.h"
 #include "game/Global/showAtStart.h"
+#include "game/Laneweaver/AdWindow.h"
+
+#include "content/windows/PackageWindows.h"
 
 #include "engine/core/Scene.h"
 #include "engine/packages/ads/Advertising.h"
@@ -86,23 +89,32 @@ TEST_F(AdComponents, BannerAtStartAndAnInterstitialAtEveryEnabling) {
     EXPECT_EQ(count("interstitial 2 shown"), 2u); // the second came while the first was open
 }
 
-TEST_F(AdComponents, NoCardStaysOpenWhileARaceIsOn) {
+TEST_F(AdComponents, NothingIsShownWhileARaceIsOn) {
+    content::windows::installWindows();
     GameObject::create("AdManager")->addComponent<AdManager>();
     step();
+    ads.showBanner(0, engine::ads::BannerView::make(0));
     ads.showInterstitial(0); // the car confirmation's, say
     ASSERT_EQ(ads.card().kind, CardKind::INTERSTITIAL);
+    auto* window = dynamic_cast<Laneweaver::AdWindow*>(ads.window());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->banner->activeSelf());
     auto* race = GameObject::create("RaceMaster")->addComponent<RaceMaster>();
     ASSERT_TRUE(race->IsGameOn());
     step();
     EXPECT_EQ(ads.card().kind, CardKind::NONE);
+    EXPECT_FALSE(window->card->activeSelf());
     EXPECT_TRUE(log.has(LogLevel::INFO, "AdManager: a race is on, the open ad card is closed"));
+    EXPECT_FALSE(window->banner->activeSelf()) << "the race screen is the player's";
+    EXPECT_TRUE(ads.bannerShown()) << "the service's banner is left as it is";
 
-    // Once the race is over the game-over panel's interstitial stays.
+    // Once the race is over the banner is back and the game-over panel's interstitial stays.
     race->SetGameOver();
     ads.showInterstitial(3);
     step(10);
     EXPECT_EQ(ads.card().kind, CardKind::INTERSTITIAL);
     EXPECT_EQ(ads.card().placement, 3);
+    EXPECT_TRUE(window->banner->activeSelf());
 }
 
 } // namespace
