@@ -17,7 +17,8 @@ class AdsSettingTest : public testing_support::RuntimeTest {
   protected:
     AdsSettingTest() {
         engine::Prefs::deleteAll();
-        texts.setSource(std::filesystem::path(LANEWEAVER_TEST_SOURCE_DIR) / "../content/data/localization.json");
+        texts.setSource(std::filesystem::path(LANEWEAVER_TEST_SOURCE_DIR) /
+                        "../content/data/localization.json");
         value = engine::GameObject::create("Value")->addComponent<engine::ui::Text>();
         row = engine::GameObject::create("AdsRow")->addComponent<Laneweaver::AdsSetting>();
         row->valueText = value;
