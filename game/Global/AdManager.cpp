@@ -33,7 +33,9 @@ void AdManager::update() {
         engine::Log::info("AdManager: a race is on, the open ad card is closed");
         ads.closeCard();
     }
-    // The banner stays off the race screen; the window may be made during the race (a card).
+    // The banner stays off the race screen, its game-over panel included (the window may be made
+    // during the race, for a card).
+    const bool raceScreen = RaceMaster::instance.get() != nullptr;
     auto* window = dynamic_cast<Laneweaver::AdWindow*>(ads.window());
-    if (window && window->bannerHeld() != raceOn) window->holdBanner(raceOn);
+    if (window && window->bannerHeld() != raceScreen) window->holdBanner(raceScreen);
 }

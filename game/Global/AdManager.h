@@ -6,8 +6,9 @@
 //
 // The registered manager also keeps the race free of ads: a card still open when a race is on
 // (the interstitial of the car confirmation outlasting the loading screen, say) is closed at once,
-// and the ad window keeps the banner out of the race screen until the race is over. The service's
-// own state (the banner shown) is left as it is; the banner is back on the next screen.
+// and the ad window keeps the banner out of the race screen (its game-over panel too, whose
+// interstitial comes once the race is over). The service's own state (the banner shown) is left as
+// it is; the banner is back on the next screen.
 //
 // The scenes make one through content::ensureAdManager(), which makes it only while none is
 // registered, so a run holds one however often the scenes that hold it start.

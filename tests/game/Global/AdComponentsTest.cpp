@@ -108,12 +108,16 @@ TEST_F(AdComponents, NothingIsShownWhileARaceIsOn) {
     EXPECT_FALSE(window->banner->activeSelf()) << "the race screen is the player's";
     EXPECT_TRUE(ads.bannerShown()) << "the service's banner is left as it is";
 
-    // Once the race is over the banner is back and the game-over panel's interstitial stays.
+    // Once the race is over the game-over panel's interstitial stays; the banner waits for the
+    // next screen.
     race->SetGameOver();
     ads.showInterstitial(3);
     step(10);
     EXPECT_EQ(ads.card().kind, CardKind::INTERSTITIAL);
     EXPECT_EQ(ads.card().placement, 3);
+    EXPECT_FALSE(window->banner->activeSelf());
+    engine::destroy(race->gameObject()); // the race scene left
+    step(2);
     EXPECT_TRUE(window->banner->activeSelf());
 }
 
