@@ -5,6 +5,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
 
+#include <csignal>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -170,14 +171,21 @@ TEST_F(AdFlow, TheVersionCheckAsksAServerOnThisMachine) {
         {"/same.json", {200, "OK", document + "0.1}]}"}},
         {"/other.json", {200, "OK", document + "0.2}]}"}},
         {"/broken.json", {200, "OK", R"({"MPlatform": 3})"}},
+        {"/big.json", {200, "OK", std::string(20000, ' ') + document + "0.1}]}"}},
     }};
     ASSERT_TRUE(server.listening());
-    const auto check = [&](const std::string& address) {
+    // The menu runs (a headless run is faster than the network) until the check has said its last,
+    // then the test ends it as a player's Ctrl+C would.
+    const auto check = [&](const std::string& address, const std::string& last) {
         const std::string links = file("links.json", R"({"versionDocument": ")" + address + R"("})");
-        // Past the first start's questions, so the menu shows its ads at once.
-        return run({"--scene", "menu", "--links", links, "--input-script",
-                    file("menu.txt", "wait 2\nclick PrivacyAcceptButton\nwait 3\nquit\n")},
-                   600);
+        testing_support::TempDir data;
+        app_test::GameProcess game({"--headless", "--frames", "1000000000", "--fixed-dt", "0.0166667",
+                                    "--scene", "menu", "--links", links, "--data-dir", data.path().string()},
+                                   dir.path());
+        EXPECT_TRUE(game.waitForOutput(last, 20s)) << address;
+        game.signal(SIGINT);
+        EXPECT_TRUE(game.wait(20s)) << address;
+        return game.out();
     };
     const struct {
         std::string path;
@@ -187,19 +195,19 @@ TEST_F(AdFlow, TheVersionCheckAsksAServerOnThisMachine) {
         {"/other.json", "Show Ads"},
         {"/missing.json", "warning: Version check: HTTP/1.1 404 Not Found"},
         {"/broken.json", "warning: Version check: version document: MPlatform: expected an array"},
+        {"/big.json", "warning: Version check: The response is larger than the limit of 16384 bytes"},
     };
     for (const auto& c : cases) {
-        const app_test::Outcome r = check(server.url(c.path));
-        const auto decisions = lines(r.out, {"Don't Show Ad", "Show Ads"});
-        EXPECT_THAT(r.out, HasSubstr(c.logged)) << c.path;
-        EXPECT_EQ(decisions.size(), c.logged.starts_with("warning") ? 0u : 1u) << c.path;
+        const std::string out = check(server.url(c.path), c.logged);
+        EXPECT_THAT(out, HasSubstr(c.logged)) << c.path;
+        const std::size_t decisions = lines(out, {"Don't Show Ad", "Show Ads"}).size();
+        EXPECT_EQ(decisions, c.logged.starts_with("warning") ? 0u : 1u) << c.path;
+        if (decisions) EXPECT_THAT(out, HasSubstr("Application Version is   =0.1")) << c.path;
     }
-
-    // No server at all: a logged failure, and the menu as ever.
-    const app_test::Outcome none = check("http://127.0.0.1:1/version.json");
-    EXPECT_THAT(none.out, HasSubstr("warning: Version check: "));
-    EXPECT_THAT(none.out, HasSubstr("Ads: banner 0 shown"));
-    EXPECT_EQ(lines(none.out, {"Don't Show Ad", "Show Ads"}).size(), 0u);
+    // No server at all: a logged failure after the menu's first frame, which did not wait for it.
+    const std::string none = check("http://127.0.0.1:1/version.json", "warning: Version check: ");
+    EXPECT_LT(none.find("The first frame is done"), none.find("warning: Version check: "));
+    EXPECT_EQ(lines(none, {"Don't Show Ad", "Show Ads"}).size(), 0u);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST_F(ModalFocusTest, OneWindowHoldsTheFocusAndGivesItBack) {
 TEST_F(ModalFocusTest, TheWindowOnTopHoldsTheFocusWhicheverOpenedFirst) {
     struct Case {
         const char* name;
-        bool cardFirst;  // the card opens before the question
+        bool cardFirst; // the card opens before the question
         bool cardClosesFirst;
     };
     const Case cases[] = {
