@@ -58,12 +58,12 @@ void addLoadingMenuAds() {
 
 void addLinkNotice() {
     GameObject* root = kit::canvas("LinkNoticeCanvas", NOTICE_ORDER);
-    GameObject* holder = kit::node(root, "LinkNotice", {0.5f, 0}, {0, 46}, {640, 72});
+    GameObject* holder = kit::node(root, "LinkNotice", {0.5f, 0}, {0, 46}, {800, 72});
     auto* notice = holder->addComponent<Laneweaver::LinkNotice>();
-    GameObject* box = kit::node(holder, "Box", {0.5f, 0.5f}, {0, 0}, {640, 72});
+    GameObject* box = kit::node(holder, "Box", {0.5f, 0.5f}, {0, 0}, {800, 72});
     kit::decoration(box, {"ui_rounded", palette::dim, engine::ui::ImageType::SLICED});
     notice->box = box;
-    notice->message = kit::label(kit::node(box, "Message", {0.5f, 0.5f}, {0, 0}, {620, 64}), "",
+    notice->message = kit::label(kit::node(box, "Message", {0.5f, 0.5f}, {0, 0}, {780, 64}), "",
                                  content::ui::textStyle(17, palette::white, TextAnchor::MIDDLE_CENTER));
 }
 
