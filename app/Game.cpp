@@ -130,14 +130,6 @@ void pace(std::chrono::steady_clock::time_point frameStart) {
     if (elapsed < budget) std::this_thread::sleep_for(budget - elapsed);
 }
 
-// Releases the data folder's lock and closes the preference store however the run ends.
-struct DataFolderSession {
-    ~DataFolderSession() {
-        engine::Prefs::close();
-        engine::Application::unlockDataDir();
-    }
-};
-
 // What the command line asks the run to play, checked before anything touches the data folder.
 struct RunPlan {
     std::string scene;
@@ -166,14 +158,13 @@ engine::Result<RunPlan> planRun(const CommandLine& cl) {
     return engine::Result<RunPlan>::success(std::move(plan));
 }
 
-// Chooses the data folder and takes its lock; `session` releases it however the run ends.
-engine::Result<std::filesystem::path> openDataFolder(const CommandLine& cl,
-                                                     std::optional<DataFolderSession>& session) {
+// Chooses the data folder and takes its lock, in the current runtime: its end releases the lock,
+// however the run ends.
+engine::Result<std::filesystem::path> openDataFolder(const CommandLine& cl) {
     using Opened = engine::Result<std::filesystem::path>;
     std::filesystem::path dataDir = cl.dataDir ? *cl.dataDir : engine::Application::defaultDataDir();
     if (auto status = engine::Application::setDataDir(dataDir); !status)
         return Opened::failure(status.message());
-    session.emplace();
     if (auto status = engine::Application::lockDataDir(); !status) return Opened::failure(status.message());
     return Opened::success(std::move(dataDir));
 }
@@ -234,6 +225,7 @@ void playFrames(engine::Runtime& runtime, const CommandLine& cl, Presentation& p
 struct RunEnd {
     engine::Status shown = engine::Status::success(); // the screenshot and the sound recording
     RunSummary summary;
+    int writeFailures = 0; // save files that could not be written
 };
 
 // After the last frame: closes the input recording, writes the screenshot and the sound, and shuts
@@ -250,10 +242,13 @@ RunEnd finishRun(engine::Runtime& runtime, Presentation& presentation) {
     end.summary = RunSummary::capture();
     runtime.shutdown();
     end.summary.captureProfileAndPrefs();
+    end.writeFailures = Assets::Source::DataControl::Base::PersistentFile::writeFailures();
     return end;
 }
 
-// One runtime's life: the game is loaded, shown and played, and the runtime ends with the run.
+// One runtime's life: its services take the seed, the data folder and its lock and the preference
+// store; the game is loaded, shown and played; and the runtime ends with the run, closing the store
+// and then releasing the lock.
 engine::Result<RunEnd> play(const CommandLine& cl, RunPlan& plan) {
     // A headless run has no clock to keep up with: its frames last the game's target frame time
     // (unless --fixed-dt says otherwise), so --frames N is the same stretch of game on every machine.
@@ -261,6 +256,11 @@ engine::Result<RunEnd> play(const CommandLine& cl, RunPlan& plan) {
                                                : cl.headless ? std::optional<double>(targetFrameSeconds())
                                                              : std::nullopt;
     engine::Runtime runtime{engine::Runtime::Options{frameSeconds}};
+    engine::Random::setSeed(cl.seed ? *cl.seed : std::random_device{}());
+    auto dataDir = openDataFolder(cl);
+    if (!dataDir) return engine::Result<RunEnd>::failure(dataDir.error());
+    // A store that cannot be opened has said so; the game goes on with one in memory.
+    (void)engine::Prefs::open(*dataDir);
     if (auto loaded = loadGame(cl); !loaded) return engine::Result<RunEnd>::failure(loaded.message());
     // A run that draws paints the interface's pictures on a helper while its window and GL come up;
     // a run that draws nothing needs none.
@@ -282,11 +282,10 @@ engine::Result<RunEnd> play(const CommandLine& cl, RunPlan& plan) {
 
 // Scripts read the outcome from the exit code: a save that failed (logged during the run) is a
 // failed run; a run ended by a signal, and saved, exits as killed by it.
-int exitCodeOfRun(const RunEnd& end, int writeFailuresBefore) {
-    using Assets::Source::DataControl::Base::PersistentFile;
-    if (const int failed = PersistentFile::writeFailures() - writeFailuresBefore; failed > 0)
-        return fail(ExitCode::FAILED,
-                    std::to_string(failed) + " save file write(s) failed, see the log; progress may be lost");
+int exitCodeOfRun(const RunEnd& end) {
+    if (end.writeFailures > 0)
+        return fail(ExitCode::FAILED, std::to_string(end.writeFailures) +
+                                          " save file write(s) failed, see the log; progress may be lost");
     if (!end.shown) return fail(ExitCode::FAILED, end.shown.message());
     if (interruptedBy != 0) return exitCodeForSignal(interruptedBy);
     return exitCodeOf(ExitCode::OK);
@@ -311,18 +310,10 @@ int runGame(int argc, char** argv) {
 
     // From here on Ctrl+C and SIGTERM end the run through the save at its end.
     InterruptHandlers interrupts;
-    engine::Random::setSeed(cl.seed ? *cl.seed : std::random_device{}());
-    std::optional<DataFolderSession> session;
-    auto dataDir = openDataFolder(cl, session);
-    if (!dataDir) return fail(ExitCode::FAILED, dataDir.error());
-    const int writeFailuresBefore = Assets::Source::DataControl::Base::PersistentFile::writeFailures();
-    // A store that cannot be opened has said so; the game goes on with one in memory.
-    (void)engine::Prefs::open(*dataDir);
-
     auto end = play(cl, *plan);
     if (!end) return fail(ExitCode::FAILED, end.error());
     if (cl.summaryJson) std::cout << end->summary.toJson() << std::endl;
-    return exitCodeOfRun(*end, writeFailuresBefore);
+    return exitCodeOfRun(*end);
 }
 
 } // namespace laneweaver

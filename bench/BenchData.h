@@ -1,7 +1,9 @@
 #pragma once
 // What the benchmarks share: a data folder and preference store of their own for a run of the
-// game's scenes, with the console log off (both removed when it goes); a runtime set up as the game
-// sets up a headless run; and the count of heap allocations every benchmark reports.
+// game's scenes, with the console log off (both removed when it goes; they belong to a runtime of
+// their own, inside which the benchmark makes the runtime it measures, which shares them as runtimes
+// made inside another do); a runtime set up as the game sets up a headless run; and the count of
+// heap allocations every benchmark reports.
 #include "support/AllocationCounter.h"
 
 #include "engine/audio/Audio.h"
@@ -24,7 +26,6 @@ namespace bench {
 class BenchData {
   public:
     BenchData() {
-        engine::Log::setConsoleEnabled(false);
         _folder = (std::filesystem::temp_directory_path() / "laneweaver-bench-XXXXXX").string();
         ok = mkdtemp(_folder.data()) && engine::Application::setDataDir(_folder).ok();
         if (ok) (void)engine::Prefs::open(_folder);
@@ -39,6 +40,11 @@ class BenchData {
     bool ok = false;
 
   private:
+    // Before the runtime, so that nothing it logs reaches the console.
+    struct QuietLog {
+        QuietLog() { engine::Log::setConsoleEnabled(false); }
+    } _quiet;
+    engine::Runtime _services;
     std::string _folder;
 };
 

@@ -1,6 +1,9 @@
 // Raising a static event with two listeners: the time per raise, and the allocations per raise
-// (which must stay at zero: events are raised on per-frame paths).
+// (which must stay at zero: events are raised on per-frame paths). The handler lists belong to the
+// current runtime, so the benchmark makes one.
 #include "game/Assets/Source/Utilities/Event.h"
+
+#include "engine/core/Runtime.h"
 
 #include "support/AllocationCounter.h"
 
@@ -24,6 +27,7 @@ struct Owner {
 };
 
 void BM_RaiseEventTwoListeners(benchmark::State& state) {
+    engine::Runtime runtime;
     Listener a, b;
     Owner::onOvertakeTrigger.subscribe<&Listener::onScore>(&a);
     Owner::onOvertakeTrigger.subscribe<&Listener::onScore>(&b);

@@ -4,6 +4,7 @@
 #include "content/Templates.h"
 
 #include "game/Assets/Source/GarageSystem/Components/GaragePaint.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 
 #include "engine/core/Runtime.h"
 
@@ -267,8 +268,8 @@ bool loadAsset(const std::filesystem::path& dataDir, const char* fileName, Conta
 } // namespace
 
 DataContainers& dataContainers() {
-    static DataContainers containers;
-    return containers;
+    static const Assets::Source::Utilities::RunWide<DataContainers> containers;
+    return containers.get();
 }
 
 std::filesystem::path contentDataDir() {

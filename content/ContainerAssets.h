@@ -1,7 +1,8 @@
 #pragma once
-// The project's data containers and their assets. The eight containers live here, in static
-// storage, for the whole application: scenes come and go, the containers stay (their addresses
-// never change, so the containers' `instance` pointers stay good).
+// The project's data containers and their assets. The eight containers live in a run-wide slot of
+// the current runtime: scenes come and go, the containers stay (their addresses never change, so the
+// containers' `instance` pointers stay good) until the runtime ends; a new runtime starts with
+// containers at their code defaults.
 //
 // Their starting values come from the JSON assets in content/data. Loading validates every file
 // completely: an unknown or doubled field, a wrong type, a missing required field, a value outside
@@ -43,7 +44,7 @@ inline constexpr const char* TRAFFIC_ASSET = "traffic.json";
 inline constexpr const char* UI_ASSET = "ui.json";
 inline constexpr const char* CATALOGUE_ASSET = "catalogue.json";
 
-// The application's containers.
+// The current runtime's containers, made on first use; a runtime must exist.
 DataContainers& dataContainers();
 
 // The shipped data folder, content/data.

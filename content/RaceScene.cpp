@@ -14,6 +14,7 @@
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/TileControl/Master/TilesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 #include "game/Global/InputMaster.h"
 #include "game/Laneweaver/CarHorn.h"
 #include "game/Laneweaver/ChaseCamera.h"
@@ -137,8 +138,8 @@ void addEnvironment() {
 } // namespace
 
 RaceSceneOptions& raceSceneOptions() {
-    static RaceSceneOptions options;
-    return options;
+    static const Assets::Source::Utilities::ProcessWide<RaceSceneOptions> options;
+    return options.get();
 }
 
 void buildRace() {

@@ -10,7 +10,8 @@ struct RaceSceneOptions {
     bool autopilot = false;
 };
 
-// Read by every build of the race scene.
+// Read by every build of the race scene; kept with the process-wide services of the outermost
+// runtime, so a runtime made inside it builds its races the same way. A runtime must exist.
 RaceSceneOptions& raceSceneOptions();
 
 void buildRace();

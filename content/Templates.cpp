@@ -7,6 +7,7 @@
 #include "content/garage/GarageTemplates.h"
 
 #include "game/Assets/Source/GarageSystem/Components/GaragePaint.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -80,10 +81,11 @@ constexpr TemplateInfo TEMPLATES[] = {
 
 constexpr std::size_t TEMPLATE_COUNT = std::size(TEMPLATES);
 
-// The live template of each table entry, by index.
+// The live template of each table entry, by index, in the current runtime (whose templates they are).
+const Assets::Source::Utilities::RunWide<std::array<engine::Handle<engine::GameObject>, TEMPLATE_COUNT>>
+    liveTemplateHandles;
 std::array<engine::Handle<engine::GameObject>, TEMPLATE_COUNT>& liveTemplates() {
-    static std::array<engine::Handle<engine::GameObject>, TEMPLATE_COUNT> handles;
-    return handles;
+    return liveTemplateHandles.get();
 }
 
 engine::GameObject* makeTemplate(const TemplateInfo& info) {

@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
         std::printf("usage: laneweaver_clips OUT_DIR [NAME ...]\n       laneweaver_clips --mix FILE.wav\n");
         return args.empty() ? 2 : 0;
     }
+    engine::Runtime library; // holds the clip library; the mix runs in a runtime of its own inside it
     content::audio::defineGameClips();
     if (args[0] == "--mix") {
         if (args.size() != 2) {

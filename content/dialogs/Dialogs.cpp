@@ -56,11 +56,11 @@ engine::ui::Button* closeButton(const Window& w, std::string_view name, glm::vec
     return b;
 }
 
-void finish(const Window& w, std::initializer_list<engine::ui::Button*> controls, engine::ui::Button* wayOut,
-            engine::ui::Button* first) {
+engine::ui::ModalFocus* finish(const Window& w, std::initializer_list<engine::ui::Button*> controls,
+                               engine::ui::Button* wayOut, engine::ui::Button* first) {
     for (engine::ui::Button* control : controls)
         if (control) control->gameObject()->addComponent<kit::CancelClicks>()->button = wayOut;
-    kit::addModalFocus(w.root, first ? first->gameObject() : nullptr);
+    return kit::addModalFocus(w.root, first ? first->gameObject() : nullptr);
 }
 
 engine::ui::Text* line(GameObject* parent, std::string_view name, glm::vec2 anchor, glm::vec2 position,

@@ -7,6 +7,7 @@
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ModalFocus.h"
 #include "engine/ui/Text.h"
 
 #include <glm/glm.hpp>
@@ -45,8 +46,8 @@ engine::ui::Button* closeButton(const Window& w, std::string_view name, glm::vec
                                 glm::vec2 size, std::string term, bool primary);
 // Esc or B on any of `controls` clicks `wayOut`; the focus stays in the window and starts on
 // `first`. Call it once every control of the window is made.
-void finish(const Window& w, std::initializer_list<engine::ui::Button*> controls, engine::ui::Button* wayOut,
-            engine::ui::Button* first);
+engine::ui::ModalFocus* finish(const Window& w, std::initializer_list<engine::ui::Button*> controls,
+                               engine::ui::Button* wayOut, engine::ui::Button* first);
 // A line of text (a term) in the panel.
 engine::ui::Text* line(engine::GameObject* parent, std::string_view name, glm::vec2 anchor,
                        glm::vec2 position, glm::vec2 size, std::string term, int fontSize, glm::vec4 color,

@@ -111,7 +111,8 @@ Window buildLanguageWindow(ChangeLanguage** component, Window* notSupported) {
     ok->onClick.addListener<&ChangeLanguage::OKButton>(change);
     for (Button* b : buttons)
         b->gameObject()->addComponent<kit::CancelClicks>()->button = ok;
-    finish(w, {ok}, ok, buttons.front());
+    // The not-supported message opens over it.
+    finish(w, {ok}, ok, buttons.front())->windowsOver = {notSupported->root};
     *component = change;
     return w;
 }
@@ -193,10 +194,12 @@ SettingsWindows buildSettingsWindows() {
     keys->onClick.addListener([keysRoot] {
         if (keysRoot) keysRoot->setActive(true);
     });
+    // The language list and the keys open over it (and the language's message over that).
     finish(w,
            {controls, quality, windowMode, musicLower, musicRise, fxLower, fxRise, tiltLower, tiltRise,
             recentre, language, keys, ads, close},
-           close, controls);
+           close, controls)
+        ->windowsOver = {out.language.root, out.keys.root, out.languageNotSupported.root};
     return out;
 }
 

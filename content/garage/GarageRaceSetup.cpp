@@ -284,6 +284,10 @@ void addFadeIn(GameObject* canvas) {
 void buildRaceSetup(GameObject* canvas, GameObject* garagePage, UiMaster& ui, ControlPanel& control,
                     const std::array<GameObject*, 3>& worlds) {
     auto* pages = canvas->addComponent<Laneweaver::GaragePages>();
+    // The way back to the main menu belongs to the garage page: the race's set-up has its own Back,
+    // to the garage page, and two ways back side by side would read alike.
+    if (engine::Transform* toMenu = canvas->transform()->find("MenuButton"))
+        toMenu->setParent(garagePage->transform(), false);
     auto* locks = GameObject::create("Custom2")->addComponent<Custom2>();
     pages->garagePage = garagePage;
     locks->garagePanel = garagePage;

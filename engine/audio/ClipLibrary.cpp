@@ -1,6 +1,8 @@
 #include "engine/audio/ClipLibrary.h"
 
 #include "engine/core/Ending.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Service.h"
 
 #include <algorithm>
 #include <atomic>
@@ -25,28 +27,37 @@ struct Entry {
     bool track = false;
 };
 
-struct State {
+// The library of a run: a service of the outermost runtime.
+class State final : public Service {
+  public:
+    static constexpr ServiceOrder order{}; // no phase: reached by calls only
     std::vector<Entry> entries;
     std::vector<std::future<void>> workers;
-    // Set when the program ends: workers finish the clip in hand and skip the rest, so a short run
-    // does not wait at exit for music nobody will hear.
+    // Set when the run ends: workers drop the clip in hand (its generator sees stopRequested()) and
+    // skip the rest, so a short run does not wait at its end for music nobody will hear.
     std::shared_ptr<std::atomic<bool>> stopping = std::make_shared<std::atomic<bool>>(false);
 
-    ~State() {
+    ~State() override {
         stopping->store(true);
-        ending::request();
         for (auto& w : workers)
             if (w.valid()) w.wait();
     }
 };
 
-State& state() {
-    static State s;
-    return s;
+// The library in use, or nullptr while no runtime exists.
+State* state() {
+    Runtime* r = Runtime::processServices();
+    return r ? &r->service<State>() : nullptr;
 }
 
+// On a worker thread, the flag of the library whose clips it makes, so that a generator asking
+// stopRequested() learns that its run is ending (a worker cannot look up the runtime).
+thread_local const std::atomic<bool>* workerStopping = nullptr;
+
 Entry* find(std::string_view name) {
-    for (Entry& e : state().entries)
+    State* s = state();
+    if (!s) return nullptr;
+    for (Entry& e : s->entries)
         if (e.name == name) return &e;
     return nullptr;
 }
@@ -93,12 +104,14 @@ bool ready(const Entry& e) {
 } // namespace
 
 void ClipLibrary::define(std::string name, Generator generator, bool track) {
+    State* s = state();
+    if (!s) return detail::reportNoRuntime("Defining sound clip '" + name + "'");
     if (Entry* e = find(name)) {
         if (e->pending.valid()) e->pending.wait();
         *e = Entry{std::move(name), std::move(generator), nullptr, {}, {}, track};
         return;
     }
-    state().entries.push_back(Entry{std::move(name), std::move(generator), nullptr, {}, {}, track});
+    s->entries.push_back(Entry{std::move(name), std::move(generator), nullptr, {}, {}, track});
 }
 
 bool ClipLibrary::has(std::string_view name) {
@@ -107,8 +120,9 @@ bool ClipLibrary::has(std::string_view name) {
 
 std::vector<std::string> ClipLibrary::names() {
     std::vector<std::string> out;
-    for (const Entry& e : state().entries)
-        out.push_back(e.name);
+    if (const State* s = state())
+        for (const Entry& e : s->entries)
+            out.push_back(e.name);
     return out;
 }
 
@@ -158,9 +172,11 @@ void ClipLibrary::prepare(std::span<const std::string> names) {
         jobs->push_back(std::move(job));
     }
     if (jobs->empty()) return;
-    state().workers.push_back(std::async(std::launch::async, [jobs, stopping = state().stopping] {
+    State& s = *state(); // there are jobs, so there is a library
+    s.workers.push_back(std::async(std::launch::async, [jobs, stopping = s.stopping] {
         // Below the main thread, so making clips never takes a frame's time from the game.
         (void)setpriority(PRIO_PROCESS, pid_t(gettid()), 10);
+        workerStopping = stopping.get();
         for (Job& job : *jobs)
             job.done.set_value(stopping->load() || ending::requested() ? std::make_shared<const ClipSamples>()
                                                                        : run(job.generator));
@@ -168,9 +184,11 @@ void ClipLibrary::prepare(std::span<const std::string> names) {
 }
 
 void ClipLibrary::finishPreparing() {
-    for (auto& w : state().workers)
+    State* s = state();
+    if (!s) return;
+    for (auto& w : s->workers)
         if (w.valid()) w.wait();
-    state().workers.clear();
+    s->workers.clear();
 }
 
 bool ClipLibrary::isMade(std::string_view name) {
@@ -195,16 +213,11 @@ void ClipLibrary::requestStop() {
 }
 
 bool ClipLibrary::stopRequested() {
-    return ending::requested();
+    return ending::requested() || (workerStopping && workerStopping->load());
 }
 
 void ClipLibrary::resumeForTests() {
     ending::resetForTests();
-}
-
-void ClipLibrary::clear() {
-    finishPreparing();
-    state().entries.clear();
 }
 
 } // namespace engine

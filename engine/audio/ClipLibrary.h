@@ -1,7 +1,9 @@
 #pragma once
 // The named clips of the game. The content defines each clip by a name and a generator (a function
 // that makes its samples); a clip is made the first time it is asked for and kept for the rest of
-// the run, so start-up pays only for the clips a scene actually plays. prepare() makes clips ahead
+// the run, so start-up pays only for the clips a scene actually plays. The library is a
+// process-wide service of the outermost runtime (Runtime.h): each run starts with no clip defined,
+// and with no runtime nothing can be defined (an error line) or found. prepare() makes clips ahead
 // of time on a worker thread (the generators are pure functions of nothing but their own
 // settings); a clip asked for while its worker is busy is waited for.
 //
@@ -55,14 +57,13 @@ class ClipLibrary {
     static bool isUnderWay(std::string_view name);
     // Whether the clip of that name is defined as a track.
     static bool isTrack(std::string_view name);
-    // Forgets every definition and made clip (tests). Waits for work under way first.
-    static void clear();
-
-    // The program is ending (engine/core/Ending.h; a signal asked it to, or it returns from main):
-    // clips under way are dropped, a wait for one ends at once with an empty clip, and long
+    // The program is ending (engine/core/Ending.h; a signal asked it to): clips under way are
+    // dropped, a wait for one ends at once with an empty clip, and long
     // generators stop early when they see stopRequested(). Safe to call from a signal handler.
     // resumeForTests() undoes it.
     static void requestStop();
+    // The program is ending, or (asked by a generator on a worker) the run whose library it makes
+    // clips for is ending.
     static bool stopRequested();
     static void resumeForTests();
 };

@@ -190,8 +190,10 @@ GameObject* Runtime::copy(const GameObject& original, Transform* parent, const P
 
 void Runtime::keepAcrossLoads(GameObject& root) {
     if (root._scene == _kept.get()) return;
+    Scene* from = root._scene;
     auto owned = root.detachFromOwner();
     if (!owned) return;
+    if (from) from->slots().moveRegistrationsOf(root, _kept->slots());
     root.setSceneOfSubtree(_kept.get());
     _kept->_roots.push_back(std::move(owned));
 }

@@ -1,5 +1,8 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/core/Service.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -12,17 +15,21 @@ struct Generator {
     bool seeded = false;
 };
 
-Generator& generator() {
-    static Generator g;
-    return g;
-}
-
-// The ambience stream: seeded with the game's seed, so it repeats too, but drawn from apart.
-Generator& ambience() {
-    static Generator g;
-    return g;
-}
+// The generators of a run: a service of the outermost runtime.
+class Generators final : public Service {
+  public:
+    static constexpr ServiceOrder order{}; // no phase: reached by calls only
+    Generator game;
+    // The ambience stream: seeded with the game's seed, so it repeats too, but drawn from apart.
+    Generator ambience;
+};
 constexpr std::uint64_t ambienceSalt = 0xa5a5f00dcafe1234ull;
+
+// The run's generators, or nullptr while no runtime exists.
+Generators* generators() {
+    Runtime* r = Runtime::processServices();
+    return r ? &r->service<Generators>() : nullptr;
+}
 
 // SplitMix64 spreads one 64-bit seed over the four state words (and never leaves them all zero,
 // which xoshiro could not leave).
@@ -45,8 +52,8 @@ void seedGenerator(Generator& g, std::uint64_t seed) {
     g.seeded = true;
 }
 
-Generator& ready() {
-    Generator& g = generator();
+Generator& ready(Generators& all) {
+    Generator& g = all.game;
     if (!g.seeded) {
         auto now = std::chrono::system_clock::now().time_since_epoch();
         seedGenerator(
@@ -55,9 +62,9 @@ Generator& ready() {
     return g;
 }
 
-Generator& readyAmbience() {
-    Generator& g = ambience();
-    if (!g.seeded) seedGenerator(g, ready().seed ^ ambienceSalt);
+Generator& readyAmbience(Generators& all) {
+    Generator& g = all.ambience;
+    if (!g.seeded) seedGenerator(g, ready(all).seed ^ ambienceSalt);
     return g;
 }
 
@@ -96,24 +103,42 @@ std::int32_t rangeOf(Generator& g, std::int32_t minInclusive, std::int32_t maxEx
 } // namespace
 
 void Random::setSeed(std::uint64_t seed) {
-    seedGenerator(generator(), seed);
-    seedGenerator(ambience(), seed ^ ambienceSalt);
+    Generators* all = generators();
+    if (!all) return detail::reportNoRuntime("Random::setSeed");
+    seedGenerator(all->game, seed);
+    seedGenerator(all->ambience, seed ^ ambienceSalt);
 }
 
 std::uint64_t Random::seed() {
-    return ready().seed;
+    Generators* all = generators();
+    return all ? ready(*all).seed : 0;
 }
 
 std::uint64_t Random::nextBits() {
-    return nextBitsOf(ready());
+    Generators* all = generators();
+    if (!all) {
+        detail::reportNoRuntime("Random::nextBits");
+        return 0;
+    }
+    return nextBitsOf(ready(*all));
 }
 
 std::int32_t Random::range(std::int32_t minInclusive, std::int32_t maxExclusive) {
-    return rangeOf(ready(), minInclusive, maxExclusive);
+    Generators* all = generators();
+    if (!all) {
+        detail::reportNoRuntime("Random::range");
+        return minInclusive;
+    }
+    return rangeOf(ready(*all), minInclusive, maxExclusive);
 }
 
 std::int32_t Random::ambienceRange(std::int32_t minInclusive, std::int32_t maxExclusive) {
-    return rangeOf(readyAmbience(), minInclusive, maxExclusive);
+    Generators* all = generators();
+    if (!all) {
+        detail::reportNoRuntime("Random::ambienceRange");
+        return minInclusive;
+    }
+    return rangeOf(readyAmbience(*all), minInclusive, maxExclusive);
 }
 
 float Random::value() {

@@ -1,9 +1,11 @@
 #pragma once
-// The game's random numbers: one process-wide generator (xoshiro256**) behind static calls.
+// The game's random numbers: one generator (xoshiro256**) behind static calls, a process-wide
+// service of the outermost runtime (Runtime.h), so each run starts unseeded.
 // A seed makes a run repeatable: the same seed gives the same sequence of draws on every build,
 // since neither the generator nor the reductions to ranges come from the standard library.
 // Until setSeed is called, draws start from a clock-based value (the command line's --seed fixes it).
-// Meant for the main thread.
+// With no runtime there is no generator: a draw gives the lowest value of its range (0 for value()
+// and nextBits()) with an error line, and setSeed is refused. Meant for the main thread.
 #include <cstdint>
 
 namespace engine {

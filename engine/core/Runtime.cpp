@@ -10,31 +10,34 @@
 #include <string>
 
 namespace engine {
-namespace {
-
-Runtime* currentRuntime = nullptr;
-
-} // namespace
 
 // --- currency ---
 
+void detail::reportNoRuntime(std::string_view call) {
+    Log::error(std::string(call) +
+               " needs a running engine (make an engine::Runtime first); nothing was done");
+}
+
 void Runtime::makeCurrent(Runtime* r) {
-    currentRuntime = r;
+    _currentRuntime = r;
     Time::_current = r ? &r->_clock : nullptr;
 }
 
-Runtime::CurrentScope::CurrentScope(Runtime& r) : _saved(currentRuntime) {
+Runtime::CurrentScope::CurrentScope(Runtime& r) : _saved(_currentRuntime) {
     makeCurrent(&r);
 }
 Runtime::CurrentScope::~CurrentScope() {
     makeCurrent(_saved);
 }
 
-Runtime& Runtime::current() {
-    return *currentRuntime;
+Runtime& Runtime::outermost() {
+    Runtime* r = this;
+    while (r->_previous)
+        r = r->_previous;
+    return *r;
 }
-bool Runtime::exists() {
-    return currentRuntime != nullptr;
+Runtime* Runtime::processServices() {
+    return _currentRuntime ? &_currentRuntime->outermost() : nullptr;
 }
 
 Runtime::Runtime(Options options)
@@ -43,7 +46,7 @@ Runtime::Runtime(Options options)
       _kept(std::make_unique<Scene>("DontDestroyOnLoad", this)),
       _templates(std::make_unique<Scene>("templates", this, true)) {
     LW_MAIN_THREAD_ONLY("Runtime::Runtime");
-    _previous = currentRuntime;
+    _previous = _currentRuntime;
     makeCurrent(this);
     _lastFrame = std::chrono::steady_clock::now();
     // The queues swap their entries with lent lists, which start with this room too.
@@ -54,13 +57,14 @@ Runtime::Runtime(Options options)
 }
 
 Runtime::~Runtime() {
-    Runtime* newest = currentRuntime;
+    Runtime* newest = _currentRuntime;
     makeCurrent(this); // the objects' last hooks run with this runtime current
     shutdown();
     _templates->_roots.clear();
     _graveyard.clear();
     _routines.reset();
     _posted.discard();
+    _slots.clear(); // the run-wide class state, which no hook can reach any more
     forEachService(Phase::SHUTDOWN, [](Service& s) { s.shutdown(); });
     // Services go in the reverse order of their making, so a later one may lean on an earlier one.
     for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it)

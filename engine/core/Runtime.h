@@ -44,6 +44,8 @@
 //    850  ProgramLauncher                shutdown
 //      -  localization::Localization, sceneloader::SceneLoader and the content's MaterialLibrary:
 //         no phase (reached by calls only)
+//      -  the process-wide services behind Prefs::, Application::, ClipLibrary:: and Random::: no
+//         phase (reached by calls only, in the outermost runtime; see below)
 //
 // So a click (4a) is always seen before the trigger contacts of the same frame (4b), and at 9 the
 // screen captures are written, then the interface's lists compacted, then the frame's sound mixed.
@@ -78,10 +80,24 @@
 //   A copy of a template is created parent first, level by level, so its hooks (after the copy is
 //   complete) run in that order; so do a scene builder's, in the order the builder made them.
 //
-// Runtimes nest: each has its own clock, scenes, objects, services and requests. The newest is
-// current until it ends (then the one before it is current again), and a runtime is current while
-// it steps. Objects belong to the runtime that made them, which serves their calls and is current
-// while their hooks run.
+// Class-wide state (Slots.h). What a class keeps in one static name lives in a slot of the runtime
+// or of a scene: Runtime::slots() holds the run-wide state that outlives scene changes (the game's
+// data and events) and is destroyed with the runtime, after every object's last hook and before the
+// services; Scene::slots() holds a scene's single-instance registrations and is destroyed with the
+// scene, after its objects. A registration of an object that dontDestroyOnLoad() keeps moves to the
+// kept objects' table with it. A new runtime starts with every slot empty.
+//
+// Process-wide services. The preference store, the application services (data folder, frame
+// settings, quit request), the clip library and the random numbers are services too, reached
+// through static facades (Prefs::, Application::, ClipLibrary::, Random::) that forward to the
+// outermost live runtime: a runtime made inside another is another run of the game in the same
+// process and shares them, and they end with the outermost runtime. With no runtime the facades
+// keep nothing (reads give their fallback; Physics:: queries likewise find nothing).
+//
+// Runtimes nest: each has its own clock, scenes, objects, services, class state and requests. The
+// newest is current until it ends (then the one before it is current again), and a runtime is
+// current while it steps. Objects belong to the runtime that made them, which serves their calls and is
+// current while their hooks run.
 //
 // Threads: the scene graph, events and the log's listeners are main-thread only (Threads.h).
 #include "engine/core/CopyCheck.h"
@@ -90,6 +106,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Scratch.h"
 #include "engine/core/Service.h"
+#include "engine/core/Slots.h"
 #include "engine/core/Threads.h"
 #include "engine/core/Time.h"
 
@@ -116,6 +133,8 @@ template <class T> std::size_t serviceId() {
     static const std::size_t id = nextServiceId();
     return id;
 }
+// The error line of a process-wide facade asked to change something while no runtime exists.
+void reportNoRuntime(std::string_view call);
 } // namespace detail
 
 // Copies `original` (a template or a live object) with its children, components and the references
@@ -144,8 +163,15 @@ class Runtime {
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& current();
-    static bool exists();
+    static Runtime& current() { return *_currentRuntime; }
+    static bool exists() { return _currentRuntime != nullptr; }
+    // The current runtime, or nullptr when none exists.
+    static Runtime* currentOrNull() { return _currentRuntime; }
+    // The runtime this one was made inside, and so on out: the outermost one still alive, which
+    // holds the process-wide services (preferences, application, clips, random numbers).
+    Runtime& outermost();
+    // The current runtime's outermost one, or nullptr when no runtime exists.
+    static Runtime* processServices();
 
     void step();
     void run(std::int64_t frames);
@@ -183,6 +209,8 @@ class Runtime {
     Scene& activeScene() { return *_activeScene; }
     Scene& keptObjects() { return *_kept; }
     Scene& templates() { return *_templates; }
+    // Run-wide class state (Slots.h): kept across scene changes, destroyed with the runtime.
+    SlotTable& slots() { return _slots; }
 
     // While one of these lives, new objects do not run creation hooks; they run in creation order
     // when the last batch ends. Scene builders and copies use it.
@@ -224,6 +252,7 @@ class Runtime {
         Runtime* _saved;
     };
     static void makeCurrent(Runtime* r);
+    static inline Runtime* _currentRuntime = nullptr; // set by makeCurrent only
 
     struct Placement {
         glm::vec3 position;
@@ -275,6 +304,7 @@ class Runtime {
     void unload(Scene& scene);
 
     Clock _clock;
+    SlotTable _slots;
     SceneRequests _sceneRequests;
     MainThreadQueue _posted;
     std::vector<std::unique_ptr<Service>> _services; // by service id

@@ -12,6 +12,7 @@
 // loads) belong to the current runtime, so a runtime made inside another starts with none and leaves
 // the outer one's untouched.
 #include "engine/core/GameObject.h"
+#include "engine/core/Slots.h"
 
 #include <functional>
 #include <map>
@@ -34,6 +35,8 @@ class Scene {
     Runtime* runtime() const { return _runtime; }
     bool holdsTemplates() const { return _holdsTemplates; }
     const GameObject::ChildList& roots() const { return _roots; }
+    // The scene's class state (Slots.h): its single-instance registrations, destroyed with it.
+    SlotTable& slots() { return _slots; }
 
   private:
     friend class Runtime;
@@ -42,6 +45,7 @@ class Scene {
     std::string _name;
     Runtime* _runtime;
     bool _holdsTemplates;
+    SlotTable _slots; // declared before the roots, so it outlives the objects they own
     GameObject::ChildList _roots;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Service.h"
 #include "engine/platform/ProgramLauncher.h"
 #include "laneweaver_version.h"
 
@@ -26,7 +27,6 @@ struct AppState {
     std::optional<std::filesystem::path> dataDir; // unset: defaultDataDir()
     int lockFd = -1;                              // the open lock file while the lock is held
     std::filesystem::path lockedDir;
-    std::filesystem::path shownDataDir; // what persistentDataPath() hands out by reference
     std::function<bool(const std::string&)> urlOpener;
     int targetFrameRate = -1;
     int vSyncCount = 1;
@@ -44,8 +44,36 @@ struct AppState {
     std::uint64_t nextFocusListener = 1;
 };
 
-AppState& state() {
-    static AppState s;
+// The application services of a run: a service of the outermost runtime. Its end releases the
+// data folder's lock.
+class AppService final : public Service {
+  public:
+    static constexpr ServiceOrder order{}; // no phase: reached by calls only
+    AppService() = default;
+    AppService(const AppService&) = delete;
+    AppService& operator=(const AppService&) = delete;
+    ~AppService() override {
+        if (state.lockFd >= 0) close(state.lockFd);
+    }
+    AppState state;
+};
+
+// What is read while no runtime exists: the start state.
+const AppState startState{};
+
+AppState* findState() {
+    Runtime* r = Runtime::processServices();
+    return r ? &r->service<AppService>().state : nullptr;
+}
+// For reading: the run's state, or the start state with no runtime.
+const AppState& state() {
+    const AppState* s = findState();
+    return s ? *s : startState;
+}
+// For changing: the run's state, or nullptr (and an error line naming `call`) with no runtime.
+AppState* changing(std::string_view call) {
+    AppState* s = findState();
+    if (!s) detail::reportNoRuntime(call);
     return s;
 }
 
@@ -134,13 +162,17 @@ Status Application::setDataDir(const std::filesystem::path& folder) {
         return Status::failure("cannot use data folder '" + shown + "': Not a directory");
     if (access(folder.c_str(), W_OK | X_OK) != 0)
         return Status::failure("cannot write to data folder '" + shown + "': " + std::strerror(errno));
+    AppState* s = changing("Application::setDataDir");
+    if (!s) return Status::failure("cannot use data folder '" + shown + "': no engine runs");
     std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
-    state().dataDir = ec ? folder : absolute.lexically_normal();
+    s->dataDir = ec ? folder : absolute.lexically_normal();
     return Status::success();
 }
 
 Status Application::lockDataDir() {
-    AppState& s = state();
+    AppState* found = changing("Application::lockDataDir");
+    if (!found) return Status::failure("cannot lock the data folder: no engine runs");
+    AppState& s = *found;
     const std::filesystem::path folder = persistentDataPath();
     if (s.lockFd >= 0 && s.lockedDir == folder) return Status::success();
     unlockDataDir();
@@ -193,8 +225,9 @@ Status Application::lockDataDir() {
 }
 
 void Application::unlockDataDir() {
-    AppState& s = state();
-    if (s.lockFd < 0) return;
+    AppState* found = findState();
+    if (!found || found->lockFd < 0) return;
+    AppState& s = *found;
     // The file stays: removing it would let a second game lock a new file while a third still
     // waits on the old one.
     close(s.lockFd);
@@ -202,10 +235,9 @@ void Application::unlockDataDir() {
     s.lockedDir.clear();
 }
 
-const std::filesystem::path& Application::persistentDataPath() {
-    AppState& s = state();
-    s.shownDataDir = s.dataDir ? *s.dataDir : defaultDataDir();
-    return s.shownDataDir;
+std::filesystem::path Application::persistentDataPath() {
+    const AppState& s = state();
+    return s.dataDir ? *s.dataDir : defaultDataDir();
 }
 
 std::string Application::version() {
@@ -278,7 +310,7 @@ bool Application::openURL(std::string_view url, UrlOpened done) {
         return false;
     }
     const std::string address(url);
-    AppState& s = state();
+    const AppState& s = state();
     if (s.urlOpener) {
         const bool opened = s.urlOpener(address);
         tell(opened, opened ? "" : "the opener did not take it");
@@ -298,27 +330,28 @@ bool Application::openURL(std::string_view url, UrlOpened done) {
 }
 
 void Application::setUrlOpener(std::function<bool(const std::string&)> opener) {
-    state().urlOpener = std::move(opener);
+    if (AppState* s = changing("Application::setUrlOpener")) s->urlOpener = std::move(opener);
 }
 
 int Application::targetFrameRate() {
     return state().targetFrameRate;
 }
 void Application::setTargetFrameRate(int framesPerSecond) {
-    state().targetFrameRate = framesPerSecond;
+    if (AppState* s = changing("Application::setTargetFrameRate")) s->targetFrameRate = framesPerSecond;
 }
 int Application::vSyncCount() {
     return state().vSyncCount;
 }
 void Application::setVSyncCount(int count) {
-    state().vSyncCount = count;
+    if (AppState* s = changing("Application::setVSyncCount")) s->vSyncCount = count;
 }
 
 void Application::setQualityLevel(int index, bool applyExpensiveChanges) {
-    AppState& s = state();
-    s.qualityLevel = std::clamp(index, 0, kQualityLevelCount - 1);
-    s.qualityExpensive = applyExpensiveChanges;
-    ++s.qualityChanges;
+    AppState* s = changing("Application::setQualityLevel");
+    if (!s) return;
+    s->qualityLevel = std::clamp(index, 0, kQualityLevelCount - 1);
+    s->qualityExpensive = applyExpensiveChanges;
+    ++s->qualityChanges;
 }
 int Application::qualityLevel() {
     return state().qualityLevel;
@@ -332,7 +365,7 @@ bool Application::qualityExpensiveChangesApplied() {
 
 void Application::collectGarbage() {
     malloc_trim(0);
-    ++state().garbageCollections;
+    if (AppState* s = findState()) ++s->garbageCollections;
 }
 int Application::garbageCollections() {
     return state().garbageCollections;
@@ -342,34 +375,32 @@ bool Application::hasFocus() {
     return state().focused;
 }
 void Application::setFocus(bool focused) {
-    AppState& s = state();
-    if (s.focused == focused) return;
-    s.focused = focused;
+    AppState* s = changing("Application::setFocus");
+    if (!s || s->focused == focused) return;
+    s->focused = focused;
     // A listener may add or remove listeners: the change counts from the next call.
-    const std::vector<AppState::FocusListener> listeners = s.focusListeners;
+    const std::vector<AppState::FocusListener> listeners = s->focusListeners;
     for (const auto& l : listeners)
         l.listener(focused);
 }
 std::uint64_t Application::addFocusListener(std::function<void(bool)> listener) {
-    AppState& s = state();
-    const std::uint64_t id = s.nextFocusListener++;
-    s.focusListeners.push_back({id, std::move(listener)});
+    AppState* s = changing("Application::addFocusListener");
+    if (!s) return 0;
+    const std::uint64_t id = s->nextFocusListener++;
+    s->focusListeners.push_back({id, std::move(listener)});
     return id;
 }
 void Application::removeFocusListener(std::uint64_t id) {
-    std::erase_if(state().focusListeners, [id](const AppState::FocusListener& l) { return l.id == id; });
+    // A listener leaving as its runtime ends finds nothing left to leave.
+    if (AppState* s = findState())
+        std::erase_if(s->focusListeners, [id](const AppState::FocusListener& l) { return l.id == id; });
 }
 
 void Application::quit() {
-    state().quitRequested = true;
+    if (AppState* s = changing("Application::quit")) s->quitRequested = true;
 }
 bool Application::quitRequested() {
     return state().quitRequested;
-}
-
-void Application::resetForTests() {
-    unlockDataDir();
-    state() = AppState{};
 }
 
 } // namespace engine

@@ -2,7 +2,10 @@
 // Application services the game reaches through static calls: where its data lives, its version,
 // the process environment, opening web addresses in the user's browser, the frame settings the
 // frame loop and renderer read, memory housekeeping and the quit request.
-// All of it is meant for the main thread.
+// The state behind them (data folder and its lock, frame settings, counters, flags) is a
+// process-wide service of the outermost runtime (Runtime.h): each run starts from the defaults
+// below and the end of that runtime releases the lock. With no runtime the calls read the
+// defaults and changes are refused with an error line. All of it is meant for the main thread.
 #include "engine/core/Result.h"
 
 #include <cstdint>
@@ -21,18 +24,18 @@ class Application {
     // $HOME/.local/share/laneweaver (HOME falling back to the user's entry in the password file).
     static std::filesystem::path defaultDataDir();
     // Creates `folder` (with its parents) and checks it is a writable directory; on success it
-    // becomes persistentDataPath(). On failure the path in use is left as it was and the message
-    // names the folder and the reason.
+    // becomes persistentDataPath() for the rest of the run. On failure the path in use is left as it
+    // was and the message names the folder and the reason.
     [[nodiscard]] static Status setDataDir(const std::filesystem::path& folder);
     // The folder set by setDataDir, or defaultDataDir() until then (not created by asking).
-    static const std::filesystem::path& persistentDataPath();
+    static std::filesystem::path persistentDataPath();
 
     // ---- one game per data folder ----
     static constexpr const char* kLockFileName = "laneweaver.lock";
     // Takes the lock of persistentDataPath() (the file "laneweaver.lock" in it), so that no second
-    // game works on the same save files. It is held until unlockDataDir() or the end of the
-    // process, however it ends. Fails when another process holds it; the message names the folder
-    // and that process. Taking it again for the same folder succeeds.
+    // game works on the same save files. It is held until unlockDataDir(), the end of the runtime
+    // or the end of the process, however it ends. Fails when another process holds it; the message names the
+    // folder and that process. Taking it again for the same folder succeeds.
     [[nodiscard]] static Status lockDataDir();
     static void unlockDataDir();
 
@@ -81,7 +84,7 @@ class Application {
     static void setQualityLevel(int index, bool applyExpensiveChanges = true);
     static int qualityLevel();
     static int qualityLevelCount() { return kQualityLevelCount; }
-    // How many times setQualityLevel was called since start (or resetForTests).
+    // How many times setQualityLevel was called in this run.
     static int qualityLevelChanges();
     // The applyExpensiveChanges flag of the last setQualityLevel call (true before any).
     static bool qualityExpensiveChangesApplied();
@@ -104,10 +107,6 @@ class Application {
     // Asks the frame loop to stop after the current frame.
     static void quit();
     static bool quitRequested();
-
-    // Back to the start state: counters and flags cleared, frame settings at their defaults,
-    // the data folder back to defaultDataDir() (and its lock released), the xdg-open opener restored.
-    static void resetForTests();
 };
 
 } // namespace engine

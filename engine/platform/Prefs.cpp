@@ -1,6 +1,8 @@
 #include "engine/platform/Prefs.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Service.h"
 
 #include <bit>
 #include <cerrno>
@@ -310,9 +312,17 @@ struct PrefsState {
     bool memoryFailed = false;      // logged once
 };
 
-PrefsState& state() {
-    static PrefsState s;
-    return s;
+// The store of a run: a service of the outermost runtime, closed when that runtime ends.
+class PrefsService final : public Service {
+  public:
+    static constexpr ServiceOrder order{}; // no phase: reached by calls only
+    PrefsState state;
+};
+
+// The store in use, or nullptr while no runtime exists.
+PrefsState* state() {
+    Runtime* r = Runtime::processServices();
+    return r ? &r->service<PrefsService>().state : nullptr;
 }
 
 // The store in use, making the in-memory one on first need; null only if SQLite can't even do that.
@@ -339,7 +349,9 @@ void runWrite(Store& store, sqlite3_stmt* statement, std::string_view what) {
 }
 
 void write(std::string_view key, int kind, const PrefValue& value) {
-    PrefsState& s = state();
+    PrefsState* found = state();
+    if (!found) return detail::reportNoRuntime("Saving preference '" + std::string(key) + "'");
+    PrefsState& s = *found;
     std::lock_guard lock(s.mutex);
     Store* store = current(s);
     if (!store) return;
@@ -384,7 +396,9 @@ std::optional<PrefValue> readValue(sqlite3_stmt* statement, int firstColumn) {
 }
 
 std::optional<PrefValue> read(std::string_view key) {
-    PrefsState& s = state();
+    PrefsState* found = state();
+    if (!found) return std::nullopt;
+    PrefsState& s = *found;
     std::lock_guard lock(s.mutex);
     Store* store = current(s);
     if (!store) return std::nullopt;
@@ -428,7 +442,9 @@ std::string Prefs::getString(std::string_view key, std::string fallback) {
 }
 
 bool Prefs::hasKey(std::string_view key) {
-    PrefsState& s = state();
+    PrefsState* found = state();
+    if (!found) return false;
+    PrefsState& s = *found;
     std::lock_guard lock(s.mutex);
     Store* store = current(s);
     if (!store) return false;
@@ -438,7 +454,9 @@ bool Prefs::hasKey(std::string_view key) {
 }
 
 void Prefs::deleteKey(std::string_view key) {
-    PrefsState& s = state();
+    PrefsState* found = state();
+    if (!found) return detail::reportNoRuntime("Deleting preference '" + std::string(key) + "'");
+    PrefsState& s = *found;
     std::lock_guard lock(s.mutex);
     Store* store = current(s);
     if (!store) return;
@@ -448,7 +466,9 @@ void Prefs::deleteKey(std::string_view key) {
 }
 
 void Prefs::deleteAll() {
-    PrefsState& s = state();
+    PrefsState* found = state();
+    if (!found) return detail::reportNoRuntime("Prefs::deleteAll");
+    PrefsState& s = *found;
     std::lock_guard lock(s.mutex);
     Store* store = current(s);
     if (!store) return;
@@ -457,9 +477,11 @@ void Prefs::deleteAll() {
 }
 
 std::vector<PrefEntry> Prefs::entries() {
-    PrefsState& s = state();
-    std::lock_guard lock(s.mutex);
     std::vector<PrefEntry> out;
+    PrefsState* found = state();
+    if (!found) return out;
+    PrefsState& s = *found;
+    std::lock_guard lock(s.mutex);
     Store* store = current(s);
     if (!store) return out;
     Use use(store->list);
@@ -475,7 +497,12 @@ std::vector<PrefEntry> Prefs::entries() {
 }
 
 Status Prefs::open(const std::filesystem::path& folder) {
-    PrefsState& s = state();
+    PrefsState* found = state();
+    if (!found) {
+        detail::reportNoRuntime("Prefs::open");
+        return Status::failure("the preference store needs a running engine");
+    }
+    PrefsState& s = *found;
     std::lock_guard lock(s.mutex);
     s.store.reset();
     s.filePath.clear();
@@ -518,14 +545,18 @@ Status Prefs::open(const std::filesystem::path& folder) {
 }
 
 void Prefs::close() {
-    PrefsState& s = state();
+    PrefsState* found = state();
+    if (!found) return;
+    PrefsState& s = *found;
     std::lock_guard lock(s.mutex);
     s.store.reset();
     s.filePath.clear();
 }
 
 std::filesystem::path Prefs::filePath() {
-    PrefsState& s = state();
+    PrefsState* found = state();
+    if (!found) return {};
+    PrefsState& s = *found;
     std::lock_guard lock(s.mutex);
     return s.filePath;
 }

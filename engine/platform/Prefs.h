@@ -1,6 +1,9 @@
 #pragma once
-// The player preference store: a process-wide key -> value store (32-bit integers, 32-bit floats,
-// strings) behind static calls, kept in an SQLite database.
+// The player preference store: a key -> value store (32-bit integers, 32-bit floats, strings)
+// behind static calls, kept in an SQLite database. The store is a process-wide service of the
+// outermost runtime (Runtime.h), made on first use and closed when that runtime ends, so each run
+// starts with a fresh store; with no runtime reads give their fallback and writes are refused with
+// an error line.
 //
 // - Until open() (and again after close()) the store lives in memory only, so code and tests that
 //   don't care about persistence need no set-up. open() replaces that in-memory store: values set
@@ -13,7 +16,7 @@
 //   kept, and a fresh store is made in its place; one warning says so. If no store can be made
 //   on disk the game goes on with an in-memory one.
 // - Reading a key stored with another type gives the fallback.
-// Calls may come from any thread (one lock guards the store).
+// Meant for the main thread, like the runtime that holds the store.
 #include "engine/platform/Application.h" // Status
 
 #include <cstdint>
@@ -55,7 +58,8 @@ class Prefs {
     // aside and replaced by a fresh store (a warning, still ok). An error means no file store could
     // be made: the warning is logged and the store stays in memory.
     static Status open(const std::filesystem::path& folder);
-    // Closes the file store; the store is in memory (and empty) again.
+    // Closes the file store; the store is in memory (and empty) again. The end of the runtime
+    // closes it too.
     static void close();
     // The database file in use; empty while the store is in memory.
     static std::filesystem::path filePath();

@@ -28,6 +28,14 @@ int ModalFocus::sortingOrder() const {
     return 0;
 }
 
+bool ModalFocus::insideWindowOver(const GameObject* g) const {
+    for (const auto& over : windowsOver)
+        if (const GameObject* w = over.get();
+            g && w && w->activeInHierarchy() && (g == w || g->transform()->isChildOf(w->transform())))
+            return true;
+    return false;
+}
+
 void ModalFocus::onEnable() {
     EventSystem& events = EventSystem::current();
     GameObject* selected = events.currentSelectedGameObject();
@@ -48,7 +56,7 @@ void ModalFocus::update() {
     EventSystem& events = EventSystem::current();
     if (events.topModal() != this) return;
     GameObject* selected = events.currentSelectedGameObject();
-    if (selected == first.get() || inside(selected)) return;
+    if (selected == first.get() || inside(selected) || insideWindowOver(selected)) return;
     events.setSelectedGameObject(first.get());
 }
 

@@ -3,7 +3,9 @@
 // window it belongs to is active, the focus stays inside the window. It selects `first` when enabled
 // (nothing when `first` is empty, for a window without controls), takes the selection back whenever
 // it lands outside (a press on the backdrop, a stray arrow), and when disabled gives it back to what
-// was selected before, if that is still there.
+// was selected before, if that is still there. A window that opens other windows over itself (the
+// settings opening the language list) names them in `windowsOver`: the focus in one of them is
+// theirs, and this one leaves it alone.
 //
 // Of two windows open at once (an ad card over the rating question) the one drawn on top holds the
 // focus (EventSystem::topModal): a window that opens under another waits, and takes the focus when
@@ -17,6 +19,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/References.h"
 
+#include <vector>
+
 namespace engine::ui {
 
 class ModalFocus : public Component {
@@ -24,6 +28,7 @@ class ModalFocus : public Component {
   public:
     Handle<GameObject> window; // what counts as inside
     Handle<GameObject> first;
+    std::vector<Handle<GameObject>> windowsOver;
 
     // The sorting order of the canvas the window is drawn on.
     int sortingOrder() const;
@@ -31,6 +36,7 @@ class ModalFocus : public Component {
     void visitReferences(ReferenceVisitor& v) override {
         v(window);
         v(first);
+        v(windowsOver);
         v(_previous);
     }
 
@@ -41,6 +47,7 @@ class ModalFocus : public Component {
 
   private:
     bool inside(const GameObject* g) const;
+    bool insideWindowOver(const GameObject* g) const;
     Handle<GameObject> _previous;
 };
 

@@ -1,8 +1,17 @@
 #include "game/Global/GameManager.h"
 
-std::unique_ptr<GameManager> GameManager::instance;
+#include "game/Assets/Source/Utilities/ClassState.h"
+
+// Holds the game state in a run-wide slot; its constructor is the only one that may make one.
+struct GameManagerSlot {
+    GameManagerSlot() {}
+    GameManager state;
+};
+
+namespace {
+const Assets::Source::Utilities::RunWide<GameManagerSlot> slot;
+} // namespace
 
 GameManager& GameManager::Instance() {
-    if (!instance) instance.reset(new GameManager());
-    return *instance;
+    return slot.get().state;
 }

@@ -1,15 +1,14 @@
 #pragma once
 // The run-wide game state that outlives scene changes and is not a data container: the chosen
 // career mission, the traffic spawn radius the race HUD narrows as the score grows, and a few flags
-// telling scene components where the player comes from. Made on first use, kept for the whole run,
-// never saved and never reset between races.
+// telling scene components where the player comes from. Made on first use in each runtime and kept
+// until the runtime ends (a run-wide slot), never saved and never reset between races.
 #include <cstdint>
-#include <memory>
 #include <string>
 
 class GameManager {
   public:
-    // The one game state, made on first use.
+    // The current runtime's game state, made on first use; a runtime must exist.
     static GameManager& Instance();
 
     int32_t MissionReward = 1000;
@@ -30,6 +29,6 @@ class GameManager {
     bool isFromGamePlay = false;
 
   private:
+    friend struct GameManagerSlot;
     GameManager() = default;
-    static std::unique_ptr<GameManager> instance;
 };

@@ -14,6 +14,7 @@
 #include "game/Assets/Source/InputSystem/Components/AccelerometerControls.h"
 #include "game/Assets/Source/InputSystem/Components/ButtonsControls.h"
 #include "game/Assets/Source/InputSystem/Components/UIButton.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -35,7 +36,7 @@ class InputMaster : public engine::Component, public InputMasterSettings {
   public:
     using UIButton = Assets::Source::InputSystem::Components::UIButton;
 
-    static inline engine::Handle<InputMaster> instance;
+    static inline Assets::Source::Utilities::SceneInstance<InputMaster> instance;
 
     InputMaster() = default;
     // A copy takes the set-up; its buttons are found and its reader made at its own start.

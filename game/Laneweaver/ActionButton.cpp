@@ -1,5 +1,7 @@
 #include "game/Laneweaver/ActionButton.h"
 
+#include "game/Assets/Source/Utilities/ClassState.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
@@ -12,9 +14,12 @@ namespace Laneweaver {
 namespace {
 
 // The frame in which an action button last acted (frames count from 1 in every runtime).
+struct ActingFrame {
+    std::int64_t frame = -1;
+};
 std::int64_t& lastActingFrame() {
-    static std::int64_t frame = -1;
-    return frame;
+    static const Assets::Source::Utilities::RunWide<ActingFrame> acting;
+    return acting.get().frame;
 }
 
 bool isWithin(const engine::GameObject* g, const engine::GameObject* ancestor) {

@@ -26,7 +26,8 @@ bool CarHorn::wanted() const {
 void CarHorn::update() {
     engine::AudioSource* source = hornSource.get();
     if (!source) return;
-    if (const auto* settings = Assets::Source::DataControl::SettingsData::SettingsDataContainer::instance)
+    if (const auto* settings =
+            Assets::Source::DataControl::SettingsData::SettingsDataContainer::instance.get())
         source->setVolume(settings->soundEffectsVolume);
     const bool sound = wanted();
     if (sound == _sounding) return;

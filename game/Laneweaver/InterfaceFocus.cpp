@@ -1,5 +1,7 @@
 #include "game/Laneweaver/InterfaceFocus.h"
 
+#include "game/Assets/Source/Utilities/ClassState.h"
+
 #include "engine/core/References.h"
 #include "engine/ui/Interface.h"
 
@@ -12,9 +14,10 @@ struct Counts {
     int panels = 0;
 };
 
+// The enabled focus components of the current runtime.
 Counts& counts() {
-    static Counts c;
-    return c;
+    static const Assets::Source::Utilities::RunWide<Counts> c;
+    return c.get();
 }
 
 void apply() {

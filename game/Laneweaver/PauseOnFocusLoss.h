@@ -13,14 +13,18 @@
 
 namespace Laneweaver {
 
-class PauseOnFocusLoss : public engine::Component {
+// The race screen it pauses; a copy takes it and listens afresh.
+struct PauseOnFocusLossSettings {
+    engine::Handle<Assets::Source::UI::Master::UiRaceMaster> race;
+};
+
+class PauseOnFocusLoss : public engine::Component, public PauseOnFocusLossSettings {
     LW_COMPONENT(PauseOnFocusLoss)
 
   public:
     PauseOnFocusLoss() = default;
-    PauseOnFocusLoss(const PauseOnFocusLoss& other) : engine::Component(other), race(other.race) {}
-
-    engine::Handle<Assets::Source::UI::Master::UiRaceMaster> race;
+    PauseOnFocusLoss(const PauseOnFocusLoss& other)
+        : engine::Component(other), PauseOnFocusLossSettings(other) {}
 
     void focusChanged(bool focused);
 

@@ -5,6 +5,7 @@
 
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCarEvents.h"
 
@@ -14,8 +15,8 @@ namespace Laneweaver {
 namespace {
 
 RaceReport& report() {
-    static RaceReport r;
-    return r;
+    static const Assets::Source::Utilities::RunWide<RaceReport> r;
+    return r.get();
 }
 
 } // namespace

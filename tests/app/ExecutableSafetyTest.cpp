@@ -2,6 +2,7 @@
 // files where the saves and the store belong, a second game on the same folder, saves that
 // cannot be written, and preference bytes that are not text.
 #include "GameProcess.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Prefs.h"
 #include "support/Immutable.h"
 #include "support/TempDir.h"
@@ -237,11 +238,14 @@ TEST_F(ExecutableSafety, TemporaryFilesOfKilledRunsAreRemovedAtStart) {
 
 TEST_F(ExecutableSafety, TheSummaryReplacesBytesThatAreNotUtf8) {
     firstLaunch();
-    ASSERT_TRUE(engine::Prefs::open(data()).ok());
-    engine::Prefs::setString("LastLanguageButton", "Fran\xe7"
-                                                   "ais \xff\xfe");
-    engine::Prefs::setInt(std::string("key\xc3") + "(", 3);
-    engine::Prefs::close();
+    {
+        engine::Runtime writer; // the store belongs to a runtime
+        ASSERT_TRUE(engine::Prefs::open(data()).ok());
+        engine::Prefs::setString("LastLanguageButton", "Fran\xe7"
+                                                       "ais \xff\xfe");
+        engine::Prefs::setInt(std::string("key\xc3") + "(", 3);
+        engine::Prefs::close();
+    }
 
     const Outcome run = app_test::runGame(headless("1", {"--summary-json"}), dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;

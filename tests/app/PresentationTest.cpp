@@ -2,6 +2,7 @@
 // context) and in a real window with a frame count, sampled pixel by pixel; and the clear, single
 // error of a run that cannot show anything (no font, no window).
 #include "GameProcess.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Prefs.h"
 #include "support/Picture.h"
 #include "support/TempDir.h"
@@ -85,6 +86,7 @@ class GlPresentation : public ::testing::Test {
     // A data folder whose player is past the first start's questions and has switched the ads off
     // in the settings, so the menu shows bare.
     std::string returningPlayer() const {
+        engine::Runtime store; // the preference store is a service of a run
         EXPECT_TRUE(engine::Prefs::open(data()).ok());
         engine::Prefs::setInt("privacy", 6676);
         engine::Prefs::setInt("IsRunningFirstTime", 6676);

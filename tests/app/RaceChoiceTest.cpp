@@ -16,13 +16,15 @@ using Assets::Source::DataControl::GameData::GAME_TYPE;
 using Assets::Source::DataControl::GameData::WORLD_TYPE;
 
 // Plays the game type and location panels: notes what the run started with, then on its first
-// frame picks a one-way road in world A.
+// frame picks a one-way road in world A, and notes what the run ended with.
 class PanelStandIn : public engine::Component {
     LW_COMPONENT(PanelStandIn)
 
   public:
     static inline std::optional<GAME_TYPE> startType;
     static inline std::optional<WORLD_TYPE> startWorld;
+    static inline std::optional<GAME_TYPE> endType;
+    static inline std::optional<WORLD_TYPE> endWorld;
 
   protected:
     void start() override {
@@ -34,6 +36,10 @@ class PanelStandIn : public engine::Component {
         _picked = true;
         content::dataContainers().gameData.GameType(GAME_TYPE::ONE_WAY);
         content::dataContainers().gameData.worldType = WORLD_TYPE::WORLD_A;
+    }
+    void onDestroy() override {
+        endType = content::dataContainers().gameData.GameType();
+        endWorld = content::dataContainers().gameData.worldType;
     }
 
   private:
@@ -51,9 +57,9 @@ TEST(RaceChoice, AppliesOnceAtStartAndLeavesLaterChoicesAlone) {
 
     EXPECT_EQ(PanelStandIn::startType, GAME_TYPE::TWO_WAYS);
     EXPECT_EQ(PanelStandIn::startWorld, WORLD_TYPE::WORLD_C);
-    // Four frames after the panels' choice, it still stands.
-    EXPECT_EQ(content::dataContainers().gameData.GameType(), GAME_TYPE::ONE_WAY);
-    EXPECT_EQ(content::dataContainers().gameData.worldType, WORLD_TYPE::WORLD_A);
+    // Four frames after the panels' choice, at the end of the run, it still stands.
+    EXPECT_EQ(PanelStandIn::endType, GAME_TYPE::ONE_WAY);
+    EXPECT_EQ(PanelStandIn::endWorld, WORLD_TYPE::WORLD_A);
 }
 
 } // namespace

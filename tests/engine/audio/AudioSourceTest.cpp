@@ -260,7 +260,6 @@ TEST_F(AudioSourceTest, SpatialSourcesAreHeardFromTheListener) {
 }
 
 TEST_F(AudioSourceTest, AnUnknownClipNameLogsOnceAndTheSourceStaysSilent) {
-    engine::ClipLibrary::clear();
     AudioSource* s = source(engine::AudioClip("music_that_was_never_made"), "Music");
     EXPECT_EQ(log.countContaining(LogLevel::ERROR, "'music_that_was_never_made' is not defined"), 1u);
     EXPECT_EQ(log.countContaining(LogLevel::ERROR, "the audio source on 'Music' stays silent"), 1u);
@@ -280,7 +279,6 @@ TEST_F(AudioSourceTest, AnUnknownClipNameLogsOnceAndTheSourceStaysSilent) {
 }
 
 TEST_F(AudioSourceTest, ClipsByNameComeFromTheLibrary) {
-    engine::ClipLibrary::clear();
     engine::ClipLibrary::define("tone",
                                 [] { return *testing_support::sineClip("tone", 441.0, 0.25).data(); });
     AudioSource* s = source(engine::AudioClip("tone"));
@@ -288,7 +286,6 @@ TEST_F(AudioSourceTest, ClipsByNameComeFromTheLibrary) {
     EXPECT_FLOAT_EQ(s->clip().length(), 0.25f);
     s->play();
     EXPECT_TRUE(s->isPlaying());
-    engine::ClipLibrary::clear();
 }
 
 TEST_F(AudioSourceTest, WithoutAnyDeviceEveryCallWorksSilently) {
@@ -365,7 +362,6 @@ TEST_F(AudioSourceTest, ASteadyFrameAllocatesNothing) {
 // Without a device (a headless run that records nothing) a clip given by name is not made; once the
 // service has a device, the source looks it up and plays as usual.
 TEST_F(AudioSourceTest, WithoutADeviceNoClipIsMadeUntilOneIsOpened) {
-    engine::ClipLibrary::clear();
     int made = 0;
     engine::ClipLibrary::define("beep", [&] {
         ++made;
@@ -388,13 +384,11 @@ TEST_F(AudioSourceTest, WithoutADeviceNoClipIsMadeUntilOneIsOpened) {
     s->play();
     EXPECT_TRUE(s->isPlaying());
     EXPECT_FALSE(log.countContaining(LogLevel::ERROR, ""));
-    engine::ClipLibrary::clear();
 }
 
 // A track is made on a worker from its first play; the source counts as playing meanwhile, is
 // silent, and starts from the beginning once the track is made. A recording waits for it instead.
 TEST_F(AudioSourceTest, ATrackIsMadeFromItsFirstPlayAndComesInWhenMade) {
-    engine::ClipLibrary::clear();
     std::atomic<bool> release{false};
     std::atomic<int> made{0};
     engine::ClipLibrary::define(
@@ -438,12 +432,10 @@ TEST_F(AudioSourceTest, ATrackIsMadeFromItsFirstPlayAndComesInWhenMade) {
     EXPECT_EQ(made.load(), 2);
     ASSERT_TRUE(audio().stopRecording().ok());
     EXPECT_FALSE(log.countContaining(LogLevel::ERROR, ""));
-    engine::ClipLibrary::clear();
 }
 
 // A one-shot of a clip a worker still makes is not waited for: it plays once the clip is made.
 TEST_F(AudioSourceTest, AOneShotOfAClipUnderWayPlaysOnceMade) {
-    engine::ClipLibrary::clear();
     std::atomic<bool> release{false};
     engine::ClipLibrary::define("click", [&] {
         while (!release.load())
@@ -464,7 +456,6 @@ TEST_F(AudioSourceTest, AOneShotOfAClipUnderWayPlaysOnceMade) {
     stepSeconds(0.4);
     EXPECT_FALSE(s->isPlaying());
     EXPECT_FALSE(log.countContaining(LogLevel::ERROR, ""));
-    engine::ClipLibrary::clear();
 }
 
 // A long clip (the music) is streamed to its voice in short buffers, not copied whole, and plays,

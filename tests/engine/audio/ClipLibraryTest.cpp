@@ -1,4 +1,5 @@
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/Runtime.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,10 @@ namespace {
 using engine::ClipLibrary;
 using engine::ClipSamples;
 
+// The library belongs to the test's runtime, so each test starts with no clip defined.
 class ClipLibraryTest : public ::testing::Test {
   protected:
-    void SetUp() override { ClipLibrary::clear(); }
-    void TearDown() override { ClipLibrary::clear(); }
+    engine::Runtime runtime;
 
     static ClipSamples tone(double seconds) { return *testing_support::sineClip("t", 440.0, seconds).data(); }
 };
@@ -121,6 +122,40 @@ TEST_F(ClipLibraryTest, AStopEndsAWaitForAClipUnderWayAndSkipsTheRest) {
     EXPECT_FALSE(ClipLibrary::load("next").ok());
     ClipLibrary::resumeForTests();
     release = true;
+}
+
+TEST(ClipLibraryRun, TheEndOfARunStopsItsWorkersAndTheNextRunMakesClipsAgain) {
+    std::atomic<bool> started{false};
+    std::atomic<bool> stopSeen{false};
+    std::atomic<int> made{0};
+    {
+        engine::Runtime run;
+        // A generator that runs until it is told to stop, as long music does, and one behind it.
+        ClipLibrary::define("long", [&] {
+            started = true;
+            while (!ClipLibrary::stopRequested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stopSeen = true;
+            ++made;
+            return ClipSamples{};
+        });
+        ClipLibrary::define("next", [&] {
+            ++made;
+            return ClipSamples{};
+        });
+        const std::vector<std::string> names{"long", "next"};
+        ClipLibrary::prepare(names);
+        while (!started.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } // the run ends here, and waits for its worker
+    EXPECT_TRUE(stopSeen);
+    EXPECT_EQ(made.load(), 1) << "the clip behind the stopped one is not made";
+    EXPECT_FALSE(ClipLibrary::stopRequested()) << "the end of a run is not the end of the program";
+
+    engine::Runtime next;
+    EXPECT_FALSE(ClipLibrary::has("long"));
+    ClipLibrary::define("beep", [] { return *testing_support::sineClip("t", 440.0, 0.1).data(); });
+    EXPECT_TRUE(ClipLibrary::load("beep").ok());
 }
 
 } // namespace

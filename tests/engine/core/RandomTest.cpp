@@ -1,11 +1,20 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <set>
 #include <vector>
+
+// The generator belongs to a runtime: each test has one of its own.
+class RandomTest : public ::testing::Test {
+  protected:
+    engine::Runtime runtime;
+};
 
 namespace engine {
 namespace {
@@ -22,7 +31,7 @@ std::vector<double> drawMix(std::uint64_t seed) {
     return out;
 }
 
-TEST(RandomTest, SameSeedGivesSameSequence) {
+TEST_F(RandomTest, SameSeedGivesSameSequence) {
     const std::vector<double> first = drawMix(2024);
     const std::vector<double> second = drawMix(2024);
     EXPECT_EQ(first, second);
@@ -30,7 +39,7 @@ TEST(RandomTest, SameSeedGivesSameSequence) {
     EXPECT_EQ(Random::seed(), 2025u);
 }
 
-TEST(RandomTest, GeneratorMatchesReferenceXoshiro256StarStar) {
+TEST_F(RandomTest, GeneratorMatchesReferenceXoshiro256StarStar) {
     // From an independent implementation of SplitMix64 seeding + xoshiro256** (seed 12345), so the
     // sequences a seed gives stay the same across builds and refactors.
     Random::setSeed(12345);
@@ -40,7 +49,7 @@ TEST(RandomTest, GeneratorMatchesReferenceXoshiro256StarStar) {
     EXPECT_EQ(Random::nextBits(), 0x0c60048c4e96e033ull);
 }
 
-TEST(RandomTest, IntRangeStaysWithinBoundsAndExcludesMax) {
+TEST_F(RandomTest, IntRangeStaysWithinBoundsAndExcludesMax) {
     Random::setSeed(7);
     const struct {
         std::int32_t min, max;
@@ -69,14 +78,14 @@ TEST(RandomTest, IntRangeStaysWithinBoundsAndExcludesMax) {
     }
 }
 
-TEST(RandomTest, EmptyOrReversedIntRangeGivesMin) {
+TEST_F(RandomTest, EmptyOrReversedIntRangeGivesMin) {
     Random::setSeed(1);
     EXPECT_EQ(Random::range(5, 5), 5);
     EXPECT_EQ(Random::range(5, 3), 5);
     EXPECT_EQ(Random::range(-1, -9), -1);
 }
 
-TEST(RandomTest, FloatRangeIncludesBothBounds) {
+TEST_F(RandomTest, FloatRangeIncludesBothBounds) {
     Random::setSeed(99);
     // One step wide: every draw rounds to one end or the other, so both ends must show up.
     const float lo = 1.0f;
@@ -107,7 +116,7 @@ TEST(RandomTest, FloatRangeIncludesBothBounds) {
     }
 }
 
-TEST(RandomTest, ValueStaysInUnitInterval) {
+TEST_F(RandomTest, ValueStaysInUnitInterval) {
     Random::setSeed(3);
     double sum = 0;
     const int n = 100000;
@@ -129,7 +138,7 @@ double chiSquare(const std::vector<int>& counts, int draws) {
     return chi;
 }
 
-TEST(RandomTest, IntRangeIsRoughlyUniform) {
+TEST_F(RandomTest, IntRangeIsRoughlyUniform) {
     Random::setSeed(424242);
     const struct {
         std::int32_t buckets;
@@ -144,7 +153,7 @@ TEST(RandomTest, IntRangeIsRoughlyUniform) {
     }
 }
 
-TEST(RandomTest, FloatRangeIsRoughlyUniform) {
+TEST_F(RandomTest, FloatRangeIsRoughlyUniform) {
     Random::setSeed(5150);
     const int draws = 60000;
     std::vector<int> counts(10);
@@ -155,10 +164,25 @@ TEST(RandomTest, FloatRangeIsRoughlyUniform) {
     EXPECT_LT(chiSquare(counts, draws), 27.88);
 }
 
+TEST(RandomWithoutRuntime, DrawsGiveTheLowestValueWithAnErrorAndASeedIsRefused) {
+    Log::setConsoleEnabled(false);
+    LogCapture log;
+    ASSERT_FALSE(Runtime::exists());
+    Random::setSeed(9);
+    EXPECT_EQ(Random::seed(), 0u);
+    EXPECT_EQ(Random::range(3, 10), 3);
+    EXPECT_EQ(Random::range(-2.0f, 5.0f), -2.0f);
+    EXPECT_EQ(Random::value(), 0.0f);
+    EXPECT_EQ(log.countContaining(LogLevel::ERROR, "needs a running engine"), 4u);
+    Runtime runtime;
+    Random::setSeed(9);
+    EXPECT_EQ(Random::seed(), 9u) << "a runtime has a generator of its own";
+}
+
 } // namespace
 } // namespace engine
 
-TEST(RandomTest, AmbienceDrawsRepeatWithTheSeedAndLeaveTheGamesDrawsAlone) {
+TEST_F(RandomTest, AmbienceDrawsRepeatWithTheSeedAndLeaveTheGamesDrawsAlone) {
     auto gameDraws = [](bool withAmbience) {
         engine::Random::setSeed(42);
         std::vector<std::int32_t> out;

@@ -51,13 +51,17 @@ std::string readFile(const std::filesystem::path& path) {
     return s.str();
 }
 
+// Each test is a run of its own: the application services belong to its runtime.
 class ApplicationTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Log::setConsoleEnabled(false);
-        Application::resetForTests();
+    ApplicationTest() { Log::setConsoleEnabled(false); }
+    // Ends the run and starts the next one, as the next start of the game would.
+    void newRun() {
+        _run.reset();
+        _run.emplace();
     }
-    void TearDown() override { Application::resetForTests(); }
+
+    std::optional<Runtime> _run{std::in_place};
 };
 
 TEST_F(ApplicationTest, DefaultDataDirFollowsXdgRules) {
@@ -156,6 +160,25 @@ TEST_F(ApplicationTest, OneProcessAtATimeHoldsTheDataFolder) {
     // Once released, it can be taken.
     Application::unlockDataDir();
     EXPECT_EQ(inChild([&] { return Application::lockDataDir().ok() ? 0 : 1; }), 0);
+}
+
+TEST_F(ApplicationTest, TheEndOfTheRunReleasesTheLockAndTheNextRunStartsFromTheDefaults) {
+    testing_support::TempDir temp;
+    ASSERT_TRUE(Application::setDataDir(temp.path()).ok());
+    ASSERT_TRUE(Application::lockDataDir().ok());
+    ASSERT_EQ(inChild([&] {
+                  Application::unlockDataDir(); // the child's copy of the lock, not the lock itself
+                  return Application::lockDataDir().ok() ? 0 : 1;
+              }),
+              1)
+        << "held by this run";
+
+    newRun();
+    EXPECT_EQ(Application::persistentDataPath(), Application::defaultDataDir());
+    EXPECT_EQ(inChild([&] {
+                  return Application::setDataDir(temp.path()).ok() && Application::lockDataDir().ok() ? 0 : 1;
+              }),
+              0);
 }
 
 TEST_F(ApplicationTest, ALockFileThatIsNotARegularFileIsKeptAsideAndNothingItNamesIsTouched) {
@@ -423,7 +446,7 @@ TEST_F(ApplicationTest, FrameSettingsHaveDefaultsAndKeepValues) {
     Application::setVSyncCount(0);
     EXPECT_EQ(Application::targetFrameRate(), 60);
     EXPECT_EQ(Application::vSyncCount(), 0);
-    Application::resetForTests();
+    newRun();
     EXPECT_EQ(Application::targetFrameRate(), -1);
     EXPECT_EQ(Application::vSyncCount(), 1);
 }
@@ -446,7 +469,7 @@ TEST_F(ApplicationTest, QualityLevelCountsEveryChangeAndClamps) {
         EXPECT_EQ(Application::qualityLevelChanges(), ++changes);
     }
 
-    Application::resetForTests();
+    newRun();
     EXPECT_EQ(Application::qualityLevelChanges(), 0);
     EXPECT_EQ(Application::qualityLevel(), Application::kDefaultQualityLevel);
 }
@@ -459,7 +482,7 @@ TEST_F(ApplicationTest, GarbageCollectionAndQuitAreRecorded) {
     Application::quit();
     EXPECT_EQ(Application::garbageCollections(), 2);
     EXPECT_TRUE(Application::quitRequested());
-    Application::resetForTests();
+    newRun();
     EXPECT_EQ(Application::garbageCollections(), 0);
     EXPECT_FALSE(Application::quitRequested());
 }
@@ -481,8 +504,10 @@ TEST_F(ApplicationTest, FocusChangesReachTheListenersOnceEachInOrder) {
     Application::removeFocusListener(first);
     Application::setFocus(false);
     EXPECT_EQ(heard, (std::vector<std::string>{"a-", "b-", "a+"}));
-    Application::resetForTests();
-    EXPECT_TRUE(Application::hasFocus());
+    newRun();
+    EXPECT_TRUE(Application::hasFocus()) << "the next run starts with the focus";
+    Application::setFocus(false);
+    EXPECT_EQ(heard.size(), 3u) << "and none of the last run's listeners";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/platform/Prefs.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 #include "support/TreeSnapshot.h"
@@ -55,13 +56,10 @@ void runSql(const fs::path& file, const std::string& sql) {
     ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
+// The store belongs to a runtime: each test starts with an empty one in memory.
 class PrefsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Log::setConsoleEnabled(false);
-        Prefs::close();
-    }
-    void TearDown() override { Prefs::close(); }
+    PrefsTest() { Log::setConsoleEnabled(false); }
 
     Status open() { return Prefs::open(_dir.path()); }
     // Close and open again, as a new run of the game would.
@@ -72,6 +70,7 @@ class PrefsTest : public ::testing::Test {
     fs::path file() const { return _dir / Prefs::kFileName; }
 
     testing_support::TempDir _dir;
+    Runtime _run;
 };
 
 TEST_F(PrefsTest, ValuesOfEveryTypeSurviveARestart) {

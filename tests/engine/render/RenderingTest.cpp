@@ -24,8 +24,6 @@ using namespace engine::render;
 
 class RenderingService : public testing_support::RuntimeTest {
   protected:
-    RenderingService() { engine::Application::resetForTests(); }
-    ~RenderingService() override { engine::Application::resetForTests(); }
     Rendering& rendering() { return runtime.service<Rendering>(); }
     const FrameList& frame() { return rendering().frame(); }
     MeshRenderer* addBox(const char* name, glm::vec3 at, std::shared_ptr<Material> material) {

@@ -2,13 +2,13 @@
 // first-person camera node as its first child and the models' ride animation.
 #include "game/Global/ChangeCameraButton.h"
 #include "game/Global/CustomPlayerMenu.h"
-#include "game/Global/GameManagerGuard.h"
 #include "game/Global/WheeleButton.h"
 
 #include "content/CarAnimation.h"
 #include "support/TestRuntime.h"
 
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
+#include "game/Global/GameManager.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -59,7 +59,6 @@ class CameraButtonsTest : public testing_support::RuntimeTest {
     static void press(WheeleButton* b) { b->onPointerDown({}); }
     static void lift(WheeleButton* b) { b->onPointerUp({}); }
 
-    testing_support::GameManagerGuard gameState;
     GameObject* camera = nullptr;
     GameObject* car = nullptr;
     engine::Transform* eyes = nullptr;

@@ -3,7 +3,7 @@
 // selection on a return from a career race, a locked world not raced; and the maps' rewarded
 // videos: watched to the end they unlock for good, closed early or unavailable they do not.
 #include "game/Global/Custom2.h"
-#include "game/Global/GameManagerGuard.h"
+#include "game/Global/GameManager.h"
 
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 
@@ -86,7 +86,6 @@ class Custom2Test : public DataTest {
         step();
     }
     engine::ads::Advertising& ads() { return runtime.service<engine::ads::Advertising>(); }
-    testing_support::GameManagerGuard gameState;
 };
 
 TEST_F(Custom2Test, TheLanguageDialogOpensOnTheFirstStartOnly) {

@@ -9,10 +9,12 @@
 
 namespace {
 
-TEST(GameManagerTest, IsMadeOnceOnFirstUseWithItsStartValues) {
+class GameManagerTest : public testing_support::RuntimeTest {};
+
+TEST_F(GameManagerTest, IsMadeOnceOnFirstUseWithItsStartValues) {
     GameManager& first = GameManager::Instance();
     EXPECT_EQ(&GameManager::Instance(), &first);
-    // Every field at its start value (the tests that change the state put it back with a guard).
+    // Every field at its start value: each runtime has a game state of its own.
     EXPECT_EQ(first.MissionReward, 1000);
     EXPECT_EQ(first.missionMinutes, 1);
     EXPECT_EQ(first.missionSeconds, 30);
@@ -35,7 +37,6 @@ class GameManagerScenes : public testing_support::RuntimeTest {};
 
 TEST_F(GameManagerScenes, LoadingAnotherSceneLeavesEveryFieldAsItWas) {
     GameManager& state = GameManager::Instance();
-    const float radius = state.spawnRadius;
     state.spawnRadius = 3.0f;
     state.currentMissionNumber = 7;
     engine::SceneManager::registerScene("empty_for_game_manager", [] {});
@@ -43,8 +44,6 @@ TEST_F(GameManagerScenes, LoadingAnotherSceneLeavesEveryFieldAsItWas) {
     step();
     EXPECT_EQ(GameManager::Instance().spawnRadius, 3.0f);
     EXPECT_EQ(GameManager::Instance().currentMissionNumber, 7);
-    state.spawnRadius = radius;
-    state.currentMissionNumber = 0;
 }
 
 } // namespace

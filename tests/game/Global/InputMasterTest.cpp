@@ -23,15 +23,10 @@ struct Tilt : Assets::Source::InputControl::Base::IAccelerometerSource {
 class InputMasterTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
-        _saved = SettingsDataContainer::instance;
         SettingsDataContainer::instance = &settings;
         content::createTemplates();
         settings.accelerometerControls = content::findTemplate("Controls_Accelerometer");
         settings.buttonsControls = content::findTemplate("Controls_Buttons");
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        SettingsDataContainer::instance = _saved;
     }
     InputMaster* makeMaster(bool withPanel = true) {
         engine::Runtime::Batch batch(runtime);
@@ -45,9 +40,6 @@ class InputMasterTest : public testing_support::RuntimeTest {
     }
     SettingsDataContainer settings;
     engine::GameObject* panel = nullptr;
-
-  private:
-    SettingsDataContainer* _saved = nullptr;
 };
 
 TEST_F(InputMasterTest, ButtonSteeringPlacesItsSetUnderThePanelAndDrivesFromItsButtons) {

@@ -2,7 +2,7 @@
 // service started with consent and a rewarded video asked for, its scene loaded through the scene
 // loader), the main menu's mark (not racing; a banner and an interstitial at every entry) and the
 // garage's direct loader.
-#include "game/Global/GameManagerGuard.h"
+#include "game/Global/GameManager.h"
 #include "game/Global/LoadGarageScene.h"
 #include "game/Global/MainMenuScene.h"
 #include "game/Global/Starter.h"
@@ -33,7 +33,6 @@ class SceneStartersTest : public testing_support::RuntimeTest {
         content::registerScenes();
     }
     std::size_t logged(const char* line) const { return log.countContaining(engine::LogLevel::INFO, line); }
-    testing_support::GameManagerGuard gameState;
 };
 
 TEST_F(SceneStartersTest, TheStarterStaysStartsTheAdsAndLoadsItsScene) {

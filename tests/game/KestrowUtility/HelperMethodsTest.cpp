@@ -1,6 +1,7 @@
 #include "game/KestrowUtility/HelperMethods.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 
 #include <set>
 
@@ -10,7 +11,13 @@ namespace {
 
 using KestrowUtility::HelperMethods;
 
-TEST(HelperMethodsTest, RandomSignIsPlusOrMinusOneAndBothAppear) {
+// The random numbers belong to a runtime: each test has one of its own.
+class HelperMethodsTest : public ::testing::Test {
+  protected:
+    engine::Runtime runtime;
+};
+
+TEST_F(HelperMethodsTest, RandomSignIsPlusOrMinusOneAndBothAppear) {
     engine::Random::setSeed(20240611);
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) {
@@ -21,7 +28,7 @@ TEST(HelperMethodsTest, RandomSignIsPlusOrMinusOneAndBothAppear) {
     EXPECT_EQ(seen, (std::set<int>{-1, 1}));
 }
 
-TEST(HelperMethodsTest, RandomSignFollowsTheSeed) {
+TEST_F(HelperMethodsTest, RandomSignFollowsTheSeed) {
     std::vector<int> first, second;
     engine::Random::setSeed(7);
     for (int i = 0; i < 32; ++i)
@@ -32,7 +39,7 @@ TEST(HelperMethodsTest, RandomSignFollowsTheSeed) {
     EXPECT_EQ(first, second);
 }
 
-TEST(HelperMethodsTest, VectorsWithinOneHundredthAreEqual) {
+TEST_F(HelperMethodsTest, VectorsWithinOneHundredthAreEqual) {
     struct Case {
         glm::vec3 a, b;
         bool equal;
@@ -51,7 +58,7 @@ TEST(HelperMethodsTest, VectorsWithinOneHundredthAreEqual) {
     }
 }
 
-TEST(HelperMethodsTest, ReadsTheCurve) {
+TEST_F(HelperMethodsTest, ReadsTheCurve) {
     const auto curve = engine::AnimationCurve::constant(0.0f, 1.0f, 4.0f);
     EXPECT_EQ(HelperMethods::getCurveValue(curve, 0.5f), 4.0f);
 }

@@ -17,7 +17,6 @@
 #include "game/Assets/Source/UI/Components/WheelButton.h"
 #include "game/Assets/Source/UI/Master/UiMaster.h"
 #include "game/Global/GameManager.h"
-#include "game/Global/GameManagerGuard.h"
 #include "game/KestrowUtility/DataSerializer.h"
 
 #include "engine/audio/ClipLibrary.h"
@@ -71,7 +70,6 @@ class GarageSceneTest : public DataTest {
     }
     void TearDown() override {
         game.shutdown();
-        engine::Application::resetForTests();
         engine::ClipLibrary::finishPreparing();
         DataTest::TearDown();
     }
@@ -114,7 +112,6 @@ class GarageSceneTest : public DataTest {
     }
     int32_t& cash() { return containers().profile.userCash; }
 
-    testing_support::GameManagerGuard gameState;
     engine::Runtime game{engine::Runtime::Options{1.0 / 60.0}};
 };
 
@@ -487,6 +484,8 @@ TEST_F(GarageSceneTest, TheRaceSetUpWritesTheRaceConfigurationAndShowsTheWorld) 
     containers().profile.highestScoreTwoWays = 4321;
     ASSERT_TRUE(click("PlayButton"));
     game.run(2);
+    EXPECT_TRUE(shown("RaceBackButton"));
+    EXPECT_FALSE(shown("MenuButton")) << "one way back on the page: to the garage";
     struct Case {
         const char* button;
         GAME_TYPE road;
@@ -519,6 +518,7 @@ TEST_F(GarageSceneTest, TheRaceSetUpWritesTheRaceConfigurationAndShowsTheWorld) 
     press(engine::Key::ESCAPE);
     EXPECT_TRUE(shown("GaragePage"));
     EXPECT_FALSE(shown("RaceSetupPage"));
+    EXPECT_TRUE(shown("MenuButton"));
     EXPECT_EQ(selected()->name(), "PlayButton");
 }
 

@@ -49,7 +49,6 @@ class GlMenuScreens : public DataTest {
   protected:
     void SetUp() override {
         DataTest::SetUp();
-        engine::Prefs::deleteAll();
         // Past the first start's questions.
         engine::Prefs::setInt("privacy", 6676);
         engine::Prefs::setInt("IsRunningFirstTime", 6676);
@@ -75,7 +74,6 @@ class GlMenuScreens : public DataTest {
     void TearDown() override {
         menu.shutdown();
         engine::ClipLibrary::finishPreparing();
-        engine::Prefs::deleteAll();
         DataTest::TearDown();
     }
     static Rect onScreen(const engine::GameObject* g) {

@@ -10,7 +10,6 @@
 
 #include "game/Assets/Source/Audio/Components/AudioPlayer.h"
 #include "game/Global/GameManager.h"
-#include "game/Global/GameManagerGuard.h"
 #include "game/Laneweaver/MenuPanel.h"
 #include "game/Laneweaver/Showroom.h"
 
@@ -64,7 +63,6 @@ class MenuSceneTest : public DataTest {
     }
     void TearDown() override {
         menu.shutdown();
-        engine::Application::resetForTests();
         engine::ClipLibrary::finishPreparing();
         DataTest::TearDown();
     }
@@ -87,7 +85,6 @@ class MenuSceneTest : public DataTest {
         menu.step();
     }
 
-    testing_support::GameManagerGuard gameState;
     engine::Runtime menu{engine::Runtime::Options{1.0 / 60.0}};
 };
 
@@ -221,6 +218,33 @@ TEST_F(MenuSceneTest, TheGamepadMovesThroughTheButtonsAndPressesThem) {
     tapPad(engine::PadButton::DPAD_DOWN);
     tapPad(engine::PadButton::A); // the press opens the garage's loading screen at the end of its frame
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingGarage");
+}
+
+// A window opened from the settings keeps the focus while it is open (the settings window under it
+// does not take it back), and closing it gives the focus back to the control that opened it.
+TEST_F(MenuSceneTest, TheKeysAndLanguageWindowsOverTheSettingsKeepTheFocus) {
+    ASSERT_TRUE(engine::ui::EventSystem::current().click("SettingsButton"));
+    menu.run(2);
+    const std::pair<const char*, const char*> windows[] = {{"SettingsKeysButton", "KeysWindow"},
+                                                           {"SettingsLanguageButton", "LanguageWindow"}};
+    for (const auto& [opener, window] : windows) {
+        SCOPED_TRACE(window);
+        ASSERT_TRUE(engine::ui::EventSystem::current().click(opener));
+        menu.run(10);
+        ASSERT_NE(selected(), nullptr);
+        EXPECT_TRUE(selected()->transform()->isChildOf(engine::findObject(window)->transform()))
+            << selected()->name() << " is outside the window on top";
+        tap(engine::Key::DOWN);
+        menu.run(5);
+        EXPECT_TRUE(selected()->transform()->isChildOf(engine::findObject(window)->transform()))
+            << selected()->name();
+        tap(engine::Key::ESCAPE);
+        menu.run(2);
+        EXPECT_EQ(engine::findObject(window), nullptr);
+        ASSERT_NE(selected(), nullptr);
+        EXPECT_EQ(selected()->name(), opener);
+        EXPECT_NE(engine::findObject("SettingsWindow"), nullptr) << "the settings stay open";
+    }
 }
 
 // The panel, the cash and the help line are whole on screen at 16:9, 4:3 and 21:9, apart from each

@@ -1,7 +1,7 @@
 // What a desktop player meets in the race as the game builds it: a window that loses the focus
 // pauses the race (and coming back finds it paused), a key the player gave the gas drives the car
 // (and the old one no longer does), and the recentre key takes the tilt read now as level.
-#include "game/Global/GameManagerGuard.h"
+#include "game/Global/GameManager.h"
 #include "game/content/RaceTest.h"
 
 #include "game/Assets/Source/DataControl/SettingsData/SettingsDataContainer.h"
@@ -30,7 +30,6 @@ class RaceDesktopTest : public RaceTest {
         return canvas ? canvas->getComponent<UiRaceMaster>() : nullptr;
     }
     static float speed() { return raceCar() ? float(raceCar()->carDashboard.actualRealSpeed) : -1.0f; }
-    testing_support::GameManagerGuard gameState;
 };
 
 TEST_F(RaceDesktopTest, LosingTheFocusPausesTheRaceAndComingBackKeepsItPaused) {

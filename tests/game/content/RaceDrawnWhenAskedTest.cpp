@@ -3,7 +3,6 @@
 // picture is asked for; the two pictures of the same frame must be the same to the pixel, speed
 // trails, skid marks, particles in flight and the interface's fades included.
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
-#include "game/Global/GameManagerGuard.h"
 #include "support/Picture.h"
 
 #include "content/ContainerAssets.h"
@@ -30,7 +29,6 @@ using testing_support::Picture;
 class GlRaceDrawnWhenAsked : public DataTest {
   protected:
     void TearDown() override {
-        content::raceSceneOptions() = {};
         engine::ClipLibrary::finishPreparing();
         DataTest::TearDown();
     }
@@ -38,7 +36,6 @@ class GlRaceDrawnWhenAsked : public DataTest {
     // The picture of frame `frames` + 1 of a two-way race with the autopilot, drawn as `drawing`
     // says; empty when there is no GL here. `drawn` counts the frames the backend drew.
     std::optional<Picture> raceAt(int frames, Rendering::DRAWING drawing, const char* file, int& drawn) {
-        testing_support::GameManagerGuard gameState;
         engine::Random::setSeed(11);
         engine::Runtime race{engine::Runtime::Options{0.0133}};
         engine::render::RenderDevice::Options options;

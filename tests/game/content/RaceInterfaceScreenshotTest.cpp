@@ -3,7 +3,6 @@
 // is drawn in light figures, the gas pedal is green, the game-over panel's primary action is green
 // and its cash coin gold. Set LANEWEAVER_RENDER_OUT to a folder to keep the pictures.
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
-#include "game/Global/GameManagerGuard.h"
 #include "support/Picture.h"
 
 #include "content/ContainerAssets.h"
@@ -38,7 +37,6 @@ using Param = std::tuple<WORLD_TYPE, glm::ivec2>;
 class GlRaceScreen : public DataTest, public testing::WithParamInterface<Param> {
   protected:
     void TearDown() override {
-        content::raceSceneOptions() = {};
         engine::ClipLibrary::finishPreparing();
         DataTest::TearDown();
     }
@@ -59,7 +57,6 @@ class GlRaceScreen : public DataTest, public testing::WithParamInterface<Param> 
         EXPECT_GT(p.width, 0) << path;
         return p;
     }
-    testing_support::GameManagerGuard gameState;
 };
 
 testing_support::PixelRect area(const Rect& r) {

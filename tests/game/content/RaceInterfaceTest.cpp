@@ -2,13 +2,13 @@
 // the on-screen controls, the keys of the pause and camera buttons, the focus of the panels and the
 // game-over panel's controls.
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
-#include "game/Global/GameManagerGuard.h"
 #include "game/content/RaceTest.h"
 
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/UI/Master/UiRaceMaster.h"
 #include "game/Global/ChangeCameraButton.h"
+#include "game/Global/GameManager.h"
 #include "game/Laneweaver/LinkNotice.h"
 
 #include "content/WebAddresses.h"
@@ -51,8 +51,6 @@ class RaceInterfaceTest : public RaceTest {
         return engine::ui::Canvas::of(g)->screenRectOf(*g->rectTransform());
     }
     static std::string text(const char* name) { return find(name)->getComponent<engine::ui::Text>()->text(); }
-
-    testing_support::GameManagerGuard gameState;
 };
 
 TEST_F(RaceInterfaceTest, TheDashboardShowsTheCarsSpeedAndGear) {

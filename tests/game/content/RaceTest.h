@@ -1,7 +1,7 @@
 #pragma once
 // A fixture for tests that run the race scene as the game builds it, with the autopilot driving:
-// the scenes registered, and afterwards the options put back and the clip library's workers done
-// (so that no clip is still being made when the next test starts).
+// the scenes registered, and afterwards the clip library's workers done (so that no clip is still
+// being made when the test's runtime ends).
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 
 #include "content/ContainerAssets.h"
@@ -29,7 +29,6 @@ class RaceTest : public DataTest {
         content::raceSceneOptions().autopilot = true;
     }
     void TearDown() override {
-        content::raceSceneOptions() = {};
         engine::ClipLibrary::finishPreparing();
         DataTest::TearDown();
     }

@@ -2,7 +2,7 @@
 // the first start (the menu's loading screen, the privacy terms, the language once, and only then
 // the menu's ads), the way from the menu through the garage to a race and back, the return to the
 // level selection, and a second start that asks nothing and shows what was kept.
-#include "game/Global/GameManagerGuard.h"
+#include "game/Global/GameManager.h"
 #include "game/content/RaceTest.h"
 
 #include "content/ui/UiPictures.h"
@@ -70,7 +70,6 @@ class SceneFlowTest : public RaceTest {
     std::size_t logged(const char* line) const { return log.countContaining(engine::LogLevel::INFO, line); }
 
     std::vector<std::string> visited;
-    testing_support::GameManagerGuard gameState;
 };
 
 TEST_F(SceneFlowTest, TheFirstStartAsksForTheTermsThenTheLanguageAndOnlyThenShowsTheAds) {

@@ -12,7 +12,7 @@ class ContainerMaster : public Utilities::CustomMono, public Utilities::ISinglet
     LW_COMPONENT(ContainerMaster)
 
   public:
-    static inline engine::Handle<ContainerMaster> instance;
+    static inline Utilities::SceneInstance<ContainerMaster> instance;
 
     // Set by the scene builder before awake.
     engine::Handle<engine::Transform> triggersContainer;

@@ -24,7 +24,7 @@ using DataControl::VehiclesData::CarsResourcesContainer;
 namespace {
 
 uint16_t upgradeStep() {
-    const auto* prefs = DataControl::GamePreferences::GamePrefsContainer::instance;
+    const auto* prefs = DataControl::GamePreferences::GamePrefsContainer::instance.get();
     return prefs ? prefs->upgradePercentage : 5;
 }
 

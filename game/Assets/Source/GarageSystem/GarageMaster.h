@@ -42,7 +42,7 @@ class GarageMaster : public engine::Component, public Utilities::IMessaging, pub
     LW_COMPONENT(GarageMaster)
 
   public:
-    static inline engine::Handle<GarageMaster> instance;
+    static inline Utilities::SceneInstance<GarageMaster> instance;
 
     GarageMaster() = default;
     // A copy builds its own showroom and modules when it starts.

@@ -19,7 +19,7 @@ using DataControl::VehiclesData::CarDataSlot;
 using DataControl::VehiclesData::CarsResourcesContainer;
 
 GarageMerchant::GarageMerchant(GarageMaster* owner) : _owner(owner) {
-    if (const auto* prefs = DataControl::GamePreferences::GamePrefsContainer::instance) {
+    if (const auto* prefs = DataControl::GamePreferences::GamePrefsContainer::instance.get()) {
         upgradePercentage = prefs->upgradePercentage;
         initialUpgradePrice = prefs->startUpgradePrice;
     }

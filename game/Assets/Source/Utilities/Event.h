@@ -6,14 +6,20 @@
 // plus member function) or a free / static function. Raising calls every handler synchronously, in
 // subscription order, with the arguments, and each handler finishes before the next one starts.
 //
+// The static member names the event; its handler list belongs to the current runtime (a run-wide
+// slot, engine/core/Slots.h), so it survives scene changes, ends with the runtime, and a new
+// runtime starts with nobody listening. With no runtime a raise finds no listeners and a subscribe
+// is refused with an error line.
+//
 // Subscribing and unsubscribing build a new list and swap it in (copy on write), so a raise that is
 // under way finishes with the list it started with: a handler added during a raise is first called
 // by the next raise, and one removed during a raise is still called by the raise in progress.
 // A handler bound to an engine object (a component) remembers the object's handle: once that
 // object is destroyed the handler is skipped with one error line naming the event, never called
-// through a dangling pointer. Raising copies one shared pointer and calls plain function pointers:
-// it allocates nothing. Events belong to the main thread (debug builds report a subscribe,
-// unsubscribe or raise from another thread, naming the event).
+// through a dangling pointer. Raising looks the list up by the index the event got when it was
+// made, copies one shared pointer and calls plain function pointers: it allocates nothing. Events
+// belong to the main thread (debug builds report a subscribe, unsubscribe or raise from another
+// thread, naming the event).
 //
 //     class RaceMaster {
 //         static inline Event<RaceMaster> onAccident{"onAccident", NoListeners::Level::WARNING};
@@ -22,6 +28,8 @@
 //     RaceMaster::onAccident.subscribe<&Hud::showCrash>(this);
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Slots.h"
 #include "engine/core/Threads.h"
 
 #include <cstddef>
@@ -120,8 +128,12 @@ template <class Owner, class... Args> class Event {
     template <auto Function> void subscribe() { add(Handler{nullptr, &callFunction<Function>}); }
     template <auto Function> void unsubscribe() { remove(Handler{nullptr, &callFunction<Function>}); }
 
+    // In the current runtime.
     bool hasListeners() const { return listenerCount() > 0; }
-    std::size_t listenerCount() const { return _handlers ? _handlers->size() : 0; }
+    std::size_t listenerCount() const {
+        const std::shared_ptr<const List>* handlers = current();
+        return handlers && *handlers ? (*handlers)->size() : 0;
+    }
     const NoListeners& noListeners() const { return _noListeners; }
     const std::string& name() const { return _name; }
 
@@ -132,11 +144,12 @@ template <class Owner, class... Args> class Event {
     // Calls every handler in subscription order, or reports that nobody listens.
     void raise(Args... args) const {
         checkThread("raise");
-        const std::shared_ptr<const List> list = _handlers; // the list this raise works through
-        if (!list || list->empty()) {
+        const std::shared_ptr<const List>* handlers = current();
+        if (!handlers || !*handlers) {
             _noListeners.report();
             return;
         }
+        const std::shared_ptr<const List> list = *handlers; // the list this raise works through
         for (const Handler& handler : *list) {
             if (gone(handler)) {
                 engine::Log::error("A handler of event '" + _name +
@@ -173,36 +186,50 @@ template <class Owner, class... Args> class Event {
     static bool gone(const Handler& h) {
         return h.slot != 0 && !engine::ObjectRegistry::lookup(h.slot, h.generation);
     }
-    // The current list without the handlers of destroyed objects (every change builds a new list
-    // anyway, so they are dropped there and the raise stays free of work).
-    std::shared_ptr<List> livingCopy() const {
+    // The current runtime's list (null while nobody listens), or nullptr with no runtime.
+    const std::shared_ptr<const List>* current() const {
+        engine::Runtime* r = engine::Runtime::currentOrNull();
+        return r ? r->slots().find(_handlers) : nullptr;
+    }
+    // `list` without the handlers of destroyed objects (every change builds a new list anyway, so
+    // they are dropped there and the raise stays free of work).
+    static std::shared_ptr<List> livingCopy(const std::shared_ptr<const List>& list) {
         auto next = std::make_shared<List>();
-        if (_handlers)
-            for (const Handler& h : *_handlers)
+        if (list)
+            for (const Handler& h : *list)
                 if (!gone(h)) next->push_back(h);
         return next;
     }
     void add(Handler handler) {
         checkThread("subscribe");
-        auto next = livingCopy();
+        engine::Runtime* r = engine::Runtime::currentOrNull();
+        if (!r) {
+            engine::Log::error("A handler cannot subscribe to event '" + _name +
+                               "' while no engine runs (make an engine::Runtime first); ignored");
+            return;
+        }
+        std::shared_ptr<const List>& handlers = r->slots().get(_handlers);
+        auto next = livingCopy(handlers);
         next->push_back(handler);
-        _handlers = std::move(next);
+        handlers = std::move(next);
     }
     void remove(Handler handler) {
         checkThread("unsubscribe");
-        if (!_handlers) return;
-        auto next = livingCopy();
+        engine::Runtime* r = engine::Runtime::currentOrNull();
+        std::shared_ptr<const List>* handlers = r ? r->slots().find(_handlers) : nullptr;
+        if (!handlers || !*handlers) return;
+        auto next = livingCopy(*handlers);
         for (auto it = next->rbegin(); it != next->rend(); ++it) {
             if (!(*it == handler)) continue;
             next->erase(std::next(it).base());
             break;
         }
-        _handlers = next->empty() ? nullptr : std::shared_ptr<const List>(std::move(next));
+        *handlers = next->empty() ? nullptr : std::shared_ptr<const List>(std::move(next));
     }
 
-    std::shared_ptr<const List> _handlers; // null while nobody listens
-    std::string _name;
-    NoListeners _noListeners;
+    const engine::SlotKey<std::shared_ptr<const List>> _handlers; // the list, in each runtime
+    const std::string _name;
+    const NoListeners _noListeners;
 };
 
 } // namespace Assets::Source::Utilities

@@ -6,10 +6,12 @@
 // - first wins: while `instance` holds a live object, a newcomer's whole scene object is destroyed
 //   at once (the engine calls it no more) and the newcomer stops; otherwise it registers.
 // - last wins: the newcomer always takes the place.
-// `instance` is an engine::Handle, which reads empty once its object has been destroyed, so a
-// registration whose scene was unloaded counts as empty and the next scene's object registers
-// normally. Registrations live in static storage for the whole run; scene changes leave them be.
-// A duplicate is destroyed silently.
+// `instance` is a SceneInstance (ClassState.h): a handle kept in the slots of the registered
+// object's scene, which reads empty once its object has been destroyed and ends with that scene,
+// so the next scene's object registers normally. The helpers take anything read with get() and
+// written by assignment (an engine::Handle too). A duplicate is destroyed silently.
+#include "game/Assets/Source/Utilities/ClassState.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -25,7 +27,7 @@ class ISingleton {
 // First wins. Returns true when `newcomer` is (now) the registered instance; false when a live
 // instance was already there, in which case the newcomer's object has been destroyed at once and
 // the caller must return without touching anything else.
-template <class T> bool registerFirstWins(engine::Handle<T>& instance, T* newcomer) {
+template <class Instance, class T> bool registerFirstWins(Instance& instance, T* newcomer) {
     if (!newcomer) return false;
     T* current = instance.get();
     if (current && current != newcomer) {
@@ -36,16 +38,12 @@ template <class T> bool registerFirstWins(engine::Handle<T>& instance, T* newcom
             engine::destroyImmediate(newcomer);
         return false;
     }
-    instance = engine::Handle<T>(newcomer);
+    instance = newcomer;
     return true;
 }
 
 // Last wins: the newcomer always overwrites the registration.
-template <class T> void registerLastWins(engine::Handle<T>& instance, T* newcomer) {
-    instance = engine::Handle<T>(newcomer);
-}
-// The same for registrations of plain objects (not engine objects) held by pointer.
-template <class T> void registerLastWins(T*& instance, T* newcomer) {
+template <class Instance, class T> void registerLastWins(Instance& instance, T* newcomer) {
     instance = newcomer;
 }
 

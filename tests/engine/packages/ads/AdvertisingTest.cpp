@@ -17,8 +17,6 @@ namespace {
 // Frames of 1/60 s.
 class Ads : public testing_support::RuntimeTest {
   protected:
-    Ads() { engine::Prefs::deleteAll(); }
-    ~Ads() override { engine::Prefs::deleteAll(); }
     std::vector<std::string> adLines() const {
         std::vector<std::string> out;
         for (const auto& l : log.lines())

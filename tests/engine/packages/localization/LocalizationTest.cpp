@@ -54,12 +54,10 @@ class EnvironmentVariable {
 class Localizing : public testing_support::RuntimeTest {
   protected:
     Localizing() {
-        engine::Prefs::deleteAll();
         // No system language gets in the way unless a test sets one.
         for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"})
             ::unsetenv(v);
     }
-    ~Localizing() override { engine::Prefs::deleteAll(); }
     void load(const char* text = kTable) { ASSERT_TRUE(loc.loadText(text, "test table")); }
     engine::ui::Text* label(const std::string& term) {
         auto* text = GameObject::create("label")->addComponent<engine::ui::Text>();

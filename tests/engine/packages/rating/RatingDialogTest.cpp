@@ -12,8 +12,6 @@ namespace {
 
 class Rating : public testing_support::RuntimeTest {
   protected:
-    Rating() { Prefs::deleteAll(); }
-    ~Rating() override { Prefs::deleteAll(); }
     RatingDialog* dialog = engine::GameObject::create("RatingWindow")->addComponent<RatingDialog>();
 };
 

@@ -39,11 +39,6 @@ class GlIconStudio : public testing_support::RuntimeTest {
         const char* out = std::getenv("LANEWEAVER_RENDER_OUT");
         folder = out ? std::filesystem::path(out) : tempDir.path();
     }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        engine::Application::resetForTests();
-    }
-
     // The picture of `scene` after a few frames.
     Picture draw(const char* scene, const std::string& file) {
         EXPECT_TRUE(runtime.startScene(scene));

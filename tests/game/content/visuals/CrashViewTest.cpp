@@ -9,7 +9,6 @@
 #include "game/Assets/Source/Game/Race/TrafficMaster.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCar.h"
 #include "game/Global/ChangeCameraButton.h"
-#include "game/Global/GameManagerGuard.h"
 #include "game/Global/InputMaster.h"
 
 #include "engine/core/Random.h"
@@ -76,7 +75,6 @@ float nearestModel(const View& view, const engine::GameObject* skip) {
 
 class CrashViewTest : public RaceTest {
   protected:
-    testing_support::GameManagerGuard gameState;
 };
 
 TEST_F(CrashViewTest, TheCarStaysInThePictureAndNoModelComesThroughTheCamera) {

@@ -57,10 +57,6 @@ class GlRaceLook : public DataTest {
         content::registerScenes();
         content::raceSceneOptions().autopilot = true;
     }
-    void TearDown() override {
-        content::raceSceneOptions() = {};
-        DataTest::TearDown();
-    }
 };
 
 TEST_F(GlRaceLook, EachWorldShowsItsSkyAboveAndItsRoadBelow) {

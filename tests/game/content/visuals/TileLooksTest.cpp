@@ -92,7 +92,6 @@ TEST_F(TileLooksTest, TheMiddleLineIsDashedOnAOneWayRoadAndDoubleYellowOnATwoWay
         bool dashes;
     };
     // The race's data master registers the game data; here the test does.
-    auto* const registered = Assets::Source::DataControl::GameData::GameDataContainer::instance;
     containers().gameData.initializeContainer();
     for (const Case& c : {Case{GAME_TYPE::ONE_WAY, true}, Case{GAME_TYPE::TWO_WAYS, false}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -110,14 +109,12 @@ TEST_F(TileLooksTest, TheMiddleLineIsDashedOnAOneWayRoadAndDoubleYellowOnATwoWay
         EXPECT_NE(oneWay->find("Combined/fadedPaint"), nullptr);
         engine::destroyImmediate(tile);
     }
-    Assets::Source::DataControl::GameData::GameDataContainer::instance = registered;
 }
 
 // The player's car starts at x = 0: on every tile of every world, and on both road kinds, no lane
 // line runs within its width of there, and the lines beside it are a lane apart, so it starts in
 // the middle of a lane.
 TEST_F(TileLooksTest, ThePlayersStartingPlaceIsTheMiddleOfALane) {
-    auto* const registered = Assets::Source::DataControl::GameData::GameDataContainer::instance;
     containers().gameData.initializeContainer();
     const auto& game = containers().gameData;
     for (GAME_TYPE type : {GAME_TYPE::ONE_WAY, GAME_TYPE::TWO_WAYS}) {
@@ -153,7 +150,6 @@ TEST_F(TileLooksTest, ThePlayersStartingPlaceIsTheMiddleOfALane) {
                 engine::destroyImmediate(tile);
             }
     }
-    Assets::Source::DataControl::GameData::GameDataContainer::instance = registered;
 }
 
 } // namespace

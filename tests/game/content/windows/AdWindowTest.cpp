@@ -8,7 +8,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/packages/ads/Advertising.h"
 #include "engine/packages/localization/Localization.h"
-#include "engine/platform/Prefs.h"
 #include "engine/ui/EventSystem.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +23,6 @@ using Laneweaver::AdWindow;
 class AdWindowTest : public testing_support::UiTest {
   protected:
     AdWindowTest() {
-        engine::Prefs::deleteAll();
         content::windows::installWindows();
         runtime.service<engine::localization::Localization>().setSource(
             std::filesystem::path(__FILE__).parent_path() / "../../../../content/data/localization.json");
@@ -35,7 +33,6 @@ class AdWindowTest : public testing_support::UiTest {
         engine::ui::EventSystem::current().setSelectedGameObject(sceneButton->gameObject());
         ads.initialize(true);
     }
-    ~AdWindowTest() override { engine::Prefs::deleteAll(); }
 
     AdWindow* window() const { return dynamic_cast<AdWindow*>(ads.window()); }
     GameObject* selected() const { return engine::ui::EventSystem::current().currentSelectedGameObject(); }

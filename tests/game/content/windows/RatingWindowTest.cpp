@@ -20,14 +20,12 @@ using engine::rating::RatingDialog;
 class RatingWindowTest : public testing_support::UiTest {
   protected:
     RatingWindowTest() {
-        Prefs::deleteAll();
         runtime.service<engine::localization::Localization>().setSource(
             std::filesystem::path(__FILE__).parent_path() / "../../../../content/data/localization.json");
         makeCanvas("GameCanvas");
         sceneButton = button(root(), "SceneButton", {0, 0}, {200, 60});
         engine::ui::EventSystem::current().setSelectedGameObject(sceneButton->gameObject());
     }
-    ~RatingWindowTest() override { Prefs::deleteAll(); }
 
     GameObject* selected() const { return engine::ui::EventSystem::current().currentSelectedGameObject(); }
     // Pointer position of a widget's centre (pixels from the bottom-left corner).

@@ -37,9 +37,10 @@ void AudioObject::playInterfaceSound(const engine::AudioClip& clip) {
     engine::AudioSource* s = source.get();
     if (!s) return;
     s->setClip(clip);
-    // One-shots overlap: a second click does not cut the first.
-    s->playOneShot(s->clip());
+    // At the effects volume of now: the click of the settings' own volume step sounds at the new
+    // volume. One-shots overlap: a second click does not cut the first.
     s->setVolume(effectsVolume());
+    s->playOneShot(s->clip());
 }
 
 } // namespace Assets::Source::Audio::Components

@@ -2,6 +2,7 @@
 // The interface's short sounds for the menu and the garage: the button click, the purchase and the
 // upgrade, played as overlapping one-shots at the effects volume by the audio source on the same
 // object. One per scene that has them; the last one made is registered.
+#include "game/Assets/Source/Utilities/ClassState.h"
 #include "game/Assets/Source/Utilities/CustomMono.h"
 
 #include "engine/audio/AudioClip.h"
@@ -15,7 +16,7 @@ class AudioObject : public Utilities::CustomMono {
     LW_COMPONENT(AudioObject)
 
   public:
-    static inline engine::Handle<AudioObject> instance;
+    static inline Utilities::SceneInstance<AudioObject> instance;
 
     AudioObject() = default;
     AudioObject(const AudioObject& other) : CustomMono(other) {}

@@ -1,6 +1,7 @@
 #pragma once
 // The sound clips of the game: music lists, interface sounds and the car's sounds.
 #include "game/Assets/Source/DataControl/Base/BaseDataContainer.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 
 #include "engine/audio/AudioClip.h"
 
@@ -11,7 +12,7 @@ namespace Assets::Source::DataControl::AudioData {
 class AudioDataContainer : public Base::BaseDataContainer {
   public:
     // The one audio container, set by initializeContainer (the last one initialised wins).
-    static inline AudioDataContainer* instance = nullptr;
+    static inline Utilities::RunInstance<AudioDataContainer> instance;
 
     std::vector<engine::AudioClip> menuMusicClips;
     std::vector<engine::AudioClip> raceMusicClips;

@@ -1,7 +1,8 @@
 #pragma once
 // The base of the game's data containers: plain objects (not scene objects) whose state lives for
-// the whole application, driven by the data master through these six operations. Every one does
-// nothing here; each container overrides the ones it needs.
+// the whole run, in the runtime's run-wide slots (content/ContainerAssets.h), driven by the data
+// master through these six operations. Every one does nothing here; each container overrides the
+// ones it needs.
 //
 // Order in which the data master uses them:
 //   initializeContainer  once when the data master is created: publish `instance`, check references

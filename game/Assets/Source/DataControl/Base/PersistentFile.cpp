@@ -3,7 +3,10 @@
 #include "game/KestrowUtility/SaveFile.h"
 #include "game/KestrowUtility/SaveFileKeeping.h"
 
+#include "game/Assets/Source/Utilities/ClassState.h"
+
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 #include <cctype>
 #include <cerrno>
@@ -15,7 +18,9 @@ namespace {
 
 namespace SaveFile = KestrowUtility::SaveFile;
 
-int writeFailureCount = 0;
+// Failed or skipped writes, kept with the process-wide services (the outermost runtime): they decide
+// how the process ends, whichever runtime inside it wrote.
+const Utilities::ProcessWide<int> writeFailureCount;
 
 std::string quoted(const std::filesystem::path& path) {
     return SaveFile::quoted(path);
@@ -82,15 +87,12 @@ bool PersistentFile::prepareWrite(const std::string& path) {
 }
 
 void PersistentFile::noteWriteFailure() {
-    ++writeFailureCount;
+    if (engine::Runtime::exists()) ++writeFailureCount.get();
 }
 
 int PersistentFile::writeFailures() {
-    return writeFailureCount;
-}
-
-void PersistentFile::resetForTests() {
-    writeFailureCount = 0;
+    const int* count = writeFailureCount.find();
+    return count ? *count : 0;
 }
 
 } // namespace Assets::Source::DataControl::Base

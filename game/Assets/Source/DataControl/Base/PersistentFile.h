@@ -44,10 +44,11 @@ class PersistentFile {
     // False while an unreadable file could not be moved aside.
     bool writable() const { return _writable; }
 
-    // Failed or skipped writes of any save file since the start (or resetForTests).
+    // Failed or skipped writes of any save file in this run of the process: the count belongs to
+    // the outermost runtime (a runtime made inside it adds to it) and starts at 0 with each one;
+    // with no runtime nothing is counted.
     static void noteWriteFailure();
     static int writeFailures();
-    static void resetForTests();
 
   private:
     // Moves the link `path` aside because `why`; false (and one warning) when it could not.

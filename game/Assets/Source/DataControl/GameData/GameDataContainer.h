@@ -2,6 +2,7 @@
 // The race configuration: car set-up, speed ranges of the driving modules, the gearbox, the road
 // tiles of each world and the traffic tunables, plus the live road speed `tilesMoveSpeed`.
 #include "game/Assets/Source/DataControl/Base/BaseDataContainer.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -17,7 +18,7 @@ enum class WORLD_TYPE : int32_t { WORLD_A = 0, WORLD_B = 1, WORLD_C = 2 };
 class GameDataContainer : public Base::BaseDataContainer {
   public:
     // The one race configuration, set by initializeContainer (the last one initialised wins).
-    static inline GameDataContainer* instance = nullptr;
+    static inline Utilities::RunInstance<GameDataContainer> instance;
 
     GAME_TYPE gameType = GAME_TYPE::ONE_WAY;
     float wheelTurnAngle = 20.0f;

@@ -2,6 +2,7 @@
 // Economy and scoring tunables: upgrade steps and prices, scores of the trackers and the cash each
 // statistic pays at game over.
 #include "game/Assets/Source/DataControl/Base/BaseDataContainer.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 
 #include <cstdint>
 
@@ -10,7 +11,7 @@ namespace Assets::Source::DataControl::GamePreferences {
 class GamePrefsContainer : public Base::BaseDataContainer {
   public:
     // The one tunables container, set by initializeContainer (the last one initialised wins).
-    static inline GamePrefsContainer* instance = nullptr;
+    static inline Utilities::RunInstance<GamePrefsContainer> instance;
 
     uint16_t upgradePercentage = 5;   // rating points per upgrade, and divisor of the price steps
     uint16_t startUpgradePrice = 500; // price of the first upgrade step

@@ -9,6 +9,7 @@
 // not be loaded (the profile starts afresh) does a positive mirror give the cash back.
 #include "game/Assets/Source/DataControl/Base/BaseDataContainer.h"
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -19,7 +20,7 @@ namespace Assets::Source::DataControl::Profile {
 class ProfileDataContainer : public Base::BaseDataContainer {
   public:
     // The one profile, set by initializeContainer (the last one initialised wins).
-    static inline ProfileDataContainer* instance = nullptr;
+    static inline Utilities::RunInstance<ProfileDataContainer> instance;
 
     static constexpr int32_t START_CASH = 500;
 

@@ -11,6 +11,7 @@
 // window the software renderer holds lower), so what the panel shows is what the player sees.
 // Stored values outside their range are ignored with a warning.
 #include "game/Assets/Source/DataControl/Base/BaseDataContainer.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -33,7 +34,7 @@ std::optional<QUALITY_LEVEL> qualityLevelFromName(std::string_view name);
 class SettingsDataContainer : public Base::BaseDataContainer {
   public:
     // The one settings container, set by initializeContainer (the last one initialised wins).
-    static inline SettingsDataContainer* instance = nullptr;
+    static inline Utilities::RunInstance<SettingsDataContainer> instance;
     // The frame rate the game asks of the application (and the frame time of a headless run).
     static constexpr int TARGET_FRAME_RATE = 75;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The traffic-car templates from which the traffic pool draws its cars.
 #include "game/Assets/Source/DataControl/Base/BaseDataContainer.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -12,7 +13,7 @@ namespace Assets::Source::DataControl::Traffic {
 class TrafficResourcesContainer : public Base::BaseDataContainer {
   public:
     // The one traffic container, set by initializeContainer (the last one initialised wins).
-    static inline TrafficResourcesContainer* instance = nullptr;
+    static inline Utilities::RunInstance<TrafficResourcesContainer> instance;
 
     std::vector<engine::Handle<engine::GameObject>> trafficCars;
 

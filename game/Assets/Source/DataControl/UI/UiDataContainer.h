@@ -2,6 +2,7 @@
 // Interface templates and pictures of the garage panels and the menu: the slot and upgrade button
 // templates, the three upgrade icons and the not-enough-cash pop-up.
 #include "game/Assets/Source/DataControl/Base/BaseDataContainer.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -12,7 +13,7 @@ namespace Assets::Source::DataControl::UI {
 class UiDataContainer : public Base::BaseDataContainer {
   public:
     // The one interface container, set by initializeContainer (the last one initialised wins).
-    static inline UiDataContainer* instance = nullptr;
+    static inline Utilities::RunInstance<UiDataContainer> instance;
 
     engine::Handle<engine::GameObject> paintSlotButton;
     engine::Handle<engine::GameObject> wheelSlotButton;

@@ -10,6 +10,7 @@
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
 #include "game/Assets/Source/DataControl/Components/CarsDataObject.h"
 #include "game/Assets/Source/DataControl/VehiclesData/DataSlots.h"
+#include "game/Assets/Source/Utilities/ClassState.h"
 #include "game/Assets/Source/Vehicles/Components/VehicleCreatorModule.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ namespace Assets::Source::DataControl::VehiclesData {
 class CarsResourcesContainer : public Base::BaseDataContainer {
   public:
     // The one catalogue, set by initializeContainer (the last one initialised wins).
-    static inline CarsResourcesContainer* instance = nullptr;
+    static inline Utilities::RunInstance<CarsResourcesContainer> instance;
 
     static constexpr uint16_t RATING_LIMIT = 100;
     // Wheel packs and paints are re-priced at this step times their index on a reset.

@@ -22,7 +22,7 @@ class ScorePopUp final : public Utilities::CustomMono, public Utilities::ISingle
     LW_COMPONENT(ScorePopUp)
 
   public:
-    static inline engine::Handle<ScorePopUp> instance;
+    static inline Utilities::SceneInstance<ScorePopUp> instance;
     static constexpr float SHOW_SECONDS = 2.0f;
     static constexpr float MOVE_SECONDS = 1.0f;
     static constexpr float START_ALPHA = 0.65f;

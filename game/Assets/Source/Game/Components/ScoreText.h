@@ -2,6 +2,7 @@
 // A score label in the 3D scene: "+ <value>" on the object's 3D text, facing along the main
 // camera's view, gone four seconds after it was given its value. The newest label replaces any
 // older one still registered.
+#include "game/Assets/Source/Utilities/ClassState.h"
 #include "game/Assets/Source/Utilities/CustomMono.h"
 
 #include "engine/core/Object.h"
@@ -40,7 +41,7 @@ class ScoreText final : public Utilities::CustomMono {
   private:
     engine::Routine destroyLater();
 
-    static inline engine::Handle<ScoreText> _textMeshInstance;
+    static inline Utilities::SceneInstance<ScoreText> _textMeshInstance;
     std::string _text;
     engine::Handle<engine::render::TextMesh> _textMesh;
 };

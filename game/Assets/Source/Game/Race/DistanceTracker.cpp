@@ -11,7 +11,7 @@ namespace Assets::Source::Game::Race {
 
 void DistanceTracker::updateTracker() {
     if (!_race.IsGameOn()) return;
-    const auto* data = DataControl::GameData::GameDataContainer::instance;
+    const auto* data = DataControl::GameData::GameDataContainer::instance.get();
     const float roadSpeed = data ? data->tilesMoveSpeed : 0.0f;
     _time = engine::Time::deltaTime();
     _distancePerDeltaTime = roadSpeed;

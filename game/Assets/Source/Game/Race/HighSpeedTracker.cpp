@@ -10,7 +10,7 @@
 namespace Assets::Source::Game::Race {
 
 HighSpeedTracker::HighSpeedTracker(const RaceMaster& race) : _race(race) {
-    if (const auto* prefs = DataControl::GamePreferences::GamePrefsContainer::instance) {
+    if (const auto* prefs = DataControl::GamePreferences::GamePrefsContainer::instance.get()) {
         _targetSpeedValue = prefs->requiredSpeedForBonus;
         _scoreIncrementValue = static_cast<float>(prefs->highSpeedScoreIncrement);
     }

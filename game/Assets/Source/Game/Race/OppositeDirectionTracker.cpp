@@ -13,7 +13,7 @@ namespace Assets::Source::Game::Race {
 using Components::OppositeDirectionTrigger;
 
 OppositeDirectionTracker::OppositeDirectionTracker(const RaceMaster& race) : _race(race) {
-    if (const auto* prefs = DataControl::GamePreferences::GamePrefsContainer::instance) {
+    if (const auto* prefs = DataControl::GamePreferences::GamePrefsContainer::instance.get()) {
         _targetSpeedValue = prefs->requiredSpeedOtherDirection;
         _scoreIncrementValue = static_cast<float>(prefs->highSpeedScoreIncrement);
     }

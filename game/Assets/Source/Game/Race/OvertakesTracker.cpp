@@ -12,7 +12,7 @@ namespace Assets::Source::Game::Race {
 using Components::OvertakeTrigger;
 
 OvertakesTracker::OvertakesTracker(const RaceMaster& race) : _race(race) {
-    if (const auto* prefs = DataControl::GamePreferences::GamePrefsContainer::instance)
+    if (const auto* prefs = DataControl::GamePreferences::GamePrefsContainer::instance.get())
         _comboTimerMax = prefs->overtakeComboTimer;
     _comboTimer = _comboTimerMax;
     subscribe();

@@ -39,7 +39,7 @@ class PlayerCreator : public engine::Component, public Utilities::ISingleton {
     LW_COMPONENT(PlayerCreator)
 
   public:
-    static inline engine::Handle<PlayerCreator> instance;
+    static inline Utilities::SceneInstance<PlayerCreator> instance;
 
     engine::Handle<Vehicles::Base::BasePlayerCar> playerVehicle;
     std::vector<glm::vec4> customColor; // not read

@@ -33,7 +33,7 @@ class RaceMaster : public engine::Component, public Utilities::ISingleton, publi
     LW_COMPONENT(RaceMaster)
 
   public:
-    static inline engine::Handle<RaceMaster> instance;
+    static inline Utilities::SceneInstance<RaceMaster> instance;
     static constexpr float GAME_OVER_DELAY = 2.0f;
 
     RaceMaster();

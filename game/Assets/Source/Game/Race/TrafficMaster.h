@@ -41,7 +41,7 @@ class TrafficMaster : public engine::Component,
     LW_COMPONENT(TrafficMaster)
 
   public:
-    static inline engine::Handle<TrafficMaster> instance;
+    static inline Utilities::SceneInstance<TrafficMaster> instance;
 
     TrafficMaster() = default;
     // A copy takes the scene's set-up (spawn points, zone); its pool is made at its own first frame.

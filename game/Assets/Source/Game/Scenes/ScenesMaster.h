@@ -29,7 +29,7 @@ class ScenesMaster : public engine::Component, public Utilities::ISingleton, pub
     LW_COMPONENT(ScenesMaster)
 
   public:
-    static inline engine::Handle<ScenesMaster> instance;
+    static inline Utilities::SceneInstance<ScenesMaster> instance;
 
     // The race scene's career mission component, career panel and endless-race dashboard.
     engine::Handle<engine::Component> carrerMode;

@@ -31,7 +31,7 @@ void TilesMaster::createTileModules() {
 
 void TilesMaster::start() {
     createTileModules();
-    const auto* data = DataControl::GameData::GameDataContainer::instance;
+    const auto* data = DataControl::GameData::GameDataContainer::instance.get();
     _tileSpawner->spawnFirstTiles(data ? data->tilesPoolSize : 0);
 }
 

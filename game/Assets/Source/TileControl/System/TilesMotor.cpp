@@ -9,7 +9,7 @@ namespace Assets::Source::TileControl::System {
 
 void TilesMotor::updateTilesModule() {
     if (!_tilesMaster) return;
-    const auto* data = DataControl::GameData::GameDataContainer::instance;
+    const auto* data = DataControl::GameData::GameDataContainer::instance.get();
     _time = engine::Time::deltaTime();
     _speed = data ? data->tilesMoveSpeed : 0.0f;
     motionDirection = {0.0f, 0.0f, -(_speed * _time)};

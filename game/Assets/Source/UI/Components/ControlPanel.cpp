@@ -86,7 +86,7 @@ void ControlPanel::refresh() {
     show(navigationPanel.get(), _isCarUnlocked);
     show(unlockPanel.get(), !_isCarUnlocked);
     keepFocus(buy);
-    const auto* cars = Assets::Source::DataControl::VehiclesData::CarsResourcesContainer::instance;
+    const auto* cars = Assets::Source::DataControl::VehiclesData::CarsResourcesContainer::instance.get();
     if (engine::ui::Text* name = carNameText.get();
         name && cars && int(i) != _namedCar && i < cars->carsDataSlots.size()) {
         _namedCar = int(i);

@@ -10,7 +10,7 @@ using DataControl::VehiclesData::CarsResourcesContainer;
 using DataControl::VehiclesData::PaintDataSlot;
 
 engine::Handle<engine::GameObject> PaintPanel::slotTemplate() const {
-    const auto* ui = DataControl::UI::UiDataContainer::instance;
+    const auto* ui = DataControl::UI::UiDataContainer::instance.get();
     return ui ? ui->paintSlotButton : engine::Handle<engine::GameObject>();
 }
 

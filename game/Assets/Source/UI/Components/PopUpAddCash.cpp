@@ -7,7 +7,7 @@
 namespace Assets::Source::UI::Components {
 
 void PopUpAddCash::setPanelData(uint16_t price) {
-    const auto* profile = DataControl::Profile::ProfileDataContainer::instance;
+    const auto* profile = DataControl::Profile::ProfileDataContainer::instance.get();
     moneyPresent = profile ? profile->getUserCash() : 0;
     itemPrice = price;
     moneyToAdd = itemPrice - moneyPresent;

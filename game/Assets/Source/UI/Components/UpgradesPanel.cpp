@@ -22,13 +22,13 @@ void UpgradesPanel::visitReferences(engine::ReferenceVisitor& v) {
 
 void UpgradesPanel::initializePanel() {
     panel = gameObject();
-    if (const auto* ui = DataControl::UI::UiDataContainer::instance) slotButton = ui->upgradeButton;
+    if (const auto* ui = DataControl::UI::UiDataContainer::instance.get()) slotButton = ui->upgradeButton;
     counter = counterMax;
 }
 
 void UpgradesPanel::spawnSlotButtons() {
     const engine::GameObject* slotTemplate = slotButton.get();
-    const auto* ui = DataControl::UI::UiDataContainer::instance;
+    const auto* ui = DataControl::UI::UiDataContainer::instance.get();
     if (!slotTemplate) return;
     const char* names[] = {"SpeedUpgradeButton", "HandlingUpgradeButton", "BrakingUpgradeButton"};
     const UPGRADE_TYPE kinds[] = {UPGRADE_TYPE::SPEED, UPGRADE_TYPE::HANDLING, UPGRADE_TYPE::BRAKING};

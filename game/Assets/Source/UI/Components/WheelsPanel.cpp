@@ -25,7 +25,7 @@ engine::ui::ColorBlock WheelsPanel::buttonColors() {
 }
 
 engine::Handle<engine::GameObject> WheelsPanel::slotTemplate() const {
-    const auto* ui = DataControl::UI::UiDataContainer::instance;
+    const auto* ui = DataControl::UI::UiDataContainer::instance.get();
     return ui ? ui->wheelSlotButton : engine::Handle<engine::GameObject>();
 }
 

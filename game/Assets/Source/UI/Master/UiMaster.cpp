@@ -130,7 +130,7 @@ void UiMaster::VisitWeb() {
 
 void UiMaster::spawnPopUpPanel(uint16_t price) {
     if (_wasPopUpPanelSpawned) return;
-    const auto* ui = DataControl::UI::UiDataContainer::instance;
+    const auto* ui = DataControl::UI::UiDataContainer::instance.get();
     const engine::GameObject* popUpTemplate = ui ? ui->popUpAddCashPanel.get() : nullptr;
     if (!popUpTemplate) {
         engine::Log::error("Pop up add cash panel is null");

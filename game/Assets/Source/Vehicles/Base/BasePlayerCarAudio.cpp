@@ -19,7 +19,7 @@ namespace {
 
 // The player's effects volume (full volume when no settings are loaded).
 float effectsVolume() {
-    const auto* settings = DataControl::SettingsData::SettingsDataContainer::instance;
+    const auto* settings = DataControl::SettingsData::SettingsDataContainer::instance.get();
     return settings ? settings->soundEffectsVolume : 1.0f;
 }
 

@@ -26,7 +26,7 @@ void SkidMarksObject::start() {
 void SkidMarksObject::update() {
     const ::InputMaster* input = ::InputMaster::instance.get();
     if (!input || !skidMarks) return;
-    const auto* data = DataControl::GameData::GameDataContainer::instance;
+    const auto* data = DataControl::GameData::GameDataContainer::instance.get();
     _speedFactorValue = data ? std::fabs(data->tilesMoveSpeed) : 0.0f;
     _targetLength = _speedFactorValue / lengthDenominator;
     const float dt = engine::Time::deltaTime();

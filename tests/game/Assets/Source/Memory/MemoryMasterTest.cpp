@@ -21,9 +21,6 @@ namespace Colors = engine::ui::Colors;
 
 class MemoryMasterTest : public testing_support::RuntimeTest {
   protected:
-    MemoryMasterTest() { engine::Application::resetForTests(); }
-    ~MemoryMasterTest() override { engine::Application::resetForTests(); }
-
     // A monitor and its text, wired as the scene does it.
     MemoryMaster* build(bool collect, bool withText = true) {
         engine::Runtime::Batch batch(runtime);

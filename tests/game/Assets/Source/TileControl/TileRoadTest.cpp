@@ -39,16 +39,14 @@ struct ReportCounter {
 class TileRoadTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
-        _savedData = DataControl::GameData::GameDataContainer::instance;
-        _savedPrefs = DataControl::GamePreferences::GamePrefsContainer::instance;
-        gameData.initializeContainer();
-        prefs.initializeContainer();
+        publishContainers();
         gameData.tilesWorldA_Prefabs = {makeTileTemplate("Tile_A"), makeTileTemplate("Tile_B")};
     }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        DataControl::GameData::GameDataContainer::instance = _savedData;
-        DataControl::GamePreferences::GamePrefsContainer::instance = _savedPrefs;
+
+    // Publishes the fixture's containers in the current runtime (SetUp does it in the fixture's).
+    void publishContainers() {
+        gameData.initializeContainer();
+        prefs.initializeContainer();
     }
 
     // A tile of length L: its connection point, an edge point and a gate with a box.
@@ -109,10 +107,6 @@ class TileRoadTest : public testing_support::RuntimeTest {
     Game::Race::RaceMaster* race = nullptr;
     engine::GameObject* player = nullptr;
     engine::Transform* parent = nullptr;
-
-  private:
-    DataControl::GameData::GameDataContainer* _savedData = nullptr;
-    DataControl::GamePreferences::GamePrefsContainer* _savedPrefs = nullptr;
 };
 
 TEST_F(TileRoadTest, TheStartLaysThePoolOneTileLengthApartUnderTheParent) {
@@ -148,6 +142,7 @@ TEST_F(TileRoadTest, APoolOfZeroLaysNoRoad) {
 
 TEST_F(TileRoadTest, EachFrameEveryTileMovesByTheRoadSpeedTimesTheFrameTimeWhileTheRaceIsOn) {
     engine::Runtime fine{engine::Runtime::Options{0.02}};
+    publishContainers();
     gameData.tilesWorldA_Prefabs = {makeTileTemplate("Tile_A"), makeTileTemplate("Tile_B")};
     TilesMaster* master = buildRoad();
     player->transform()->setPosition({0, 0, -100}); // behind every gate: nothing is recycled

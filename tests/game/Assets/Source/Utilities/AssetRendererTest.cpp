@@ -22,7 +22,6 @@ namespace {
 class AssetRendererTest : public testing_support::RuntimeTest {
   protected:
     AssetRendererTest() { EXPECT_TRUE(engine::Application::setDataDir(tempDir / "data")); }
-    ~AssetRendererTest() override { engine::Application::resetForTests(); }
 
     engine::Input& input = runtime.service<engine::Input>();
     AssetRenderer* tool = GameObject::create("Tool")->addComponent<AssetRenderer>();

@@ -48,10 +48,12 @@ struct StaticHolder {
     static void handler(std::int32_t value) { freeCalls.push_back("static:" + std::to_string(value)); }
 };
 
+// The handler lists belong to a runtime: each test has one of its own.
 class EventTest : public ::testing::Test {
   protected:
     EventTest() { engine::Log::setConsoleEnabled(false); }
     engine::LogCapture log;
+    engine::Runtime runtime;
     std::vector<std::string> calls;
     Recorder a{"a", &calls};
     Recorder b{"b", &calls};

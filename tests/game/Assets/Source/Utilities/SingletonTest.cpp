@@ -15,7 +15,7 @@ class FirstComer : public engine::Component, public ISingleton {
     LW_COMPONENT(FirstComer)
 
   public:
-    static inline engine::Handle<FirstComer> instance;
+    static inline Assets::Source::Utilities::SceneInstance<FirstComer> instance;
     int updates = 0;
     void singleton() override { Assets::Source::Utilities::registerFirstWins(instance, this); }
 
@@ -28,7 +28,7 @@ class LastComer : public engine::Component, public ISingleton {
     LW_COMPONENT(LastComer)
 
   public:
-    static inline engine::Handle<LastComer> instance;
+    static inline Assets::Source::Utilities::SceneInstance<LastComer> instance;
     void singleton() override { Assets::Source::Utilities::registerLastWins(instance, this); }
 
   protected:

@@ -31,7 +31,7 @@ class BaseSpawnPoint : public Utilities::CustomMono {
         childObject = this;
     }
     void start() override {
-        const auto* data = DataControl::GameData::GameDataContainer::instance;
+        const auto* data = DataControl::GameData::GameDataContainer::instance.get();
         direction = directionFor(data ? data->GameType() : DataControl::GameData::GAME_TYPE::ONE_WAY);
     }
 };

@@ -17,17 +17,21 @@
 
 namespace Assets::Source::UI::Loading::Base {
 
-class BaseLoadingScreen : public Utilities::CustomMono {
-  public:
+// What a loading scene sets; a copy of the screen takes these and none of the load under way.
+struct BaseLoadingScreenSettings {
     enum class LOADING_TARGET : int32_t { MENU_SCENE = 0, GARAGE_SCENE = 1, RACE_SCENE = 2 };
-
-    BaseLoadingScreen() = default;
-    BaseLoadingScreen(const BaseLoadingScreen& other)
-        : Utilities::CustomMono(other), loadingTarget(other.loadingTarget), delay(other.delay) {}
-    const char* typeName() const override { return "BaseLoadingScreen"; }
 
     LOADING_TARGET loadingTarget = LOADING_TARGET::MENU_SCENE;
     float delay = 4.0f; // seconds of game time the screen stays up at least
+};
+
+class BaseLoadingScreen : public Utilities::CustomMono, public BaseLoadingScreenSettings {
+  public:
+    BaseLoadingScreen() = default;
+    BaseLoadingScreen(const BaseLoadingScreen& other)
+        : Utilities::CustomMono(other), BaseLoadingScreenSettings(other) {}
+    const char* typeName() const override { return "BaseLoadingScreen"; }
+
     std::shared_ptr<engine::AsyncOperation> asyncOperation;
 
     // The scene of a target; empty for a value that is none of the three.

@@ -17,16 +17,9 @@ namespace audio_test {
 class AudioTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
-        _savedAudio = Assets::Source::DataControl::AudioData::AudioDataContainer::instance;
-        _savedSettings = Assets::Source::DataControl::SettingsData::SettingsDataContainer::instance;
         audio.initializeContainer();
         Assets::Source::DataControl::SettingsData::SettingsDataContainer::instance = &settings;
         engine::Random::setSeed(77);
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        Assets::Source::DataControl::AudioData::AudioDataContainer::instance = _savedAudio;
-        Assets::Source::DataControl::SettingsData::SettingsDataContainer::instance = _savedSettings;
     }
     // A quiet tone of `seconds` called `name`.
     static void defineClip(const std::string& name, double seconds) {
@@ -41,10 +34,6 @@ class AudioTest : public testing_support::RuntimeTest {
 
     Assets::Source::DataControl::AudioData::AudioDataContainer audio;
     Assets::Source::DataControl::SettingsData::SettingsDataContainer settings;
-
-  private:
-    Assets::Source::DataControl::AudioData::AudioDataContainer* _savedAudio = nullptr;
-    Assets::Source::DataControl::SettingsData::SettingsDataContainer* _savedSettings = nullptr;
 };
 
 } // namespace audio_test

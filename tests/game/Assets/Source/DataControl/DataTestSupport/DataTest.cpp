@@ -1,7 +1,6 @@
 #include "DataTest.h"
 
 #include "content/DataScene.h"
-#include "game/Assets/Source/DataControl/Base/PersistentFile.h"
 
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
@@ -12,18 +11,11 @@
 namespace data_test {
 
 void DataTest::SetUp() {
-    engine::Application::resetForTests();
-    Assets::Source::DataControl::Base::PersistentFile::resetForTests();
     ASSERT_TRUE(engine::Application::setDataDir(tempDir.path()).ok());
     ASSERT_TRUE(engine::Prefs::open(tempDir.path()).ok());
     engine::Random::setSeed(20240611);
     const engine::Status loaded = content::loadContainerAssets(content::contentDataDir());
     ASSERT_TRUE(loaded.ok()) << loaded.message();
-}
-
-void DataTest::TearDown() {
-    engine::Prefs::close();
-    engine::Application::resetForTests();
 }
 
 void DataTest::useFixtureCatalogue() {

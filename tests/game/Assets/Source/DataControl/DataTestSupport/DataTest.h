@@ -1,6 +1,6 @@
 #pragma once
-// A fixture for the data containers: a fresh data folder and preference store per test, a fixed
-// random seed, and the application's containers put back to the shipped assets' values (or to
+// A fixture for the data containers: a fresh data folder and preference store per test (the
+// runtime's own), a fixed random seed, and the containers at the shipped assets' values (or at
 // those of a fixture catalogue, see useFixtureCatalogue).
 //
 // launch() plays one whole application run over the same data folder: a new runtime, the
@@ -21,7 +21,6 @@ namespace data_test {
 class DataTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     static content::DataContainers& containers() { return content::dataContainers(); }
 

@@ -116,7 +116,6 @@ TEST_F(DataRecoveryTest, AFileThatCannotBeKeptAsideIsNotWrittenOverAndTheGameRun
     testing_support::Immutable fixed(profilePath());
     if (!fixed.made()) GTEST_SKIP() << "cannot mark a file immutable here (needs CAP_LINUX_IMMUTABLE)";
     log.clear();
-    PersistentFile::resetForTests();
 
     launch([&] {
         EXPECT_EQ(containers().profile.userCash, 500);

@@ -117,6 +117,7 @@ TEST_F(ScoreTrackersTest, OnAOneWayRoadTheOppositeLaneTriggersSwitchThemselvesOf
 TEST_F(ScoreTrackersTest, TheTotalRoundsEachScoreOnItsOwnHalvesToEven) {
     // Quarter-second frames and 2 points a second: every amount is exact, so the halves are halves.
     engine::Runtime quarters{engine::Runtime::Options{0.25}};
+    publishContainers();
     gameData.GameType(GAME_TYPE::TWO_WAYS);
     gamePrefs.highSpeedScoreIncrement = 2;
     gameData.tilesMoveSpeed = 34.5f; // display 75.9: distance, high speed and opposite-lane points

@@ -14,19 +14,13 @@ using namespace Assets::Source;
 using Vehicles::TrafficCars::TrafficCar;
 
 void RaceTest::SetUp() {
-    _savedGameData = DataControl::GameData::GameDataContainer::instance;
-    _savedGamePrefs = DataControl::GamePreferences::GamePrefsContainer::instance;
-    _savedTraffic = DataControl::Traffic::TrafficResourcesContainer::instance;
+    publishContainers();
+}
+
+void RaceTest::publishContainers() {
     gameData.initializeContainer();
     gamePrefs.initializeContainer();
     traffic.initializeContainer();
-}
-
-void RaceTest::TearDown() {
-    RuntimeTest::TearDown();
-    DataControl::GameData::GameDataContainer::instance = _savedGameData;
-    DataControl::GamePreferences::GamePrefsContainer::instance = _savedGamePrefs;
-    DataControl::Traffic::TrafficResourcesContainer::instance = _savedTraffic;
 }
 
 StandInCar* RaceTest::buildPlayer(float x) {

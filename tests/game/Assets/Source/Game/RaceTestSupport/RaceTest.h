@@ -1,6 +1,6 @@
 #pragma once
 // A fixture for the traffic and the scoring: the configuration containers at their code
-// defaults (published as the instances, put back afterwards), a race master, a stand-in player car
+// defaults (published as the instances of the test's runtime), a race master, a stand-in player car
 // whose raw speed is simply the road speed (no driving modules: tests set the speed), and builders
 // for traffic cars, spawn points and the traffic pool made by hand.
 #include "support/TestRuntime.h"
@@ -54,7 +54,8 @@ struct TrafficParts {
 class RaceTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
+    // Publishes the fixture's containers in the current runtime (SetUp does it in the fixture's).
+    void publishContainers();
 
     // The race master and the stand-in car at (x, 0, 10), 1.8 m wide and 4.2 m long; neither has
     // started yet.
@@ -77,11 +78,6 @@ class RaceTest : public testing_support::RuntimeTest {
     Assets::Source::DataControl::Traffic::TrafficResourcesContainer traffic;
     Assets::Source::Game::Race::RaceMaster* race = nullptr;
     StandInCar* player = nullptr;
-
-  private:
-    Assets::Source::DataControl::GameData::GameDataContainer* _savedGameData = nullptr;
-    Assets::Source::DataControl::GamePreferences::GamePrefsContainer* _savedGamePrefs = nullptr;
-    Assets::Source::DataControl::Traffic::TrafficResourcesContainer* _savedTraffic = nullptr;
 };
 
 } // namespace race_test

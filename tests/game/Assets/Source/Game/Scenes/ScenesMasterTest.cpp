@@ -4,7 +4,7 @@
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 
 #include "game/Assets/Source/UI/Master/UiMaster.h"
-#include "game/Global/GameManagerGuard.h"
+#include "game/Global/GameManager.h"
 
 #include "content/Scenes.h"
 #include "support/TestRuntime.h"
@@ -39,7 +39,6 @@ class ScenesMasterTest : public testing_support::RuntimeTest {
     ScenesMaster* makeMaster() {
         return engine::GameObject::create("ScenesMaster")->addComponent<ScenesMaster>();
     }
-    testing_support::GameManagerGuard gameState;
 };
 
 TEST_F(ScenesMasterTest, LeavingAPausedSceneSetsTheTimeScaleBackFirst) {

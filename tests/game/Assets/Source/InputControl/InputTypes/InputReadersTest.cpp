@@ -23,17 +23,12 @@ struct Tilt : Base::IAccelerometerSource {
 class InputReadersTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
-        _saved = SettingsDataContainer::instance;
         SettingsDataContainer::instance = &settings;
         auto make = [](const char* name) {
             return engine::GameObject::create(name)->addComponent<UIButton>();
         };
         buttons = {make("SteerLeft"), make("SteerRight"), make("Gas"), make("Brake"), make("Horn")};
         step(); // the buttons take the settings' sensitivity (1)
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        SettingsDataContainer::instance = _saved;
     }
     // Runs `reader` for `frames` frames, as the input master does.
     void run(Base::BaseInput& reader, int frames) {
@@ -44,9 +39,6 @@ class InputReadersTest : public testing_support::RuntimeTest {
     }
     SettingsDataContainer settings;
     InputTypes::ButtonSet buttons;
-
-  private:
-    SettingsDataContainer* _saved = nullptr;
 };
 
 TEST_F(InputReadersTest, GasFromRestRampsUpInOneSecondAndBackDownInAnother) {

@@ -14,21 +14,13 @@ using Assets::Source::InputSystem::Components::UIButton;
 class UIButtonTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
-        _saved = SettingsDataContainer::instance;
         settings.buttonsSensitivity = 2.0f;
         SettingsDataContainer::instance = &settings;
         button = engine::GameObject::create("GasButton")->addComponent<UIButton>();
         step(); // start: the settings' sensitivity
     }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        SettingsDataContainer::instance = _saved;
-    }
     SettingsDataContainer settings;
     UIButton* button = nullptr;
-
-  private:
-    SettingsDataContainer* _saved = nullptr;
 };
 
 TEST_F(UIButtonTest, HoldingRampsItsValueAtItsSensitivityAndReleasingRampsItBack) {

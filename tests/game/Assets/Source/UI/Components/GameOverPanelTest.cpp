@@ -3,9 +3,9 @@
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
-#include "game/Global/GameManagerGuard.h"
 
 #include "game/Assets/Source/Game/Race/RaceMaster.h"
+#include "game/Global/GameManager.h"
 
 #include "game/Assets/Source/Game/RaceTestSupport/RaceTest.h"
 #include "game/Assets/Source/Game/RaceTestSupport/ScoringRace.h"
@@ -132,7 +132,6 @@ class GameOverPanelTest : public DataTest {
     int32_t cash() const { return containers().profile.userCash; }
     static int32_t mirror() { return engine::Prefs::getInt(GameOverPanel::CASH_MIRROR_KEY); }
 
-    testing_support::GameManagerGuard gameState;
     Assets::Source::Game::Race::RaceMaster* race = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include "game/Assets/Source/UI/Master/UiRaceMaster.h"
 
 #include "game/Assets/Source/Vehicles/CarTestSupport/CarTest.h"
-#include "game/Global/GameManagerGuard.h"
+#include "game/Global/GameManager.h"
 
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
@@ -67,7 +67,6 @@ class UiRaceMasterTest : public CarTest {
     // Holds the dashboard at `speed`: with the race over the car no longer writes it.
     void holdSpeed(uint16_t speed) { car->carDashboard.actualRealSpeed = speed; }
 
-    testing_support::GameManagerGuard gameState;
     UiRaceMaster* master = nullptr;
     Assets::Source::Vehicles::PlayerVehicle::Vehicle* car = nullptr;
     engine::GameObject* pauseMenu = nullptr;

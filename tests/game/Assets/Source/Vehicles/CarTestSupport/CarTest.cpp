@@ -14,10 +14,6 @@ using Vehicles::Components::Axle;
 using Vehicles::Components::WheelObject;
 
 void CarTest::SetUp() {
-    _savedGameData = DataControl::GameData::GameDataContainer::instance;
-    _savedGamePrefs = DataControl::GamePreferences::GamePrefsContainer::instance;
-    _savedSettings = DataControl::SettingsData::SettingsDataContainer::instance;
-    _savedAudio = DataControl::AudioData::AudioDataContainer::instance;
     gameData.gearsRatios = {2.0f, 1.5f, 1.2f, 1.0f, 0.8f};
     gameData.initializeContainer();
     gamePrefs.initializeContainer();
@@ -28,14 +24,6 @@ void CarTest::SetUp() {
     engine::GameObject* controls = engine::GameObject::createTemplate("Controls");
     controls->addComponent<InputSystem::Components::AccelerometerControls>();
     settings.accelerometerControls = controls;
-}
-
-void CarTest::TearDown() {
-    RuntimeTest::TearDown();
-    DataControl::GameData::GameDataContainer::instance = _savedGameData;
-    DataControl::GamePreferences::GamePrefsContainer::instance = _savedGamePrefs;
-    DataControl::SettingsData::SettingsDataContainer::instance = _savedSettings;
-    DataControl::AudioData::AudioDataContainer::instance = _savedAudio;
 }
 
 Vehicles::PlayerVehicle::Vehicle* CarTest::buildCar(const CarOptions& options) {

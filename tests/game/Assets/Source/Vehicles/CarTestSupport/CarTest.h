@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 // A fixture for the player car: the configuration containers at their code defaults
-// (published as the instances, put back afterwards), a race master, an input master driven by a
+// (published as the instances of the test's runtime), a race master, an input master driven by a
 // scripted reader, and a hand-built car with a body node, stop lights and optional wheels.
 #include "support/TestRuntime.h"
 
@@ -47,7 +47,6 @@ struct CarOptions {
 class CarTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The race master (unless asked not to), the input master and the car, at (0, 0.075, 10); the
     // car has not started yet.
@@ -63,12 +62,6 @@ class CarTest : public testing_support::RuntimeTest {
     Assets::Source::Game::Race::RaceMaster* race = nullptr;
     engine::GameObject* stopLights = nullptr;
     engine::Transform* body = nullptr;
-
-  private:
-    Assets::Source::DataControl::GameData::GameDataContainer* _savedGameData = nullptr;
-    Assets::Source::DataControl::GamePreferences::GamePrefsContainer* _savedGamePrefs = nullptr;
-    Assets::Source::DataControl::SettingsData::SettingsDataContainer* _savedSettings = nullptr;
-    Assets::Source::DataControl::AudioData::AudioDataContainer* _savedAudio = nullptr;
 };
 
 } // namespace car_test
