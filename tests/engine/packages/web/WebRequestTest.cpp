@@ -1,4 +1,5 @@
 #include "support/LocalHttpServer.h"
+#include "support/LocalTlsServer.h"
 #include "support/TestRuntime.h"
 
 #include "engine/core/Time.h"
@@ -125,6 +126,20 @@ TEST_F(WebRequests, FailuresCarryTheirErrorText) {
         EXPECT_EQ(request->responseCode(), c.status) << c.url;
         EXPECT_THAT(request->error(), HasSubstr(c.error)) << c.url;
     }
+}
+
+// Certificates are checked: a server whose certificate no authority of the machine signed is
+// refused before anything is read, though it would answer.
+TEST_F(WebRequests, AnHttpsServerWhoseCertificateNobodyVouchesForIsRefused) {
+    testing_support::LocalTlsServer tls;
+    if (!tls.listening()) GTEST_SKIP() << "No https server for the test: " << tls.error();
+    auto request = engine::web::get(tls.url("/version.json"));
+    ASSERT_TRUE(stepUntil([&] { return request->isDone(); }));
+    EXPECT_EQ(request->result(), RequestResult::CONNECTION_ERROR);
+    EXPECT_TRUE(request->failed());
+    EXPECT_EQ(request->responseCode(), 0);
+    EXPECT_THAT(request->error(), HasSubstr("SSL certificate problem: self-signed certificate"));
+    EXPECT_EQ(request->text(), "");
 }
 
 TEST_F(WebRequests, AMalformedDocumentIsAClearErrorNotACrash) {
