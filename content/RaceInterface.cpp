@@ -106,20 +106,21 @@ void addScores(GameObject* dashboard, UiRaceMaster& master, bool twoWays) {
     master.oppositeDirScore = opposite.score;
 }
 
-// Speed and gear at the bottom centre, large.
+// Speed and gear at the bottom centre: large figures in a low panel, so the lower part of the
+// chase view (the car's rear bumper and wheels) stays in sight above it.
 void addSpeedometer(GameObject* dashboard, UiRaceMaster& master) {
-    GameObject* g = node(dashboard, "Speedometer", {0.5f, 0}, {0, 14}, {340, 124});
+    GameObject* g = node(dashboard, "Speedometer", {0.5f, 0}, {0, 8}, {300, 88});
     kit::image(g, ui::panel(0.6f));
-    master.speedText = kit::label(node(g, "SpeedText", {0, 0.5f}, {14, 4}, {186, 90}), "0",
-                                  ui::figureStyle(76, palette::white, TextAnchor::MIDDLE_RIGHT));
-    ui::term(node(g, "SpeedUnit", {0, 0}, {206, 22}, {60, 28}), "km/h",
-             ui::raceTextStyle(20, palette::muted, TextAnchor::MIDDLE_LEFT));
-    GameObject* gearBox = node(g, "GearBox", {1, 0.5f}, {-14, 0}, {76, 96});
+    master.speedText = kit::label(node(g, "SpeedText", {0, 0.5f}, {10, 2}, {150, 74}), "0",
+                                  ui::figureStyle(62, palette::white, TextAnchor::MIDDLE_RIGHT));
+    ui::term(node(g, "SpeedUnit", {0, 0}, {164, 14}, {56, 26}), "km/h",
+             ui::raceTextStyle(18, palette::muted, TextAnchor::MIDDLE_LEFT));
+    GameObject* gearBox = node(g, "GearBox", {1, 0.5f}, {-10, 0}, {62, 72});
     kit::image(gearBox, {"ui_rounded", palette::well, ImageType::SLICED, 0.6f});
-    ui::term(node(gearBox, "GearLabel", {0.5f, 1}, {0, -6}, {76, 22}), "Gear",
-             ui::raceTextStyle(15, palette::muted, TextAnchor::MIDDLE_CENTER));
-    master.gear = kit::label(node(gearBox, "GearText", {0.5f, 0}, {0, 6}, {76, 62}), "0",
-                             ui::figureStyle(50, palette::green, TextAnchor::MIDDLE_CENTER));
+    ui::term(node(gearBox, "GearLabel", {0.5f, 1}, {0, -4}, {62, 18}), "Gear",
+             ui::raceTextStyle(13, palette::muted, TextAnchor::MIDDLE_CENTER));
+    master.gear = kit::label(node(gearBox, "GearText", {0.5f, 0}, {0, 4}, {62, 48}), "0",
+                             ui::figureStyle(40, palette::green, TextAnchor::MIDDLE_CENTER));
 }
 
 // The pause menu over a dimmed screen: resume (the primary action), restart, garage, main menu.

@@ -26,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/Text.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -244,6 +245,26 @@ TEST_F(MenuSceneTest, TheKeysAndLanguageWindowsOverTheSettingsKeepTheFocus) {
         ASSERT_NE(selected(), nullptr);
         EXPECT_EQ(selected()->name(), opener);
         EXPECT_NE(engine::findObject("SettingsWindow"), nullptr) << "the settings stay open";
+    }
+}
+
+// The settings' language row names the language the game speaks now in its own words, English too.
+TEST_F(MenuSceneTest, TheLanguageRowNamesTheCurrentLanguageInItsOwnWords) {
+    ASSERT_TRUE(engine::ui::EventSystem::current().click("SettingsButton"));
+    menu.run(2);
+    const GameObject* row = engine::findObject("SettingsLanguageButton");
+    ASSERT_NE(row, nullptr);
+    const auto* caption = row->getComponentInChildren<engine::ui::Text>();
+    ASSERT_NE(caption, nullptr);
+    const std::pair<const char*, const char*> cases[] = {{"German", "Deutsch"},
+                                                         {"English", "English"},
+                                                         {"French", "Fran\u00e7ais"},
+                                                         {"Spanish", "Espa\u00f1ol"}};
+    for (const auto& [language, shown] : cases) {
+        SCOPED_TRACE(language);
+        engine::localization::service().setCurrentLanguage(language);
+        menu.run(1);
+        EXPECT_EQ(caption->text(), shown);
     }
 }
 
