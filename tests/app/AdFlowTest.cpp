@@ -202,7 +202,9 @@ TEST_F(AdFlow, TheVersionCheckAsksAServerOnThisMachine) {
         EXPECT_THAT(out, HasSubstr(c.logged)) << c.path;
         const std::size_t decisions = lines(out, {"Don't Show Ad", "Show Ads"}).size();
         EXPECT_EQ(decisions, c.logged.starts_with("warning") ? 0u : 1u) << c.path;
-        if (decisions) EXPECT_THAT(out, HasSubstr("Application Version is   =0.1")) << c.path;
+        if (decisions) {
+            EXPECT_THAT(out, HasSubstr("Application Version is   =0.1")) << c.path;
+        }
     }
     // No server at all: a logged failure after the menu's first frame, which did not wait for it.
     const std::string none = check("http://127.0.0.1:1/version.json", "warning: Version check: ");
