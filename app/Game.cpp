@@ -13,6 +13,7 @@
 #include "content/windows/PackageWindows.h"
 #include "engine/core/Ending.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -211,6 +212,9 @@ void playFrames(engine::Runtime& runtime, const CommandLine& cl, Presentation& p
         auto frameStart = std::chrono::steady_clock::now();
         presentation.beforeFrame(frame);
         runtime.step();
+        // What the start-up made and dropped (shader compilation, packing the pictures, building
+        // the scene) goes back to the system instead of staying with the process for good.
+        if (frame == 0) engine::memory::returnFreePages();
         if (frame == 0)
             engine::Log::info(fmt::format("The first frame is done, {} ms after the start",
                                           std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -14,6 +14,8 @@
 #include "engine/platform/Prefs.h"
 
 #include "BenchData.h"
+#include "game/Laneweaver/RaceReport.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -40,10 +42,20 @@ void BM_RaceFrame(benchmark::State& state) {
         runtime.run(900);                       // warm, and at top speed
         engine::ClipLibrary::finishPreparing(); // the clips still being made are not the frame's work
         runtime.step();                         // nor their arrival on the sound device
-        const bench::Allocations allocs;
-        for (auto _ : state)
+        // A long run may end in a crash (the autopilot met a car after an hour or more of racing):
+        // the frames from the accident on show the game-over screen and are counted apart, so that
+        // "allocs" is only the race frames'.
+        std::size_t raceAllocations = 0, afterCrash = 0;
+        for (auto _ : state) {
+            const std::size_t before = testing_support::allocationCount();
+            const bool crashed = Laneweaver::lastRaceReport().crashed;
             runtime.step();
-        allocs.report(state);
+            (crashed ? afterCrash : raceAllocations) += testing_support::allocationCount() - before;
+        }
+        state.counters["allocs"] = double(raceAllocations);
+        state.counters["allocs_per_iter"] = double(raceAllocations) / double(state.iterations());
+        state.counters["crashed"] = Laneweaver::lastRaceReport().crashed ? 1 : 0;
+        state.counters["allocs_after_crash"] = double(afterCrash);
         runtime.shutdown();
     }
 }

@@ -194,12 +194,12 @@ const std::vector<float>& NoteCache::get(INSTRUMENT instrument, int midi, double
     const auto key = std::make_tuple(int(instrument), pitched ? midi : 0,
                                      pitched ? long(std::lround(seconds * 1000.0)) : 0L, variant);
     auto it = _notes.find(key);
-    if (it == _notes.end())
-        it = _notes
-                 .emplace(key, renderNote(instrument, midi, std::lround(seconds * 1000.0) / 1000.0, variant,
-                                          _race))
-                 .first;
+    if (it == _notes.end()) it = _notes.emplace(key, once(instrument, midi, seconds, variant)).first;
     return it->second;
+}
+
+std::vector<float> NoteCache::once(INSTRUMENT instrument, int midi, double seconds, int variant) const {
+    return renderNote(instrument, midi, std::lround(seconds * 1000.0) / 1000.0, variant, _race);
 }
 
 } // namespace content::audio

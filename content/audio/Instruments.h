@@ -17,6 +17,8 @@ class NoteCache {
   public:
     explicit NoteCache(bool race) : _race(race) {}
     const std::vector<float>& get(INSTRUMENT instrument, int midi, double seconds, int variant);
+    // The same note as get() gives, made for the caller alone and not kept.
+    std::vector<float> once(INSTRUMENT instrument, int midi, double seconds, int variant) const;
 
   private:
     bool _race;

@@ -4,6 +4,7 @@
 #include "content/audio/Instruments.h"
 
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/Memory.h"
 
 #include <algorithm>
 #include <array>
@@ -227,7 +228,8 @@ engine::ClipSamples renderTrack(const TrackStyle& style) {
                          part.room > 0.0f ? send(part.room) : 0.0f});
     };
     // The notes of a pad chord start together: they are summed once per chord and side, and a
-    // chord that comes back is not summed again.
+    // chord that comes back is not summed again. Only the sums are kept, not the pad notes (long
+    // and many: they would take twice the room of the sums).
     std::map<std::vector<int>, std::vector<float>> chords;
     for (std::size_t i = 0; i < score.notes.size();) {
         if (engine::ClipLibrary::stopRequested()) return {};
@@ -250,8 +252,8 @@ engine::ClipSamples renderTrack(const TrackStyle& style) {
         auto [it, made] = chords.try_emplace(key);
         if (made)
             for (std::size_t k = i; k < end; ++k) {
-                const auto& part = cache.get(INSTRUMENT::PAD, score.notes[k].midi,
-                                             note.lengthBeats * secondsPerBeat, note.variant);
+                const std::vector<float> part = cache.once(INSTRUMENT::PAD, score.notes[k].midi,
+                                                           note.lengthBeats * secondsPerBeat, note.variant);
                 it->second.resize(std::max(it->second.size(), part.size()), 0.0f);
                 for (std::size_t j = 0; j < part.size(); ++j)
                     it->second[j] += part[j];
@@ -259,6 +261,9 @@ engine::ClipSamples renderTrack(const TrackStyle& style) {
         place(it->second, note, note.velocity);
         i = end;
     }
+    // Pages freed while the notes were made go back to the system before the loop's samples take
+    // new ones.
+    engine::memory::returnFreePages();
     // Echoes of the lead and plucks a dotted eighth apart; the room round everything but the bass;
     // no rumble below the kick. Walked twice: once for the level, once to write the 16-bit samples
     // at that level, with peaks bent under the ceiling.

@@ -68,9 +68,10 @@ Result<std::unique_ptr<AudioDevice>> AudioDevice::open(KIND kind) {
         }
     }
     // The same mix on both: 44.1 kHz, plain stereo panning (no HRTF), and OpenAL's limiter keeping
-    // loud moments (a crash over the music) from clipping.
+    // loud moments (a crash over the music) from clipping. No effect sends: the game has no
+    // effects, and OpenAL keeps the state of two sends for each of its 256 voices otherwise.
     attributes.insert(attributes.end(), {ALC_FREQUENCY, frequency, ALC_HRTF_SOFT, ALC_FALSE,
-                                         ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+                                         ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
     ALCcontext* context = alcCreateContext(dev(d->_device), attributes.data());
     if (!context) return R::failure("the OpenAL context could not be created on '" + d->_name + "'");
     d->_context = context;

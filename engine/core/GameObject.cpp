@@ -19,7 +19,9 @@ GameObject::GameObject(std::string_view name, TransformKind kind) : Object(name)
     _components.push_back(std::move(t));
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    ++_structure;
+}
 
 GameObject* GameObject::make(std::string_view name, TransformKind kind, Scene& scene) {
     auto g = std::unique_ptr<GameObject>(new GameObject(name, kind));
@@ -65,6 +67,7 @@ Component* GameObject::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
     _components.push_back(std::move(component));
+    ++_structure;
     if (Runtime* r = runtime()) r->componentAttached(*c);
     return c;
 }
@@ -76,6 +79,7 @@ std::unique_ptr<GameObject> GameObject::detachFromOwner() {
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
     _parent = nullptr;
+    ++_structure;
     return self;
 }
 
@@ -97,6 +101,7 @@ void GameObject::reparent(GameObject* newParent) {
         newScene->_roots.push_back(std::move(self));
     }
     if (newScene != _scene) setSceneOfSubtree(newScene);
+    ++_structure;
     _transform->changed();
     if (Runtime* r = runtime()) r->activationChanged(*this);
 }

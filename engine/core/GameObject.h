@@ -103,6 +103,11 @@ class GameObject final : public Object {
     // Adds a component that was made elsewhere (copies, tests). Returns it.
     Component* attach(std::unique_ptr<Component> component);
 
+    // A count that moves whenever any object gains or loses a component, changes parent or is
+    // destroyed: what is found by walking components up the parent chain (a collider's rigid body)
+    // may be kept while it stays.
+    static std::uint64_t structureVersion() { return _structure; }
+
   private:
     friend class Runtime;
     friend class Transform;
@@ -134,6 +139,7 @@ class GameObject final : public Object {
     Transform* _transform = nullptr;
     ComponentList _components;
     ChildList _children;
+    static inline std::uint64_t _structure = 0;
 };
 
 template <class T> T* Component::getComponent() const {

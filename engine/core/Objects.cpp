@@ -87,6 +87,7 @@ void Runtime::destroyComponentNow(Component& c) {
     if (it != list.end()) {
         _graveyard.push_back(std::move(*it));
         list.erase(it);
+        ++GameObject::_structure;
     }
 }
 

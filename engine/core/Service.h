@@ -12,6 +12,7 @@
 // the frame and the table of every service's phases and rank. A component joins a service the way
 // a collider joins physics: it adds itself in onEnable and removes itself in onDisable, and the
 // service keeps its members in that order (Members<T> below).
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -113,28 +114,59 @@ template <class T> constexpr ServiceOrder serviceOrder() {
     return T::order;
 }
 
+// A member's place in its service's list, kept by the member for Members<T> (below): a member type
+// with many members that join and leave every frame (the renderers of pooled cars) declares one
+// `MemberSlot memberSlot;` reachable by Members<T>, and its add() and remove() then take no walk
+// over the list. A copy has no place.
+struct MemberSlot {
+    static constexpr std::size_t none = ~std::size_t(0);
+    MemberSlot() = default;
+    MemberSlot(const MemberSlot&) {}
+    MemberSlot& operator=(const MemberSlot&) { return *this; }
+    std::size_t index = none;
+};
+
 // Members of a service in registration order. add() appends; remove() leaves a hole that compact()
 // closes (the service calls it at a point of the frame where no walk is under way), so removing
 // during a walk is safe and a steady frame allocates nothing once the list has grown.
 template <class T> class Members {
   public:
+    // Whether T keeps its place (a MemberSlot named memberSlot).
+    static constexpr bool keepsSlots = requires(T & t) {
+        { t.memberSlot } -> std::same_as<MemberSlot&>;
+    };
+
     void add(T& member) {
-        for (T* m : _list)
-            if (m == &member) return;
+        if (contains(member)) return;
+        if constexpr (keepsSlots) member.memberSlot.index = _list.size();
         _list.push_back(&member);
     }
     void remove(T& member) {
-        for (T*& m : _list)
-            if (m == &member) {
-                m = nullptr;
-                _holes = true;
-                return;
-            }
+        if constexpr (keepsSlots) {
+            if (!contains(member)) return;
+            _list[member.memberSlot.index] = nullptr;
+            member.memberSlot.index = MemberSlot::none;
+            _holes = true;
+        } else {
+            for (T*& m : _list)
+                if (m == &member) {
+                    m = nullptr;
+                    _holes = true;
+                    return;
+                }
+        }
     }
     bool contains(const T& member) const {
-        for (T* m : _list)
-            if (m == &member) return true;
-        return false;
+        if constexpr (keepsSlots) {
+            // The slot is exact while the member is listed; one left from another list (or from
+            // before a clear()) names a place that holds something else.
+            const std::size_t i = member.memberSlot.index;
+            return i < _list.size() && _list[i] == &member;
+        } else {
+            for (T* m : _list)
+                if (m == &member) return true;
+            return false;
+        }
     }
     // Calls f(T&) for every member, in order; members added during the walk are seen, removed ones
     // are skipped.
@@ -154,6 +186,9 @@ template <class T> class Members {
     void compact() {
         if (!_holes) return;
         std::erase(_list, nullptr);
+        if constexpr (keepsSlots)
+            for (std::size_t i = 0; i < _list.size(); ++i)
+                _list[i]->memberSlot.index = i;
         _holes = false;
     }
     void clear() {

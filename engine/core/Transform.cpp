@@ -13,6 +13,31 @@ float inverseOrZero(float s) {
 
 } // namespace
 
+Transform::~Transform() {
+    for (TransformWatch* w = _watches; w;) {
+        TransformWatch* next = w->_next;
+        w->_transform = nullptr;
+        w->_next = nullptr;
+        w = next;
+    }
+}
+
+void TransformWatch::watch(Transform* transform) {
+    if (transform == _transform) return;
+    if (_transform) {
+        TransformWatch** link = &_transform->_watches;
+        while (*link != this)
+            link = &(*link)->_next;
+        *link = _next;
+        _next = nullptr;
+    }
+    _transform = transform;
+    if (transform) {
+        _next = transform->_watches;
+        transform->_watches = this;
+    }
+}
+
 Transform* Transform::parent() const {
     GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
     return p ? p->transform() : nullptr;
@@ -69,6 +94,8 @@ void Transform::changed() {
 
 void Transform::markStale() {
     _worldStale = _inverseStale = true;
+    for (TransformWatch* w = _watches; w; w = w->_next)
+        w->worldPlacementChanged();
     const GameObject* g = gameObject();
     if (!g) return;
     for (const auto& child : g->children())

@@ -14,6 +14,13 @@
 // placement) places it. The physics world sweeps colliders along their moves over a frame, so a fast
 // box cannot jump over a trigger, but not along placements, so a tile lifted from behind the car to
 // the front of the road does not pass through everything in between (PhysicsWorld.h).
+//
+// Watches. A cache of values made from world placements (the physics world's index of collider
+// boxes) cannot afford to ask every transform whether it changed before each use. It sets a
+// TransformWatch on each transform it keeps values of; the watch is told at the first change of
+// the world placement (a change to the transform, a parent, the parent link or a scale) after the
+// placement was last worked out, so a cache that reads the placement when it remakes its values
+// hears of the next change, and a transform that keeps changing without being read tells it once.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -25,10 +32,41 @@ namespace engine {
 enum class Space { SELF, WORLD };
 
 class RectTransform;
+class Transform;
+
+// Told when a watched transform's world placement may have changed (see above). Copies watch
+// nothing. A watch leaves its transform when it is destroyed or told to; a transform that is
+// destroyed first lets go of its watches.
+class TransformWatch {
+  public:
+    TransformWatch() = default;
+    TransformWatch(const TransformWatch&) : TransformWatch() {}
+    TransformWatch& operator=(const TransformWatch&) { return *this; }
+
+    // Watches `transform` (null: nothing), leaving the one watched before.
+    void watch(Transform* transform);
+    void unwatch() { watch(nullptr); }
+    Transform* watched() const { return _transform; }
+
+  protected:
+    virtual ~TransformWatch() { unwatch(); }
+    // Called from inside the change, so it only takes note: it must not change transforms, nor
+    // set or end watches.
+    virtual void worldPlacementChanged() = 0;
+
+  private:
+    friend class Transform;
+    Transform* _transform = nullptr;
+    TransformWatch* _next = nullptr; // the next watch of the same transform
+};
 
 class Transform : public Component {
   public:
     Transform() = default;
+    ~Transform() override;
+    // Objects are copied by making a fresh transform and copying the local placement into it.
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
     const char* typeName() const override { return "Transform"; }
     std::size_t objectSize() const override { return sizeof(Transform); }
 
@@ -113,6 +151,7 @@ class Transform : public Component {
     friend class GameObject;
     friend class Runtime;
     friend class RectTransform;
+    friend class TransformWatch;
 
     struct World {
         glm::mat4 _matrix{1.0f};
@@ -141,6 +180,7 @@ class Transform : public Component {
     mutable bool _inverseStale = true;
     bool _isRect = false;
     std::uint64_t _placedAt = 0;
+    TransformWatch* _watches = nullptr; // a list through TransformWatch::_next; never copied
     static inline std::uint64_t _placements = 0;
 };
 

@@ -9,9 +9,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
+
+bool finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 bool before(std::uint64_t a1, std::uint64_t a2, std::uint64_t b1, std::uint64_t b2) {
     return a1 != b1 ? a1 < b1 : a2 < b2;
@@ -43,6 +48,9 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : _colliders) {
         c->_world = nullptr;
         c->_registration = 0;
+        c->_watch.unwatch();
+        c->_moved = false;
+        c->_indexSlot = Collider::notIndexed;
     }
 }
 
@@ -54,6 +62,14 @@ void PhysicsWorld::add(Collider& collider) {
     collider._sampled = false; // a newcomer counts from where it is
     collider._registration = _nextRegistration++;
     _colliders.push_back(&collider);
+    // The index's lists keep room for every collider, so that its updates (from inside a
+    // transform's change) never allocate.
+    if (const std::size_t room = _colliders.capacity(); _moved.capacity() < room) {
+        _moved.reserve(room);
+        _index.reserve(room);
+    }
+    collider._watch.watch(collider.transform());
+    boxMayHaveMoved(collider);
 }
 
 void PhysicsWorld::remove(Collider& collider) {
@@ -64,6 +80,10 @@ void PhysicsWorld::remove(Collider& collider) {
         _colliders.erase(it);
     // Its contacts end without an exit call.
     std::erase_if(_contacts, [id](const Pair& p) { return p.first == id || p.second == id; });
+    _index.remove(collider);
+    if (collider._moved) std::erase(_moved, &collider);
+    collider._moved = false;
+    collider._watch.unwatch();
     collider._world = nullptr;
     collider._registration = 0;
 }
@@ -81,23 +101,49 @@ bool PhysicsWorld::shapeOf(Collider& collider, OrientedBox& box) const {
     return false;
 }
 
+namespace {
+// Bit for bit: a rotation of -0 where there was 0 makes axes with other zeros.
+template <class T> bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+} // namespace
+
 const Collider::CachedBox& PhysicsWorld::boxOf(Collider& collider) const {
     Collider::CachedBox& cached = collider._cached;
     const Transform* t = collider.transform();
     const Collider::LocalShape shape = collider.localShape();
     const std::uint64_t version = t ? t->worldVersion() : 0;
-    if (cached.made && cached.transform == t && cached.version == version && cached.shape == shape)
-        return cached;
+    const bool sameCollider = cached.made && cached.transform == t && cached.shape == shape;
+    if (sameCollider && cached.version == version) return cached;
+    if (sameCollider && cached.finite && sameBits(cached.rotation, t->rotation()) &&
+        sameBits(cached.scale, t->lossyScale())) {
+        // Only moved (the road's and the cars' moves): the axes and extents stay.
+        collider.moveBox(cached.box);
+        cached.version = version;
+        if (finite(cached.box.center)) {
+            cached.bounds = BoxBounds::around(cached.box);
+            return cached;
+        }
+    }
     cached.transform = t;
     cached.version = version;
     cached.shape = shape;
     cached.made = t != nullptr; // without a transform there is nothing to tell a change by
+    if (t) {
+        cached.rotation = t->rotation();
+        cached.scale = t->lossyScale();
+    }
     cached.finite = shapeOf(collider, cached.box);
     if (cached.finite) {
         cached.bounds = BoxBounds::around(cached.box);
         cached.radius = outerRadius(cached.box);
     }
     return cached;
+}
+
+OrientedBox PhysicsWorld::worldBoxOf(Collider& collider) const {
+    if (_bruteForce || collider._world != this) return collider.worldBox();
+    return boxOf(collider).box;
 }
 
 bool PhysicsWorld::inWorld(const Pair& pair) const {

@@ -52,15 +52,20 @@
 // a query over boxes that have not moved since the last one does not rebuild them. Bounds around
 // the boxes rule out most boxes before the exact tests: in queries, the boxes a ray or sphere cannot
 // reach; in the contact step, pairs whose spans along the road (z, swept along the frame's move for
-// boxes that moved) do not meet, found by sorting the spans and sweeping along them. Both only ever
-// rule out what the exact tests reject: every answer, event and order is the one testing every box
-// and every pair would give. setBruteForce(true) does exactly that (each box made afresh at each use,
-// every pair tested); tests compare the two.
+// boxes that moved) do not meet, found by sorting the spans and sweeping along them. Queries go
+// through an index of the boxes' spans along z (SpanIndex.h) and test only the boxes whose spans
+// meet the query's: each collider watches its transform (a TransformWatch), and before each query
+// the index places again the boxes of the colliders that heard of a change, or every box when a
+// shape setting was written (ShapeVector.h). All of it only ever rules out what the exact tests
+// reject: every answer, event and order is the one testing every box and every pair would give.
+// setBruteForce(true) does exactly that (each box made afresh at each use, every pair tested,
+// every collider visited by every query); tests compare the two.
 #include "engine/core/Object.h"
 #include "engine/core/Service.h"
 #include "engine/physics/BoxGeometry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/SpanIndex.h"
 
 #include <array>
 #include <cstddef>
@@ -115,6 +120,11 @@ class PhysicsWorld final : public Service {
     // a non-finite centre overlaps nothing.
     bool checkSphere(glm::vec3 center, float radius, std::uint32_t layerMask = LayerMask::all,
                      QueryTriggers triggers = QueryTriggers::COLLIDE) const;
+    // How many colliders overlap the sphere, counting no further than `limit` (the answer is at
+    // most `limit`, and the query stops there).
+    std::size_t countSphere(glm::vec3 center, float radius, std::size_t limit,
+                            std::uint32_t layerMask = LayerMask::all,
+                            QueryTriggers triggers = QueryTriggers::COLLIDE) const;
     // The colliders overlapping the sphere, in registration order, written to `out` (cleared first).
     // Returns the count.
     std::size_t overlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
@@ -123,6 +133,10 @@ class PhysicsWorld final : public Service {
     std::vector<Collider*> overlapSphere(glm::vec3 center, float radius,
                                          std::uint32_t layerMask = LayerMask::all,
                                          QueryTriggers triggers = QueryTriggers::COLLIDE) const;
+
+    // The collider's box in world space, as Collider::worldBox() makes it: from the box the world
+    // keeps for it while that still holds (a collider in this world), else made afresh.
+    OrientedBox worldBoxOf(Collider& collider) const;
 
     // The layer collision matrix (see above). Layers outside 0..31 are refused with a warning.
     void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
@@ -168,6 +182,13 @@ class PhysicsWorld final : public Service {
 
     void add(Collider& collider);
     void remove(Collider& collider);
+    // From the collider's transform watch: its box may have changed.
+    void boxMayHaveMoved(Collider& collider) const;
+    // Brings the query index up to date with every box (before each query).
+    void updateIndex() const;
+    // Calls `consider(Collider&)` for every collider a query whose span along z is [lo, hi] may
+    // reach (every collider on the brute-force path), until it returns true.
+    template <class Consider> void forEachCandidate(float lo, float hi, Consider&& consider) const;
     bool accepts(const Collider& collider, std::uint32_t layerMask, QueryTriggers triggers) const;
     bool shapeOf(Collider& collider, OrientedBox& box) const;
     // The collider's world box, from its cache when that still holds.
@@ -195,6 +216,10 @@ class PhysicsWorld final : public Service {
     std::vector<Pair> _passes; // met during the frame, apart now
     std::vector<Event> _events;
     std::vector<Handle<Component>> _receivers;
+    // The queries' index and the colliders whose boxes may have changed since it placed them.
+    mutable SpanIndex _index;
+    mutable std::vector<Collider*> _moved;
+    mutable std::uint64_t _shapeEdits = 0; // ShapeVector::edits() when the index last saw them all
     bool _dispatching = false;
     bool _bruteForce = false;
 };
@@ -211,6 +236,9 @@ class Physics {
                                   QueryTriggers triggers = QueryTriggers::COLLIDE);
     static bool checkSphere(glm::vec3 center, float radius, std::uint32_t layerMask = LayerMask::all,
                             QueryTriggers triggers = QueryTriggers::COLLIDE);
+    static std::size_t countSphere(glm::vec3 center, float radius, std::size_t limit,
+                                   std::uint32_t layerMask = LayerMask::all,
+                                   QueryTriggers triggers = QueryTriggers::COLLIDE);
     static std::size_t overlapSphere(glm::vec3 center, float radius, std::vector<Collider*>& out,
                                      std::uint32_t layerMask = LayerMask::all,
                                      QueryTriggers triggers = QueryTriggers::COLLIDE);

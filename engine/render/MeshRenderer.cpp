@@ -13,6 +13,8 @@ const std::shared_ptr<Material>& MeshRenderer::material() {
     return sharedMaterial;
 }
 
+static_assert(Members<MeshRenderer>::keepsSlots, "the rendering's list reaches the renderers' slots");
+
 void MeshRenderer::onEnable() {
     Runtime::current().service<Rendering>().add(*this);
 }

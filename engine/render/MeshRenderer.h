@@ -5,6 +5,7 @@
 // colour shows everywhere); material() gives this renderer a copy of its own on first use and
 // returns that from then on.
 #include "engine/core/Component.h"
+#include "engine/core/Service.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -41,7 +42,9 @@ class MeshRenderer : public Component, public MeshRendererSettings {
     void onDisable() override;
 
   private:
+    friend class Members<MeshRenderer>;
     bool _ownsMaterial = false;
+    MemberSlot memberSlot; // in the rendering's list: pooled cars' renderers come and go every frame
 };
 
 } // namespace engine::render

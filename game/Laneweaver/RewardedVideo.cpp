@@ -37,8 +37,11 @@ void RewardedVideo::poll() {
     const bool open = videoOpen(engine::ads::service());
     if (open) _sawCard = true;
     // The card went without the completed event (which comes in the same step as a card's end).
-    else if (_sawCard)
+    // The video is used up all the same: ask for the next one, so a second try finds it loaded.
+    else if (_sawCard) {
         cancel();
+        engine::ads::service().loadRewardedVideo(PLACEMENT);
+    }
 }
 
 void RewardedVideo::cancel() {

@@ -9,6 +9,9 @@
 namespace engine::render::gl {
 namespace {
 
+// The most a texture upload copies at once.
+constexpr std::size_t uploadBandBytes = 256 * 1024;
+
 template <class T> T& slot(GpuSlot& s) {
     auto* r = dynamic_cast<T*>(s.resource.get());
     if (!r || r->contextGeneration != RenderDevice::contextGeneration()) {
@@ -79,16 +82,29 @@ GLuint prepare(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, g.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Pictures are stored from the top row; texture coordinates have v = 0 at the bottom row, so the
-    // rows go up in reverse. The scratch buffer is kept, so re-uploads do not allocate.
+    // rows go up in reverse, a band at a time through a small scratch buffer (kept, so re-uploads
+    // do not allocate; a whole flipped copy of a big atlas would stay as large as the atlas).
     const Image& img = texture.image();
-    static std::vector<std::uint8_t> flipped;
-    flipped.resize(img.pixels.size());
     const std::size_t stride = std::size_t(img.width) * 4;
-    for (int y = 0; y < img.height; ++y)
-        std::copy_n(&img.pixels[std::size_t(y) * stride], stride,
-                    &flipped[std::size_t(img.height - 1 - y) * stride]);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 flipped.data());
+    if (g.width != img.width || g.height != img.height) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        g.width = img.width;
+        g.height = img.height;
+    }
+    static std::vector<std::uint8_t> band;
+    const int rows =
+        std::clamp(int(uploadBandBytes / std::max<std::size_t>(stride, 1)), 1, std::max(img.height, 1));
+    band.resize(std::size_t(rows) * stride);
+    for (int top = 0; top < img.height; top += rows) {
+        const int n = std::min(rows, img.height - top);
+        // Picture rows top .. top + n - 1 are GL rows height - top - n .. height - top - 1.
+        for (int k = 0; k < n; ++k)
+            std::copy_n(&img.pixels[std::size_t(top + k) * stride], stride,
+                        &band[std::size_t(n - 1 - k) * stride]);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, img.height - top - n, img.width, n, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.data());
+    }
     bool linear = texture.filter() == TextureFilter::LINEAR;
     bool mips = texture.mipmaps();
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);

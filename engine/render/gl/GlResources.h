@@ -16,6 +16,7 @@ struct GlMesh : GpuResource {
 
 struct GlTexture : GpuResource {
     GLuint id = 0;
+    int width = 0, height = 0; // of the storage made for it
     ~GlTexture() override;
 };
 

@@ -139,4 +139,55 @@ TEST(ServiceMembers, KeepRegistrationOrderAndTolerateRemovalDuringAWalk) {
     EXPECT_THAT(seen, ElementsAre(1, 3, 2));
 }
 
+// A member that keeps its place in the list: the same behaviour, without walks.
+struct Slotted {
+    explicit Slotted(int v) : value(v) {}
+    int value;
+    engine::MemberSlot memberSlot;
+};
+
+TEST(ServiceMembers, MembersThatKeepTheirPlaceBehaveTheSame) {
+    static_assert(engine::Members<Slotted>::keepsSlots && !engine::Members<int>::keepsSlots);
+    Slotted a{1}, b{2}, c{3};
+    engine::Members<Slotted> members;
+    auto values = [&] {
+        std::vector<int> seen;
+        members.forEach([&](Slotted& m) { seen.push_back(m.value); });
+        return seen;
+    };
+    members.add(a);
+    members.add(b);
+    members.add(a); // already a member
+    members.add(c);
+    std::vector<int> seen;
+    members.forEach([&](Slotted& m) {
+        seen.push_back(m.value);
+        if (m.value == 1) members.remove(b);
+    });
+    EXPECT_THAT(seen, ElementsAre(1, 3));
+    members.remove(b); // no longer a member
+    members.compact();
+    EXPECT_EQ(members.size(), 2u);
+    EXPECT_FALSE(members.contains(b));
+    members.add(b);
+    EXPECT_THAT(values(), ElementsAre(1, 3, 2));
+    // Places after a compaction are right: removing the last member leaves the others.
+    members.remove(a);
+    members.compact();
+    members.remove(b);
+    EXPECT_THAT(values(), ElementsAre(3));
+    EXPECT_TRUE(members.contains(c));
+
+    // A place from another list, or from before a clear, is no membership.
+    engine::Members<Slotted> other;
+    EXPECT_FALSE(other.contains(c));
+    other.add(b);
+    members.clear();
+    EXPECT_FALSE(members.contains(c));
+    members.add(c);
+    members.add(a);
+    EXPECT_THAT(values(), ElementsAre(3, 1));
+    EXPECT_TRUE(other.contains(b));
+}
+
 } // namespace

@@ -1,6 +1,8 @@
-// The physics world's box cache and its bounds (in queries and in the contact sweep) must change no
-// answer: random scenes are played twice, once with the brute-force path, and every contact call
-// and every query answer must come out the same, in the same order.
+// The physics world's box cache, its bounds and its query index (in queries and in the contact
+// sweep) must change no answer: random scenes are played twice, once with the brute-force path, and
+// every contact call and every query answer must come out the same, in the same order. The scenes
+// move, place, turn, scale, reparent and resize their boxes between queries, as the game does
+// between one traffic car's rays and the next.
 #include "TriggerProbe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -43,6 +45,10 @@ struct SceneShape {
     float length; // they lie along z within +-length
     float jump;   // the longest translate() of a frame, in world units
     int changesPerFrame;
+    // A query after every change (as each traffic car moves, then casts its rays), besides the
+    // queries before and after each step; and boxes now and then longer than the index's short
+    // spans (as the road's lane triggers are), so that they move between its two lists.
+    bool queryAfterEachChange = false;
 };
 
 // Plays a random scene for `frames` frames and writes down every contact call and query answer.
@@ -60,8 +66,10 @@ class ScenePlayer {
 
     std::vector<std::string> play(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
-            for (int k = 0; k < _shape.changesPerFrame; ++k)
+            for (int k = 0; k < _shape.changesPerFrame; ++k) {
                 change();
+                if (_shape.queryAfterEachChange) query(1);
+            }
             query(); // at the new transforms, before the step has seen them
             _runtime.run(1);
             for (const Contact& c : _contacts)
@@ -79,7 +87,11 @@ class ScenePlayer {
     glm::vec3 place() {
         return {uniform(-6.0f, 6.0f), uniform(-1.0f, 1.0f), uniform(-_shape.length, _shape.length)};
     }
-    glm::vec3 size() { return {uniform(0.2f, 3.0f), uniform(0.2f, 2.0f), uniform(0.2f, 5.0f)}; }
+    glm::vec3 size() {
+        const float length =
+            _shape.queryAfterEachChange && chance(0.2f) ? uniform(10.0f, 60.0f) : uniform(0.2f, 5.0f);
+        return {uniform(0.2f, 3.0f), uniform(0.2f, 2.0f), length};
+    }
 
     GameObject* makeObject(int i) {
         GameObject* g = GameObject::create("box" + std::to_string(i));
@@ -148,8 +160,8 @@ class ScenePlayer {
     std::uint32_t mask() { return chance(0.5f) ? engine::LayerMask::all : std::uint32_t(pick(1 << LAYERS)); }
     QueryTriggers triggers() { return chance(0.5f) ? QueryTriggers::COLLIDE : QueryTriggers::IGNORE; }
 
-    void query() {
-        for (int q = 0; q < 6; ++q) {
+    void query(int probes = 6) {
+        for (int q = 0; q < probes; ++q) {
             const glm::vec3 origin = place();
             // Mostly along the road, as the traffic cars' rays are; now and then any way.
             const glm::vec3 direction = chance(0.6f)
@@ -175,6 +187,8 @@ class ScenePlayer {
             _world->overlapSphere(center, radius, _overlaps, m, tr);
             for (const engine::Collider* c : _overlaps)
                 line += " " + c->gameObject()->name();
+            const std::size_t limit = std::size_t(pick(4));
+            line += " count " + std::to_string(_world->countSphere(center, radius, limit, m, tr));
             _record.push_back(std::move(line));
         }
     }
@@ -199,6 +213,7 @@ TEST(BroadphaseComparisonTest, RandomScenesGiveTheBruteForceContactsAndAnswers) 
         {"sparse road, small moves", {60, 120.0f, 1.0f, 6}},
         {"crowded, moves longer than the boxes", {80, 15.0f, 12.0f, 10}},
         {"few boxes, churning", {12, 8.0f, 4.0f, 12}},
+        {"long and short boxes, a query after every change", {50, 60.0f, 6.0f, 8, true}},
     };
     for (const auto& c : cases) {
         for (unsigned seed = 1; seed <= 4; ++seed) {

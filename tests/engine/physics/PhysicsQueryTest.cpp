@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "support/TestRuntime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -244,6 +245,30 @@ TEST_F(PhysicsQueryTest, SphereQueriesHonourMasksAndTriggers) {
         EXPECT_EQ(world().overlapSphere(c.center, c.radius, found, c.mask, c.triggers), c.expected.size());
         EXPECT_EQ(names(found), c.expected);
         EXPECT_EQ(names(world().overlapSphere(c.center, c.radius, c.mask, c.triggers)), c.expected);
+        // A count stops at its limit.
+        for (std::size_t limit = 0; limit <= 4; ++limit)
+            EXPECT_EQ(world().countSphere(c.center, c.radius, limit, c.mask, c.triggers),
+                      std::min(limit, c.expected.size()))
+                << "limit " << limit;
+    }
+}
+
+TEST_F(PhysicsQueryTest, EqualAnswersGoInTheOrderTheCollidersJoined) {
+    // Two boxes in one place, away from the others: every query finds both at once.
+    box("first", {4, 0, 30}, {1, 1, 1}, 0, false);
+    box("second", {4, 0, 30}, {1, 1, 1}, 0, false);
+    for (const bool bruteForce : {false, true}) {
+        SCOPED_TRACE(bruteForce ? "brute force" : "index");
+        world().setBruteForce(bruteForce);
+        RaycastHit hit;
+        ASSERT_TRUE(world().raycast({4, 0, 20}, {0, 0, 1}, &hit));
+        EXPECT_EQ(hit.collider->gameObject()->name(), "first");
+        std::vector<RaycastHit> hits;
+        ASSERT_EQ(world().raycastAll({4, 0, 20}, {0, 0, 1}, hits), 2u);
+        EXPECT_EQ(hits[0].collider->gameObject()->name(), "first");
+        EXPECT_EQ(hits[1].collider->gameObject()->name(), "second");
+        EXPECT_EQ(names(world().overlapSphere({4, 0, 29}, 1.0f)),
+                  (std::vector<std::string>{"first", "second"}));
     }
 }
 

@@ -95,6 +95,13 @@ TEST_F(PhysicsBodyTest, AttachedRigidbodyIsTheNearestUpTheChain) {
     EXPECT_EQ(leafBox->attachedRigidbody(), topBody);
     leaf->transform()->setParent(nullptr);
     EXPECT_EQ(leafBox->attachedRigidbody(), nullptr);
+    // The answer is kept between changes: a removal at the end of the frame is seen after it.
+    leaf->transform()->setParent(top->transform());
+    EXPECT_EQ(leafBox->attachedRigidbody(), topBody);
+    engine::destroy(topBody);
+    EXPECT_EQ(leafBox->attachedRigidbody(), topBody) << "still there until the frame ends";
+    step();
+    EXPECT_EQ(leafBox->attachedRigidbody(), nullptr);
 }
 
 } // namespace

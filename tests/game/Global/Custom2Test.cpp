@@ -174,7 +174,8 @@ TEST_F(Custom2Test, AVideoWatchedToTheEndUnlocksItsMapForGood) {
         << "the next video is asked for";
 
     // The island's video closed before its end gives nothing, and the next video watched for the
-    // desert again (already open) does not open the island either.
+    // desert again (already open) does not open the island either. The early close asked for the
+    // next video, so the second try shows one instead of saying none is there.
     step(70);
     s.locks->UnLockIsLandHighway();
     s.locks->ShowRewardAd();
@@ -183,6 +184,8 @@ TEST_F(Custom2Test, AVideoWatchedToTheEndUnlocksItsMapForGood) {
     step(70);
     s.locks->UnLockDesertHighway();
     s.locks->ShowRewardAd();
+    EXPECT_EQ(ads().card().kind, engine::ads::CardKind::REWARDED_VIDEO) << "the try after an early close";
+    EXPECT_FALSE(s.unavailable->activeSelf());
     step(320);
     EXPECT_FALSE(s.island->interactable());
     EXPECT_NE(engine::Prefs::getInt("Bridge"), 6676);

@@ -7,7 +7,9 @@
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCar.h"
 #include "game/KestrowUtility/UtilityMethods.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,13 +51,16 @@ struct Footprint {
     float halfWidth = 0.9f, halfLength = 2.2f;
 };
 
-Footprint footprintOf(const engine::GameObject& g) {
+// `box`: the object's box collider, if it has one. Its world box comes from the physics world,
+// which keeps the box it last made while the car has not moved since.
+Footprint footprintOf(const engine::GameObject& g, engine::BoxCollider* box) {
     Footprint f;
     const glm::vec3 p = g.transform()->position();
     f.x = p.x;
     f.z = p.z;
-    if (const auto* box = g.getComponent<engine::BoxCollider>()) {
-        const engine::OrientedBox b = box->worldBox();
+    if (box) {
+        const engine::OrientedBox b =
+            engine::Runtime::current().service<engine::PhysicsWorld>().worldBoxOf(*box);
         f.x = b.center.x;
         f.z = b.center.z;
         f.halfWidth = f.halfLength = 0.0f;
@@ -145,7 +150,8 @@ void InputAutopilot::lookAtTraffic(float playerZ, float playerHalfLength, float 
         if (!g || !g->activeInHierarchy()) continue;
         const TrafficCar* other = g->getComponent<TrafficCar>();
         if (!other) continue;
-        const Footprint f = footprintOf(*g);
+        // The car's own handle on its box collider is the object's first one, as getComponent finds.
+        const Footprint f = footprintOf(*g, other->cBoxCollider.get());
         const float closes = closingSpeed(*other, roadSpeed);
         // When the two are side by side along the road.
         const float reach = f.halfLength + playerHalfLength + END_MARGIN;
@@ -208,7 +214,8 @@ void InputAutopilot::updateInput() {
     const int lanes = laneCount();
     if (!car || lanes <= 0) return;
 
-    const Footprint player = footprintOf(*car->gameObject());
+    const engine::GameObject& body = *car->gameObject();
+    const Footprint player = footprintOf(body, body.getComponent<engine::BoxCollider>());
     _handling = static_cast<float>(car->CurrentHandlingVal());
     if (_targetLane < 0) _targetLane = chooseLane(player.x);
     const int here = chooseLane(player.x);

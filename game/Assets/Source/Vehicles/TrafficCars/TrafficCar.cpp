@@ -60,8 +60,6 @@ void TrafficCar::setSpawnReference(engine::Transform* spawnPoint) {
 
 void TrafficCar::awake() {
     initializeCustomMono();
-    // Room for every body the surroundings test can find, so that the test never allocates.
-    inRange.reserve(SURROUNDINGS_CAPACITY);
 }
 
 // ---- start-up, on the first activation only ----
@@ -219,8 +217,8 @@ void TrafficCar::ChangeLane() {
 }
 
 bool TrafficCar::isSurroundingClearCheck() {
-    engine::Physics::overlapSphere(cTransform->position(), SURROUNDINGS_RADIUS, inRange, OBSTACLE_MASK);
-    return inRange.size() < 3;
+    // Fewer than three bodies in range: the count can stop at the third.
+    return engine::Physics::countSphere(cTransform->position(), SURROUNDINGS_RADIUS, 3, OBSTACLE_MASK) < 3;
 }
 
 void TrafficCar::limitedUpdate() {

@@ -78,7 +78,6 @@ class TrafficCar final : public Utilities::CustomMono,
     static constexpr float SIDE_LIMIT = 5.0f;
     static constexpr float SURROUNDINGS_RADIUS = 5.0f;
     static constexpr float ACCIDENT_SECONDS = 3.0f;
-    static constexpr std::size_t SURROUNDINGS_CAPACITY = 32;
 
     TrafficCar() = default;
     // A copy takes the settings; its working state starts fresh.
@@ -164,7 +163,6 @@ class TrafficCar final : public Utilities::CustomMono,
     uint16_t _counter = 0;
     uint16_t _counterMax = 2;
     float _playerSpeed = 0.0f;
-    std::vector<engine::Collider*> inRange; // reused by the surroundings test
 };
 
 } // namespace Assets::Source::Vehicles::TrafficCars

@@ -5,6 +5,8 @@
 
 #include "game/Assets/Source/InputControl/InputTypes/InputAutopilot.h"
 
+#include "engine/core/Random.h"
+
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -126,16 +128,42 @@ TEST_F(InputAutopilotTrafficTest, OnAThreeLaneTwoWayRoadTheOppositeLaneIsKeptOnl
 }
 
 TEST_F(InputAutopilotTrafficTest, PassingACarInTheNextLaneItEdgesTowardItButStaysClear) {
-    // A car in lane 3 twelve metres ahead: met in about half a second.
-    buildRoad(1.75f, {{5.25f, 0, 22}});
-    drive();
-    EXPECT_EQ(pilot.targetLane(), 2);
-    const float gap = (5.25f - 0.9f) - (pilot.targetX() + 0.9f); // side to side
-    EXPECT_GT(pilot.targetX(), 1.75f);
-    EXPECT_NEAR(gap, pilot.settings().closePassGap, 1e-3f);
-    EXPECT_GT(pilot.getInput().steerInput, 0.0f);
-    // Close enough for the car's close-pass zone (1.5 m beyond its side).
-    EXPECT_LT(gap, 1.5f);
+    // A car in lane 3 twelve metres ahead: met in about half a second. Traffic cars draw their lane
+    // changes at random every frame: the car's move is set by the case, not left to the draws.
+    struct Case {
+        const char* name;
+        bool carMovesInward; // it has started a move toward the player's lane
+    };
+    for (const Case& c :
+         {Case{"the car keeps its lane", false}, Case{"the car moves toward the player", true}}) {
+        SCOPED_TRACE(c.name);
+        engine::Random::setSeed(7);
+        buildRoad(1.75f, {{5.25f, 0, 22}});
+        auto* master = TrafficMasterPtr(Assets::Source::Game::Race::TrafficMaster::instance.get());
+        TrafficCar* car = master->trafficCarsPool.front()->getComponent<TrafficCar>();
+        // The seed is one whose first frame starts no move.
+        ASSERT_FALSE(car->IsChangingLane());
+        if (c.carMovesInward) car->ChangeLane();
+        InputAutopilot driver; // fresh for each case
+        driver.updateInput();
+        EXPECT_EQ(driver.targetLane(), 2);
+        if (c.carMovesInward) {
+            // No edging toward a car on its way over: the driver keeps to its lane's centre.
+            EXPECT_FLOAT_EQ(driver.targetX(), 1.75f);
+            EXPECT_LE(driver.getInput().steerInput, 0.0f);
+        } else {
+            const float gap = (5.25f - 0.9f) - (driver.targetX() + 0.9f); // side to side
+            EXPECT_GT(driver.targetX(), 1.75f);
+            EXPECT_NEAR(gap, driver.settings().closePassGap, 1e-3f);
+            EXPECT_GT(driver.getInput().steerInput, 0.0f);
+            // Close enough for the car's close-pass zone (1.5 m beyond its side).
+            EXPECT_LT(gap, 1.5f);
+        }
+        engine::destroyImmediate(race->gameObject());
+        engine::destroyImmediate(player->gameObject());
+        engine::destroyImmediate(master->gameObject());
+        step();
+    }
 }
 
 } // namespace
