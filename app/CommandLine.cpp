@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "game/Laneweaver/MissionTables.h"
 #include "laneweaver_version.h"
 
 #include <CLI/CLI.hpp>
@@ -85,6 +86,9 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     auto* recordOpt = app.add_option("--record-input", recordInput,
                                      "write the player's input to FILE, in the script format");
 
+    std::string mission;
+    auto* missionOpt = app.add_option(
+        "--mission", mission, "start career mission N (0 to 19) in the race, as the level selection would");
     app.add_flag("--autopilot", cl.autopilot, "a built-in driver plays the race");
     std::string screenshot, audioOut;
     auto* shotOpt = app.add_option("--screenshot", screenshot,
@@ -149,6 +153,15 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
             return refuse("--window-size", "WIDTHxHEIGHT from 320x240 to 7680x4320", windowSize);
         cl.width = w;
         cl.height = h;
+    }
+    if (*missionOpt) {
+        int n = -1;
+        if (!parseWhole(mission, n) || n > Laneweaver::Career::LAST_MISSION)
+            return refuse("--mission",
+                          "a career mission number from 0 to " +
+                              std::to_string(Laneweaver::Career::LAST_MISSION),
+                          mission);
+        cl.mission = n;
     }
     if (*sceneOpt && cl.scene.empty()) return refuse("--scene", "a scene name", cl.scene);
     if (*scriptOpt && inputScript.empty()) return refuse("--input-script", "a script file", inputScript);

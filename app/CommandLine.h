@@ -23,6 +23,8 @@ struct CommandLine {
     std::optional<std::string> world;    // "a", "b" or "c"
     // A timeline of player input that drives the run, and a file the player's input is written to.
     std::optional<std::filesystem::path> inputScript;
+    // Career mission 0 to 19, started as the level selection would start it.
+    std::optional<int> mission;
     // A built-in driver plays the race.
     bool autopilot = false;
     std::optional<std::filesystem::path> recordInput;

@@ -26,7 +26,9 @@
 #include "engine/ui/Interface.h"
 #include "game/Assets/Source/DataControl/Base/PersistentFile.h"
 #include "game/Assets/Source/DataControl/SettingsData/SettingsDataContainer.h"
+#include "game/Global/GameManager.h"
 #include "game/KestrowUtility/SaveDump.h"
+#include "game/Laneweaver/MissionTables.h"
 
 #include <fmt/format.h>
 
@@ -117,6 +119,22 @@ void applyRaceChoice(const CommandLine& cl) {
                                                 : WORLD_TYPE::WORLD_A;
 }
 
+// --mission: what the level selection does when a mission is chosen and started (its row applied,
+// a career race), before the first scene starts. A mission the player has not opened yet is played
+// too, and the log says so: winning it opens nothing, since only the highest open mission does.
+void applyMission(const CommandLine& cl) {
+    if (!cl.mission) return;
+    namespace career = Laneweaver::Career;
+    career::applyMissionRow(career::LEVEL_SELECTION_MISSIONS, *cl.mission);
+    GameManager& game = GameManager::Instance();
+    game.isCareerMode = true;
+    game.isForLevel = false;
+    engine::Log::info("Career mission " + std::to_string(*cl.mission) + ": " + game.objective);
+    if (const int32_t open = engine::Prefs::getInt(career::UNLOCKED_LEVELS_KEY); *cl.mission > open)
+        engine::Log::info("Mission " + std::to_string(*cl.mission) + " is not open to the player yet (" +
+                          career::UNLOCKED_LEVELS_KEY + " = " + std::to_string(open) + "); played as asked");
+}
+
 // The length of one frame at the game's target rate (the settings' rate until the game sets one).
 double targetFrameSeconds() {
     using Assets::Source::DataControl::SettingsData::SettingsDataContainer;
@@ -141,7 +159,8 @@ struct RunPlan {
 engine::Result<RunPlan> planRun(const CommandLine& cl) {
     content::registerScenes();
     RunPlan plan;
-    plan.scene = cl.scene.empty() ? content::firstScene() : cl.scene;
+    // A career mission is raced: without --scene the run starts in the race.
+    plan.scene = !cl.scene.empty() ? cl.scene : cl.mission ? "race" : content::firstScene();
     if (!engine::SceneManager::hasScene(plan.scene))
         return engine::Result<RunPlan>::failure("unknown scene '" + plan.scene +
                                                 "' (known scenes: " + knownScenes() + ")");
@@ -186,6 +205,7 @@ engine::Status loadGame(const CommandLine& cl) {
     // The interface's texts, read on first use.
     engine::localization::service().setSource(content::contentDataDir() / "localization.json");
     applyRaceChoice(cl);
+    applyMission(cl);
     content::raceSceneOptions().autopilot = cl.autopilot;
     return engine::Status::success();
 }

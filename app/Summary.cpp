@@ -1,6 +1,7 @@
 #include "app/Summary.h"
 
 #include "game/Assets/Source/DataControl/Profile/ProfileDataContainer.h"
+#include "game/Laneweaver/MissionTables.h"
 #include "game/Laneweaver/RaceReport.h"
 
 #include "engine/core/NumberFormat.h"
@@ -52,6 +53,13 @@ RunSummary RunSummary::capture() {
         else
             r["timeToTopSpeed"] = nullptr;
         s.json["race"] = r;
+        if (race.career) {
+            nlohmann::ordered_json c;
+            c["mission"] = race.mission;
+            c["complete"] = race.missionComplete;
+            c["UnlockedLevels"] = engine::Prefs::getInt(Laneweaver::Career::UNLOCKED_LEVELS_KEY);
+            s.json["career"] = c;
+        }
     }
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "content/CarEffects.h"
 #include "content/ContainerAssets.h"
+#include "content/RaceInterfaceCareer.h"
 #include "content/RaceInterfaceGameOver.h"
 #include "content/ui/Styles.h"
 #include "content/ui/UiPictures.h"
@@ -9,6 +10,7 @@
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/UI/Master/UiRaceMaster.h"
+#include "game/Global/CareerMode.h"
 #include "game/Global/ChangeCameraButton.h"
 #include "game/Global/WheeleButton.h"
 #include "game/Laneweaver/ActionButton.h"
@@ -209,6 +211,9 @@ RaceScreen buildRaceInterface(engine::Transform* camera) {
     const bool twoWays = dataContainers().gameData.GameType() == GAME_TYPE::TWO_WAYS;
     addScores(dashboard, *master, twoWays);
     addSpeedometer(dashboard, *master);
+    const race_ui::CareerScreen career = race_ui::buildCareerPanel(canvas);
+    scenes->carrerStats = career.panel;
+    scenes->carrerMode = career.mode;
     addRaceButtons(canvas, *master, camera);
     master->pauseMenuPanel = addPauseMenu(canvas, *master, *scenes);
     screen.gameOverPanel = race_ui::buildGameOverPanel(canvas, scenes);

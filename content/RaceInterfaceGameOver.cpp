@@ -6,6 +6,7 @@
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Assets/Source/UI/Components/GameOverPanel.h"
 #include "game/Assets/Source/UI/Screens/GameOverScreen.h"
+#include "game/Global/GameManager.h"
 #include "game/Laneweaver/InterfaceFocus.h"
 #include "game/Laneweaver/LinkNotice.h"
 
@@ -132,39 +133,66 @@ void addLinkNotice(GameObject* panel) {
                                  ui::figureStyle(16, palette::white, TextAnchor::MIDDLE_CENTER));
 }
 
-// The controls: main menu, garage and restart (the primary action) at the bottom; the level
-// selection and the next mission above them in career races; the rating page at the top right.
-// The screen's holder lists the panel, four of its figures and four of its buttons.
-engine::ui::Button* addControls(GameObject* panel, GameOverPanel& p, ScenesMaster* scenes,
-                                GameOverScreen& screen) {
+// The controls of an endless race: main menu, garage and restart (the primary action) at the
+// bottom. The screen's holder lists the panel, four of its figures and four of its buttons.
+engine::ui::Button* addEndlessControls(GameObject* panel, ScenesMaster* scenes, GameOverScreen& screen) {
     auto* restart = ui::button(panel, "GameOverRestartButton", {0.5f, 0}, {230, 24}, {240, 76}, "Restart",
                                ui::raceButtonStyle(ui::BUTTON::PRIMARY));
     auto* garage = ui::button(panel, "GameOverGarageButton", {0.5f, 0}, {0, 28}, {190, 66}, "Garage",
                               ui::raceButtonStyle(ui::BUTTON::SECONDARY));
     auto* menu = ui::button(panel, "GameOverMainMenuButton", {0.5f, 0}, {-220, 28}, {210, 66}, "Main Menu",
                             ui::raceButtonStyle(ui::BUTTON::SECONDARY));
-    auto* levels = ui::button(panel, "LevelsButton", {0.5f, 0}, {-110, 110}, {210, 62}, "Levels",
-                              ui::raceButtonStyle(ui::BUTTON::SECONDARY));
-    auto* next = ui::button(panel, "NextMissionButton", {0.5f, 0}, {130, 110}, {250, 62}, "Next Mission",
-                            ui::raceButtonStyle(ui::BUTTON::PRIMARY));
-    auto* rate = ui::button(panel, "RateButton", {1, 1}, {-24, -24}, {170, 50}, "Rate Us",
-                            ui::raceButtonStyle(ui::BUTTON::SECONDARY));
     if (scenes) {
         restart->onClick.addListener<&ScenesMaster::loadRaceScene>(scenes);
         garage->onClick.addListener<&ScenesMaster::loadGarageScene>(scenes);
         menu->onClick.addListener<&ScenesMaster::loadMenuScene>(scenes);
+    }
+    screen.buttons = {restart, garage, menu};
+    return restart;
+}
+
+// The controls of a career race, in one row: main menu, garage, the level selection, and the one
+// primary action of the result in the same place: the next mission when it is won, the same mission
+// again when it is lost (the panel shows the one that fits; after the last mission neither).
+engine::ui::Button* addCareerControls(GameObject* panel, GameOverPanel& p, ScenesMaster* scenes,
+                                      GameOverScreen& screen) {
+    const auto secondary = ui::raceButtonStyle(ui::BUTTON::SECONDARY);
+    const auto primary = ui::raceButtonStyle(ui::BUTTON::PRIMARY);
+    auto* menu =
+        ui::button(panel, "GameOverMainMenuButton", {0.5f, 0}, {-325, 28}, {190, 66}, "Main Menu", secondary);
+    auto* garage =
+        ui::button(panel, "GameOverGarageButton", {0.5f, 0}, {-135, 28}, {170, 66}, "Garage", secondary);
+    auto* levels = ui::button(panel, "LevelsButton", {0.5f, 0}, {45, 28}, {170, 66}, "Levels", secondary);
+    auto* next =
+        ui::button(panel, "NextMissionButton", {0.5f, 0}, {290, 24}, {250, 76}, "Next Mission", primary);
+    auto* retry =
+        ui::button(panel, "RetryMissionButton", {0.5f, 0}, {290, 24}, {250, 76}, "Restart", primary);
+    if (scenes) {
+        menu->onClick.addListener<&ScenesMaster::loadMenuScene>(scenes);
+        garage->onClick.addListener<&ScenesMaster::loadGarageScene>(scenes);
         next->onClick.addListener<&ScenesMaster::LoadNewLevel>(scenes);
+        // The game state still holds the mission: the race starts it again.
+        retry->onClick.addListener<&ScenesMaster::loadRaceScene>(scenes);
     }
     levels->onClick.addListener<&GameOverPanel::LoadLevelScene>(&p);
-    rate->onClick.addListener<&GameOverPanel::RateUs>(&p);
-    p.ratingURL = webAddresses().ratingPage;
-    addLinkNotice(panel);
     p.levelButton = levels->gameObject();
     p.nextLevelButton = next->gameObject();
-    levels->gameObject()->setActive(false);
-    next->gameObject()->setActive(false);
-    screen.buttons = {restart, garage, menu, levels};
-    return restart;
+    p.retryButton = retry->gameObject();
+    for (engine::ui::Button* b : {levels, next, retry})
+        b->gameObject()->setActive(false);
+    screen.buttons = {menu, garage, levels, next};
+    return menu;
+}
+
+// A disc of the result's colour with its symbol, at the heading's left; hidden until the result is
+// known.
+GameObject* resultMark(GameObject* panel, const char* name, const char* symbol, glm::vec4 color) {
+    GameObject* mark = node(panel, name, {0, 1}, {LABEL_X, -22}, {62, 62});
+    kit::decoration(mark, {"ui_disc", color});
+    kit::decoration(node(mark, "Symbol", {0.5f, 0.5f}, {0, 0}, {38, 38}), {symbol, palette::white})
+        ->preserveAspect = true;
+    mark->setActive(false);
+    return mark;
 }
 
 } // namespace
@@ -177,8 +205,17 @@ GameOverPanel* buildGameOverPanel(GameObject* canvas, ScenesMaster* scenes) {
     GameObject* panel = node(holder, "GameOverPanel", {0.5f, 0.5f}, {0, 0}, PANEL_SIZE);
     p->panel = panel;
     kit::image(panel, ui::panel(0.6f));
-    p->endLable = ui::term(node(panel, "EndLable", {0, 1}, {LABEL_X, -22}, {560, 60}), "Game Over",
+    // A career race's result: its mark (a green tick or a red cross) before the heading.
+    const bool career = GameManager::Instance().isCareerMode;
+    const float headingX = career ? LABEL_X + 76 : LABEL_X;
+    p->endLable = ui::term(node(panel, "EndLable", {0, 1}, {headingX, -22}, {560, 60}), "Game Over",
                            ui::raceTextStyle(44, palette::white, TextAnchor::MIDDLE_LEFT, true));
+    p->missionCompleteColor = palette::green;
+    p->missionFailedColor = palette::red;
+    if (career) {
+        p->missionCompleteMark = resultMark(panel, "MissionCompleteMark", "icon_check", palette::green);
+        p->missionFailedMark = resultMark(panel, "MissionFailedMark", "icon_close", palette::red);
+    }
     addTable(panel, *p);
     auto* screen = holder->addComponent<GameOverScreen>();
     screen->gameOverPanel = panel;
@@ -186,9 +223,15 @@ GameOverPanel* buildGameOverPanel(GameObject* canvas, ScenesMaster* scenes) {
     screen->closeOvertakes = p->closeOvertakesCount;
     screen->oppositeDirection = p->oppositeDirection;
     screen->cashAmountEarned = p->totalCashRewardText;
-    engine::ui::Button* restart = addControls(panel, *p, scenes, *screen);
+    auto* rate = ui::button(panel, "RateButton", {1, 1}, {-24, -24}, {170, 50}, "Rate Us",
+                            ui::raceButtonStyle(ui::BUTTON::SECONDARY));
+    rate->onClick.addListener<&GameOverPanel::RateUs>(p);
+    p->ratingURL = webAddresses().ratingPage;
+    addLinkNotice(panel);
+    engine::ui::Button* first =
+        career ? addCareerControls(panel, *p, scenes, *screen) : addEndlessControls(panel, scenes, *screen);
     holder->addComponent<Laneweaver::InterfaceFocus>(Laneweaver::InterfaceFocus::KIND::PANEL)->firstSelected =
-        restart->gameObject();
+        first->gameObject();
     holder->setActive(false);
     return p;
 }

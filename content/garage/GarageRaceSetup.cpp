@@ -2,6 +2,7 @@
 
 #include "content/dialogs/MenuWindows.h"
 #include "content/dialogs/SettingsWindows.h"
+#include "content/garage/GarageLevelSelection.h"
 #include "content/garage/GarageTemplates.h"
 #include "content/menu/MenuWorlds.h"
 
@@ -12,6 +13,7 @@
 #include "game/Assets/Source/UI/Master/UiMaster.h"
 #include "game/Global/Custom2.h"
 #include "game/Global/CustomLocation.h"
+#include "game/Global/CustomScripts.h"
 #include "game/Laneweaver/ChoiceMark.h"
 #include "game/Laneweaver/GaragePages.h"
 
@@ -20,6 +22,7 @@
 #include "engine/ui/UiObjects.h"
 
 #include <array>
+#include <string_view>
 
 namespace content::garage {
 
@@ -118,9 +121,9 @@ std::vector<Button*> addGameType(GameObject* page) {
     return out;
 }
 
-// The mode: endless, and the career's level selection once the career is part of the game. The
-// endless race is open from the start: with the lock the scene could give it until nine career
-// missions are won, a new player would find the one mode there is locked (Custom2 still lifts that
+// The mode: endless, and the career's level selection. The endless race is open from the start:
+// with the lock the scene could give it until nine career missions are won, a new player would
+// find the mode most of the game is played in locked behind the career (Custom2 still lifts that
 // lock at nine missions if a scene sets it).
 void addModes(GameObject* page, Custom2& locks, Laneweaver::GaragePages& pages,
               std::vector<Button*>& controls) {
@@ -133,8 +136,7 @@ void addModes(GameObject* page, Custom2& locks, Laneweaver::GaragePages& pages,
     lock->setActive(false);
     Button* career = choice(left, "CareerButton", {82, -272}, {148, 50}, "Career");
     career->onClick.addListener<&Laneweaver::GaragePages::openLevelSelection>(&pages);
-    // The career's missions are not part of this build: its button waits for them.
-    career->gameObject()->setActive(false);
+    controls.push_back(career);
     locks.endlessModeButton = endless;
     locks.lockEndlessMode = lock;
     controls.push_back(endless);
@@ -217,16 +219,22 @@ std::pair<Button*, Button*> addRaceBar(GameObject* page, UiMaster& ui, Laneweave
     return {back, race};
 }
 
-GameObject* addLevelSelection(GameObject* canvas, Laneweaver::GaragePages& pages, Button** first) {
-    GameObject* levels = box(canvas, "LevelSelectionPanel", {0.5f, 0.5f}, {0, -20}, {700, 440});
-    header(levels, "Career", -18);
-    Button* back = kit::button(levels, "LevelsBackButton", {0.5f, 0}, {0, 24}, {220, 62},
-                               content::ui::BUTTON::SECONDARY, "Back", 24);
-    back->onClick.addListener<&Laneweaver::GaragePages::leaveLevelSelection>(&pages);
-    back->gameObject()->addComponent<kit::CancelClicks>()->button = back;
-    levels->setActive(false);
-    *first = back;
-    return levels;
+// The mode buttons and the level selection: the career's grows, the endless one also makes the race
+// an endless one.
+void wireModes(GameObject* setup, CustomScripts& levels) {
+    engine::Transform* modes = setup->transform()->find("GameTypeBox");
+    for (const char* name : {"CareerButton", "EndlessButton"}) {
+        engine::Transform* t = modes ? modes->find(name) : nullptr;
+        Button* b = t ? t->gameObject()->getComponent<Button>() : nullptr;
+        if (!b) continue;
+        if (std::string_view(name) == "CareerButton") {
+            levels.careerButton = b->gameObject();
+            b->onClick.addListener<&CustomScripts::SetCareerModeTrue>(&levels);
+        } else {
+            levels.endlessButton = b->gameObject();
+            b->onClick.addListener<&CustomScripts::SetCareerModeFalse>(&levels);
+        }
+    }
 }
 
 // The second car's other way in: a rewarded video, offered under the car while it is shown locked.
@@ -311,11 +319,11 @@ void buildRaceSetup(GameObject* canvas, GameObject* garagePage, UiMaster& ui, Co
     pages->raceSetupFirst = race->gameObject();
     setup->setActive(false);
 
-    Button* levelsFirst = nullptr;
-    GameObject* levels = addLevelSelection(canvas, *pages, &levelsFirst);
-    pages->levelSelectionPage = levels;
-    pages->levelSelectionFirst = levelsFirst->gameObject();
-    locks->levelSelectionPanel = levels;
+    const LevelSelection levels = buildLevelSelection(canvas, *pages, ui);
+    pages->levelSelectionPage = levels.page;
+    pages->levelSelectionFirst = levels.first->gameObject();
+    locks->levelSelectionPanel = levels.page;
+    wireModes(setup, *levels.scripts);
 
     addFadeIn(canvas);
     addWindows(canvas, ui, *locks);

@@ -4,8 +4,8 @@
 //     with its best score; the endless mode) on the left, the world (city highway, desert
 //     highway, island bridge; the last two locked until a rewarded video unlocks them) on the
 //     right, Back and the primary Race along the bottom;
-//   - the career's level selection (opened on a return from a career race; the missions' buttons
-//     come with the career);
+//   - the career's level selection (content/garage/GarageLevelSelection.h), opened by the set-up's
+//     Career button and on a return from a career race;
 //   - the settings button in the top bar and its windows, the privacy terms (asked for here too
 //     when a run starts in the garage before they were accepted), the first start's language
 //     dialog, and the message for a video that cannot be shown; the unlock-with-a-video control of

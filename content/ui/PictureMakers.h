@@ -30,6 +30,7 @@ engine::render::Image horn();
 engine::render::Image check();
 engine::render::Image close();
 engine::render::Image settings();
+engine::render::Image flag();
 
 // The worlds' skylines for the loading screens, white for tinting (512 x 128).
 engine::render::Image worldCity();

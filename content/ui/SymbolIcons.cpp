@@ -209,4 +209,24 @@ Image settings() {
     return p.finish();
 }
 
+Image flag() {
+    // A chequered flag on its pole: the end of a mission's road. The squares are cut out of the
+    // cloth, so the flag reads as chequered in any tint.
+    Painter p(kSize, kSize);
+    auto pole = sdf::roundedBox({28, 64}, {5, 50}, 3);
+    auto cloth = sdf::roundedBox({68, 40}, {36, 26}, 4);
+    auto holes = [](glm::vec2 q) {
+        float d = 1e9f;
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 4; ++column)
+                if ((row + column) % 2 == 1)
+                    d = std::min(d,
+                                 sdf::roundedBox({41.0f + 18.0f * float(column), 23.0f + 17.0f * float(row)},
+                                                 {7.0f, 6.5f}, 1)(q));
+        return d;
+    };
+    symbol(p, sdf::unite(pole, sdf::subtract(cloth, holes)));
+    return p.finish();
+}
+
 } // namespace content::ui::make

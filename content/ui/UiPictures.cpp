@@ -34,6 +34,7 @@ const PictureInfo kPictures[] = {
     {"icon_check", PICTURE_KIND::SYMBOL, kNone, &make::check},
     {"icon_close", PICTURE_KIND::SYMBOL, kNone, &make::close},
     {"icon_settings", PICTURE_KIND::SYMBOL, kNone, &make::settings},
+    {"icon_flag", PICTURE_KIND::SYMBOL, kNone, &make::flag},
     {"world_city", PICTURE_KIND::SHAPE, kNone, &make::worldCity},
     {"world_city_windows", PICTURE_KIND::SHAPE, kNone, &make::worldCityWindows},
     {"world_desert", PICTURE_KIND::SHAPE, kNone, &make::worldDesert},

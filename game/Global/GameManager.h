@@ -21,6 +21,8 @@ class GameManager {
     std::string modeType = "ReachFlagDestination";
     std::string selectedCarName;
     bool isMissionComplete = false;
+    // A career mission is being played: set by the level selection's mission buttons (and
+    // --mission), cleared by the garage's Drive, the endless button and the menu's Play.
     bool isCareerMode = false;
     bool isForLevel = false;
     bool isRacing = false;

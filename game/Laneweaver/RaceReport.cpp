@@ -8,6 +8,7 @@
 #include "game/Assets/Source/Utilities/ClassState.h"
 #include "game/Assets/Source/Vehicles/Base/BasePlayerCar.h"
 #include "game/Assets/Source/Vehicles/TrafficCars/TrafficCarEvents.h"
+#include "game/Global/GameManager.h"
 
 #include "engine/core/References.h"
 
@@ -51,6 +52,10 @@ void RaceReporter::visitReferences(engine::ReferenceVisitor& v) {
 void RaceReporter::update() {
     using Assets::Source::Game::Race::RaceMaster;
     RaceReport& r = report();
+    const GameManager& game = GameManager::Instance();
+    r.career = game.isCareerMode;
+    r.mission = game.currentMissionNumber;
+    r.missionComplete = game.isMissionComplete;
     if (const auto* panel = gameOverPanel.get(); panel && panel->isRaceFinished())
         r.cashPaid = panel->totalCashReward();
     RaceMaster* master = RaceMaster::instance.get();

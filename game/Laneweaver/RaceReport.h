@@ -39,6 +39,10 @@ struct RaceReport {
     float accelerationFactor = 0.0f;
     float topRawSpeed = 0.0f;
     double timeToTopSpeed = -1.0;
+    // A career race: its mission number and whether it was won (so far).
+    bool career = false;
+    int mission = 0;
+    bool missionComplete = false;
 };
 
 const RaceReport& lastRaceReport();

@@ -43,6 +43,8 @@ class ScenesMaster : public engine::Component, public Utilities::ISingleton, pub
     void loadGarageScene();
     void LoadLevelScene();
     void loadMenuScene();
+    // The next career mission: the follow-up table's row for the next number, then the race. After
+    // the last mission (19) there is none, and the level selection opens instead.
     void LoadNewLevel();
     void quitGame();
     void RateUs();

@@ -7,6 +7,7 @@
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
 #include "game/Global/GameManager.h"
 #include "game/Laneweaver/LinkNotice.h"
+#include "game/Laneweaver/MissionTables.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
@@ -16,9 +17,11 @@
 #include "engine/packages/localization/Localize.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace Assets::Source::UI::Components {
@@ -79,6 +82,9 @@ void GameOverPanel::visitReferences(engine::ReferenceVisitor& v) {
     v(missionRewadTextObj);
     v(levelButton);
     v(nextLevelButton);
+    v(missionCompleteMark);
+    v(missionFailedMark);
+    v(retryButton);
 }
 
 void GameOverPanel::initializePanel() {
@@ -112,12 +118,31 @@ void GameOverPanel::updateGameOverResults() {
         activate(missionRewadTextObj);
         activate(missionRewardLableObj);
         activate(levelButton);
+        // The result's own action takes the keyboard and pad focus: the next mission, the same one
+        // again, or the level selection after the last mission.
+        engine::GameObject* action = levelButton.get();
         if (game.isMissionComplete) {
-            activate(nextLevelButton);
+            // The last mission has no next one: its panel offers the level selection only.
+            if (Laneweaver::Career::missionRow(Laneweaver::Career::FOLLOW_UP_MISSIONS,
+                                               game.currentMissionNumber + 1)) {
+                activate(nextLevelButton);
+                if (nextLevelButton) action = nextLevelButton.get();
+            }
             engine::localization::setTerm(endLable.get(), "Mission Complete");
+            if (engine::ui::Text* heading = endLable.get()) heading->setColor(missionCompleteColor);
+            activate(missionCompleteMark);
             missionReward = game.MissionReward;
         } else {
             engine::localization::setTerm(endLable.get(), "Mission Failed");
+            if (engine::ui::Text* heading = endLable.get()) heading->setColor(missionFailedColor);
+            activate(missionFailedMark);
+            activate(retryButton);
+            if (retryButton) action = retryButton.get();
+        }
+        if (action) {
+            engine::ui::EventSystem& events = engine::ui::EventSystem::current();
+            events.setFirstSelectedGameObject(action);
+            events.setSelectedGameObject(action);
         }
     }
 
@@ -148,6 +173,10 @@ void GameOverPanel::updateGameOverResults() {
     // The pay and the best score are saved at once, not only when the scene ends, and before the
     // cash mirror: a game killed now keeps what the race earned.
     profile->addUserCashAndSave(_totalCashReward);
+    if (game.isCareerMode)
+        engine::Log::info("Career mission " + std::to_string(game.currentMissionNumber) + ": " +
+                          (game.isMissionComplete ? "Mission Complete" : "Mission Failed") + ", " +
+                          std::to_string(_totalCashReward) + " cash paid");
     if (isEntered) {
         game.isFromGamePlay = true;
         isEntered = false;

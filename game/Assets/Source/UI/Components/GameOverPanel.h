@@ -2,9 +2,11 @@
 // The game-over panel: the race's five statistics, the cash each of four earns, the mission
 // reward of a career race and the total paid, which is twice the sum. It is made on the first
 // activation of its object, after the race is over; before its first frame it asks for an
-// interstitial (placement 3) and pays, saving the profile at once. The results are computed and paid once per
-// panel, the cash mirror "UserEarningPreff" is written once per panel, and the best score of the road kind is
-// kept (career races too).
+// interstitial (placement 3) and pays, saving the profile at once. The results are computed and
+// paid once per panel, the cash mirror "UserEarningPreff" is written once per panel, and the best
+// score of the road kind is kept (career races too). A won career mission offers the next mission,
+// except after the last one (the career's twentieth), which offers the level selection only; a lost
+// one offers it again. That control takes the keyboard and pad focus.
 //
 // Rewards are the statistic times its cash ratio in 32-bit float, rounded to the nearest whole
 // number with halves going to the even neighbour: 0.5 s above the bonus speed at 5 per second is
@@ -12,6 +14,7 @@
 #include "game/Assets/Source/UI/Base/BasePanel.h"
 #include "game/Assets/Source/UI/Base/RaceStatistics.h"
 
+#include "engine/ui/Colors.h"
 #include "engine/ui/Text.h"
 
 #include <any>
@@ -66,6 +69,14 @@ class GameOverPanel : public Base::BasePanel {
     bool isEntered = true;
     // The store page RateUs opens; set by the scene from the game's web addresses.
     std::string ratingURL;
+    // A career race's result looks different won and lost: the heading takes the result's colour
+    // and the result's mark (hidden in the scene) is shown.
+    glm::vec4 missionCompleteColor = engine::ui::Colors::green;
+    glm::vec4 missionFailedColor = engine::ui::Colors::red;
+    engine::Handle<engine::GameObject> missionCompleteMark;
+    engine::Handle<engine::GameObject> missionFailedMark;
+    // Shown when a career mission is lost: plays it again (hidden in the scene).
+    engine::Handle<engine::GameObject> retryButton;
 
     void initializePanel() override;
     // Computes and pays the results; does nothing the second time.

@@ -121,6 +121,36 @@ TEST_F(ScenesMasterTest, TheNextMissionTakesTheFollowUpRowAndLoadsTheRace) {
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingRace");
 }
 
+// The follow-up table has no row after the last mission: its next-mission control takes the player
+// back to the level selection rather than into a race without a goal.
+TEST_F(ScenesMasterTest, AfterTheLastMissionTheNextMissionControlOpensTheLevelSelection) {
+    ScenesMaster* scenes = makeMaster();
+    step();
+    GameManager& game = GameManager::Instance();
+    scenes->SetLevelData(19);
+    game.isForLevel = false;
+    engine::Time::setTimeScale(0.0f);
+    scenes->LoadNewLevel();
+    EXPECT_EQ(game.currentMissionNumber, 19);
+    EXPECT_EQ(game.objective, "Overtake 25 Cars in 6:55");
+    EXPECT_TRUE(game.isForLevel);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    step();
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingGarage");
+    EXPECT_TRUE(
+        log.has(engine::LogLevel::INFO, "Mission 19 was the career's last; back to the level selection"));
+
+    // Mission 18 still goes on to 19.
+    makeMaster();
+    step();
+    game.currentMissionNumber = 18;
+    ScenesMaster::instance->LoadNewLevel();
+    EXPECT_EQ(game.currentMissionNumber, 19);
+    EXPECT_FALSE(game.isForLevel);
+    step();
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingRace");
+}
+
 TEST_F(ScenesMasterTest, TheFollowUpTableKeepsItsTimesAndLeavesUnknownNumbersAlone) {
     ScenesMaster* scenes = makeMaster();
     GameManager& game = GameManager::Instance();

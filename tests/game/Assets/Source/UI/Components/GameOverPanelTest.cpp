@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
 #include "game/KestrowUtility/DataSerializer.h"
@@ -118,6 +119,9 @@ class GameOverPanelTest : public DataTest {
         p->missionRewadTextObj = object("MissionRewardValue");
         p->levelButton = object("LevelsButton");
         p->nextLevelButton = object("NextMissionButton");
+        p->missionCompleteMark = object("MissionCompleteMark");
+        p->missionFailedMark = object("MissionFailedMark");
+        p->retryButton = object("RetryMissionButton");
         holder->setActive(false);
         return p;
     }
@@ -188,6 +192,34 @@ TEST_F(GameOverPanelTest, ALostMissionShowsMissionFailedPaysNoRewardAndOffersNoN
     EXPECT_TRUE(p->levelButton->activeSelf());
 }
 
+TEST_F(GameOverPanelTest, AWonAndALostMissionLookDifferentAndTheLastMissionHasNoNextOne) {
+    GameManager& game = GameManager::Instance();
+    game.isCareerMode = true;
+    struct Case {
+        int32_t mission;
+        bool won;
+        bool nextOffered;
+    };
+    for (const Case c :
+         {Case{0, true, true}, Case{18, true, true}, Case{19, true, false}, Case{3, false, false}}) {
+        game.currentMissionNumber = c.mission;
+        game.isMissionComplete = c.won;
+        GameOverPanel* p = open();
+        EXPECT_EQ(p->endLable->text(), c.won ? "Mission Complete" : "Mission Failed") << c.mission;
+        EXPECT_EQ(p->endLable->color(), c.won ? p->missionCompleteColor : p->missionFailedColor) << c.mission;
+        EXPECT_EQ(p->missionCompleteMark->activeSelf(), c.won) << c.mission;
+        EXPECT_EQ(p->missionFailedMark->activeSelf(), !c.won) << c.mission;
+        EXPECT_EQ(p->nextLevelButton->activeSelf(), c.nextOffered) << c.mission;
+        EXPECT_EQ(p->retryButton->activeSelf(), !c.won) << c.mission;
+        EXPECT_TRUE(p->levelButton->activeSelf()) << c.mission;
+        // The result's action has the focus.
+        const engine::GameObject* action = c.nextOffered ? p->nextLevelButton.get()
+                                           : c.won       ? p->levelButton.get()
+                                                         : p->retryButton.get();
+        EXPECT_EQ(engine::ui::EventSystem::current().currentSelectedGameObject(), action) << c.mission;
+    }
+}
+
 TEST_F(GameOverPanelTest, AnEndlessRaceShowsItsStatisticsAndKeepsTheCareerPartsHidden) {
     GameManager::Instance().isCareerMode = false;
     GameOverPanel* p = open();
@@ -200,6 +232,9 @@ TEST_F(GameOverPanelTest, AnEndlessRaceShowsItsStatisticsAndKeepsTheCareerPartsH
     EXPECT_FALSE(p->levelButton->activeSelf());
     EXPECT_FALSE(p->nextLevelButton->activeSelf());
     EXPECT_FALSE(p->missionRewadTextObj->activeSelf());
+    EXPECT_FALSE(p->missionCompleteMark->activeSelf());
+    EXPECT_FALSE(p->missionFailedMark->activeSelf());
+    EXPECT_FALSE(p->retryButton->activeSelf());
     // Even a race that earns nothing sets the mirror to the cash.
     EXPECT_EQ(mirror(), 500);
 }
