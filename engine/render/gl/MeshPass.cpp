@@ -85,13 +85,15 @@ void drawMeshes(RendererState& s, const FrameList& frame, const glm::mat4& viewP
     if (s.order.empty()) return;
     s.stats.visibleItems += int(s.order.size());
     // Sorted by shader, then material, then mesh: state changes only between runs, and each run
-    // of one mesh with one material is a single instanced draw.
+    // of one mesh with one material is a single instanced draw. Materials and meshes go in the
+    // order they were made, never by address, so the same frame is drawn in the same order on every
+    // run (CreationOrder.h says why that shows).
     std::sort(s.order.begin(), s.order.end(), [&](std::uint32_t a, std::uint32_t b) {
         const DrawItem& x = frame.items[a];
         const DrawItem& y = frame.items[b];
         if (x.material->shader() != y.material->shader()) return x.material->shader() < y.material->shader();
-        if (x.material != y.material) return std::less<const Material*>()(x.material, y.material);
-        if (x.mesh != y.mesh) return std::less<const Mesh*>()(x.mesh, y.mesh);
+        if (x.material != y.material) return x.material->creationOrder() < y.material->creationOrder();
+        if (x.mesh != y.mesh) return x.mesh->creationOrder() < y.mesh->creationOrder();
         return a < b;
     });
     s.instances.clear();
