@@ -96,6 +96,10 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     auto* audioOpt =
         app.add_option("--audio-out", audioOut, "also write the game's mixed sound to FILE (WAV)");
 
+    std::string links;
+    auto* linksOpt =
+        app.add_option("--links", links, "read the web addresses (store pages, version document) from FILE");
+
     std::string windowSize;
     auto* sizeOpt = app.add_option("--window-size", windowSize,
                                    "WIDTHxHEIGHT of the window or the headless picture (default 1280x720)");
@@ -178,6 +182,7 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv) {
     if (*worldOpt) cl.world = world;
     if (*scriptOpt) cl.inputScript = inputScript;
     if (*recordOpt) cl.recordInput = recordInput;
+    if (*linksOpt) cl.links = links;
     if (*shotOpt) cl.screenshot = screenshot;
     if (*audioOpt) cl.audioOut = audioOut;
     if (cl.headless && !cl.frames) {

@@ -34,6 +34,8 @@ struct CommandLine {
     // Pixels of the window, or of the offscreen picture of a headless run (1280 x 720 by default).
     int width = 1280;
     int height = 720;
+    // The web addresses (store pages, version document), in place of content/data/links.json.
+    std::optional<std::filesystem::path> links;
 };
 
 struct ParseOutcome {

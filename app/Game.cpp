@@ -8,6 +8,7 @@
 #include "content/RaceScene.h"
 #include "content/Scenes.h"
 #include "content/Templates.h"
+#include "content/WebAddresses.h"
 #include "content/ui/UiPictures.h"
 #include "content/windows/PackageWindows.h"
 #include "engine/core/Ending.h"
@@ -171,6 +172,9 @@ engine::Result<RunPlan> planRun(const CommandLine& cl) {
             std::any_of(plan.script->commands.begin(), plan.script->commands.end(),
                         [](const auto& c) { return c.kind == engine::ScriptCommand::Kind::SCREENSHOT; });
     }
+    if (cl.links)
+        if (auto status = content::loadWebAddresses(*cl.links); !status)
+            return engine::Result<RunPlan>::failure("--links: " + status.message());
     return engine::Result<RunPlan>::success(std::move(plan));
 }
 
@@ -193,6 +197,11 @@ engine::Status loadGame(const CommandLine& cl) {
     if (auto status = content::loadContainerAssets(content::contentDataDir()); !status)
         return engine::Status::failure("the game's data is broken and the game cannot start:\n  " +
                                        status.message());
+    if (!cl.links)
+        if (auto status = content::loadWebAddresses(content::contentDataDir() / content::WEB_ADDRESSES_ASSET);
+            !status)
+            return engine::Status::failure("the game's data is broken and the game cannot start:\n  " +
+                                           status.message());
     // The interface's texts, read on first use.
     engine::localization::service().setSource(content::contentDataDir() / "localization.json");
     applyRaceChoice(cl);

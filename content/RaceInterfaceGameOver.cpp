@@ -1,5 +1,6 @@
 #include "content/RaceInterfaceGameOver.h"
 
+#include "content/WebAddresses.h"
 #include "content/ui/Styles.h"
 
 #include "game/Assets/Source/Game/Scenes/ScenesMaster.h"
@@ -225,6 +226,7 @@ GameOverPanel* buildGameOverPanel(GameObject* canvas, ScenesMaster* scenes) {
     auto* rate = ui::button(panel, "RateButton", {1, 1}, {-24, -24}, {170, 50}, "Rate Us",
                             ui::raceButtonStyle(ui::BUTTON::SECONDARY));
     rate->onClick.addListener<&GameOverPanel::RateUs>(p);
+    p->ratingURL = webAddresses().ratingPage;
     addLinkNotice(panel);
     engine::ui::Button* first =
         career ? addCareerControls(panel, *p, scenes, *screen) : addEndlessControls(panel, scenes, *screen);

@@ -2,6 +2,7 @@
 
 #include "game/Assets/Source/UI/Components/SettingsPanel.h"
 #include "game/Global/ChangeLanguage.h"
+#include "game/Laneweaver/AdsSetting.h"
 #include "game/Laneweaver/KeyBindings.h"
 #include "game/Laneweaver/KeyBindingsPanel.h"
 
@@ -20,7 +21,7 @@ using engine::ui::Button;
 using engine::ui::TextAnchor;
 
 // Under the ad banner's corner at the reference size.
-constexpr glm::vec2 SETTINGS_SIZE{920, 600};
+constexpr glm::vec2 SETTINGS_SIZE{920, 650};
 constexpr float FIRST_ROW = -86;
 constexpr float ROW_STEP = 52;
 constexpr float LABEL_X = 48;
@@ -175,6 +176,13 @@ SettingsWindows buildSettingsWindows() {
     rowLabel(p, "Keys", "Keys", 7);
     Button* keys =
         button(p, "SettingsKeysButton", {0, 1}, {CONTROL_X, rowTop(7)}, VALUE_SIZE, "Change keys", false);
+    // The ads that come unasked (banner, interstitials); a rewarded video plays when asked for.
+    rowLabel(p, "Ads", "Ads", 8);
+    Button* ads = nullptr;
+    auto* adsSetting = w.root->addComponent<Laneweaver::AdsSetting>();
+    adsSetting->valueText =
+        valueButton(p, "SettingsAdsButton", {0, 1}, {CONTROL_X, rowTop(8)}, VALUE_SIZE, &ads);
+    ads->onClick.addListener<&Laneweaver::AdsSetting::toggle>(adsSetting);
     Button* close = closeButton(w, "SettingsCloseButton", {0.5f, 0}, {0, 20}, {260, 60}, "Close", true);
 
     out.language = buildLanguageWindow(&out.changeLanguage, &out.languageNotSupported);
@@ -189,7 +197,7 @@ SettingsWindows buildSettingsWindows() {
     // The language list and the keys open over it (and the language's message over that).
     finish(w,
            {controls, quality, windowMode, musicLower, musicRise, fxLower, fxRise, tiltLower, tiltRise,
-            recentre, language, keys, close},
+            recentre, language, keys, ads, close},
            close, controls)
         ->windowsOver = {out.language.root, out.keys.root, out.languageNotSupported.root};
     return out;

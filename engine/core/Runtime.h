@@ -41,6 +41,7 @@
 //    600  tween::TweenService            tweens (7a)
 //    700  ads::Advertising               timers (7b)
 //    800  web::WebRequests               shutdown
+//    850  ProgramLauncher                shutdown
 //      -  localization::Localization, sceneloader::SceneLoader and the content's MaterialLibrary:
 //         no phase (reached by calls only)
 //      -  the process-wide services behind Prefs::, Application::, ClipLibrary:: and Random::: no

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Service.h"
+#include "engine/platform/ProgramLauncher.h"
 #include "laneweaver_version.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -110,59 +110,18 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// Starts `xdg-open url` detached: the child forks the real launcher and exits at once, so the
-// launcher is adopted by init and never becomes our zombie; we only wait for the short-lived
-// child. A close-on-exec pipe tells us whether the exec itself worked.
-bool launchWithXdgOpen(const std::string& url) {
-    // Everything the children need is prepared before fork: after it only exec-safe calls.
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-        Log::warning(std::string("could not open web address: pipe failed: ") + std::strerror(errno));
-        return false;
+// What xdg-open's exit statuses mean.
+std::string xdgOpenReason(const LaunchOutcome& outcome) {
+    switch (outcome.exitStatus) {
+    case 1:
+        return outcome.reason + " (it did not understand its command line)";
+    case 3:
+        return outcome.reason + " (no program to open the address was found)";
+    case 4:
+        return outcome.reason + " (the program it chose failed)";
+    default:
+        return outcome.reason;
     }
-    pid_t child = fork();
-    if (child < 0) {
-        int err = errno;
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        Log::warning(std::string("could not open web address: fork failed: ") + std::strerror(err));
-        return false;
-    }
-    if (child == 0) {
-        close(pipeFds[0]);
-        pid_t launcher = fork();
-        if (launcher == 0) {
-            setsid(); // its own session: a Ctrl+C meant for the game does not reach the browser
-            execvp(argv[0], const_cast<char* const*>(argv));
-            int err = errno;
-            ssize_t ignored = write(pipeFds[1], &err, sizeof err);
-            (void)ignored;
-            _exit(127);
-        }
-        if (launcher < 0) {
-            int err = errno;
-            ssize_t ignored = write(pipeFds[1], &err, sizeof err);
-            (void)ignored;
-        }
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    // EOF once the launcher has exec'd (the pipe closes with it) or exited; an int if it failed.
-    int launchError = 0;
-    ssize_t got;
-    do {
-        got = read(pipeFds[0], &launchError, sizeof launchError);
-    } while (got < 0 && errno == EINTR);
-    close(pipeFds[0]);
-    if (got == static_cast<ssize_t>(sizeof launchError)) {
-        Log::warning(std::string("could not start xdg-open: ") + std::strerror(launchError));
-        return false;
-    }
-    return true;
 }
 
 // The lock file must be a plain file of the data folder: a symbolic link, a folder, a FIFO or a
@@ -341,15 +300,33 @@ std::string Application::urlRefusal(std::string_view url) {
     return {};
 }
 
-bool Application::openURL(std::string_view url) {
+bool Application::openURL(std::string_view url, UrlOpened done) {
+    const auto tell = [&done](bool opened, std::string reason) {
+        if (done) done(UrlOpenResult{opened, std::move(reason)});
+    };
     if (std::string reason = urlRefusal(url); !reason.empty()) {
         Log::warning("refused to open '" + printable(url) + "': " + reason);
+        tell(false, "the address was refused: " + reason);
         return false;
     }
     const std::string address(url);
     const AppState& s = state();
-    if (s.urlOpener) return s.urlOpener(address);
-    return launchWithXdgOpen(address);
+    if (s.urlOpener) {
+        const bool opened = s.urlOpener(address);
+        tell(opened, opened ? "" : "the opener did not take it");
+        return opened;
+    }
+    if (!Runtime::exists()) {
+        Log::warning("could not open '" + address + "': xdg-open needs a running game to watch it");
+        tell(false, "nothing can watch xdg-open outside a running game");
+        return false;
+    }
+    return launcher().launch({"xdg-open", address}, [address, done](const LaunchOutcome& outcome) {
+        std::string reason = xdgOpenReason(outcome);
+        if (outcome.started && !outcome.succeeded())
+            Log::warning("could not open '" + address + "': " + reason);
+        if (done) done(UrlOpenResult{outcome.succeeded(), std::move(reason)});
+    });
 }
 
 void Application::setUrlOpener(std::function<bool(const std::string&)> opener) {

@@ -50,11 +50,21 @@ class Application {
     static std::optional<std::string> getEnvironmentVariable(std::string_view name);
 
     // ---- web addresses ----
+    // What became of an address handed to openURL.
+    struct UrlOpenResult {
+        bool opened = false;
+        std::string reason; // why it was not opened, in words; empty when it was
+    };
+    using UrlOpened = std::function<void(const UrlOpenResult&)>;
     // Opens an http:// or https:// address that has a host and holds no whitespace or control
     // characters. Anything else is refused with a warning and false. Accepted addresses go to the
-    // opener: by default `xdg-open <url>` started in the background (never through a shell);
-    // false when it could not be started.
-    static bool openURL(std::string_view url);
+    // opener: by default `xdg-open <url>` (engine/platform/ProgramLauncher.h: never through a shell,
+    // its output logged instead of printed on the terminal), which needs a runtime; false when it
+    // could not be started. A failure of xdg-open is logged as a warning naming the address.
+    // `done`, if given, hears the outcome on the main thread: at once when the address is refused,
+    // the opener could not start or a replaced opener (below) answered; otherwise once xdg-open has
+    // ended, opened when it exited with status 0.
+    static bool openURL(std::string_view url, UrlOpened done = {});
     // Replaces the opener (tests use this so nothing is launched); nullptr restores xdg-open.
     static void setUrlOpener(std::function<bool(const std::string&)> opener);
     // The check openURL makes: empty when `url` is acceptable, else the reason it is refused.

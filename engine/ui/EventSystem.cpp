@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/ui/ModalFocus.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
@@ -125,7 +127,21 @@ void EventSystem::processPointer(Pointer& p, glm::vec2 position, bool pressed, b
     }
 }
 
+ModalFocus* EventSystem::topModal() {
+    ModalFocus* top = nullptr;
+    int topOrder = 0;
+    _modals.forEach([&](ModalFocus& m) {
+        const int order = m.sortingOrder();
+        if (!top || order >= topOrder) {
+            top = &m;
+            topOrder = order;
+        }
+    });
+    return top;
+}
+
 void EventSystem::process() {
+    _modals.compact();
     const InputState& state = Input::current().state();
     const glm::vec2 mouse = state.pointerPosition();
     const bool mouseMoved = mouse != _lastMouse;

@@ -17,6 +17,7 @@
 //   cancel to it and then calls onCancel's listeners, whether anything is selected or not.
 // - Input scripts: `click Name` presses and releases the active widget of that object name at its
 //   centre (down, up, click), whatever is drawn over it.
+#include "engine/core/Service.h"
 #include "engine/input/Bindings.h"
 #include "engine/ui/ClickEvent.h"
 #include "engine/ui/Navigation.h"
@@ -29,6 +30,7 @@
 namespace engine::ui {
 
 class Interface;
+class ModalFocus;
 class Selectable;
 
 class EventSystem {
@@ -66,6 +68,13 @@ class EventSystem {
     // One pass of every event (the interface service calls it at step 4a).
     void process();
 
+    // The modal windows open now (engine/ui/ModalFocus.h), which join in their onEnable and leave in
+    // their onDisable. The topmost holds the focus: the one whose canvas is drawn last (the highest
+    // sorting order), of equals the one opened last. nullptr when none is open.
+    void addModal(ModalFocus& modal) { _modals.add(modal); }
+    void removeModal(ModalFocus& modal) { _modals.remove(modal); }
+    ModalFocus* topModal();
+
   private:
     struct Pointer {
         bool used = false;
@@ -96,6 +105,7 @@ class EventSystem {
     std::vector<Selectable*> _candidates;
     std::vector<render::Rect> _candidateRects;
     std::vector<GameObject*> _oldChain, _newChain;
+    Members<ModalFocus> _modals;
 };
 
 } // namespace engine::ui

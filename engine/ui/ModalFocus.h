@@ -7,6 +7,10 @@
 // settings opening the language list) names them in `windowsOver`: the focus in one of them is
 // theirs, and this one leaves it alone.
 //
+// Of two windows open at once (an ad card over the rating question) the one drawn on top holds the
+// focus (EventSystem::topModal): a window that opens under another waits, and takes the focus when
+// the other closes; closing it later gives the focus back to where it was before both.
+//
 // Make it with addModalFocus(): it sits on the window's last child, because a window is switched off
 // parent first and children in order, and a selected control lets go of the focus in its own
 // onDisable; coming after every control, this one gives the focus back once they all have.
@@ -25,6 +29,9 @@ class ModalFocus : public Component {
     Handle<GameObject> window; // what counts as inside
     Handle<GameObject> first;
     std::vector<Handle<GameObject>> windowsOver;
+
+    // The sorting order of the canvas the window is drawn on.
+    int sortingOrder() const;
 
     void visitReferences(ReferenceVisitor& v) override {
         v(window);

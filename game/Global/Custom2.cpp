@@ -2,6 +2,7 @@
 
 #include "game/Assets/Source/DataControl/GameData/GameDataContainer.h"
 #include "game/Global/GameManager.h"
+#include "game/Laneweaver/LinkNotice.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
@@ -76,4 +77,16 @@ void Custom2::UnlockMap() {
         engine::Prefs::setInt(DESERT_KEY, FLAG_SET);
         open(desertMapButton, desertLockButton);
     }
+}
+
+void Custom2::RateUs() {
+    Laneweaver::LinkNotice::openOrTell(ratingURL);
+}
+
+void Custom2::MoreGames() {
+    Laneweaver::LinkNotice::openOrTell(developerURL);
+}
+
+void Custom2::OpenAnotherGame() {
+    Laneweaver::LinkNotice::openOrTell(anotherGameURL);
 }

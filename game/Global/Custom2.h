@@ -46,6 +46,15 @@ class Custom2 : public engine::Component {
     engine::Handle<engine::GameObject> videoAdNotAvialableDialog;
     engine::Handle<engine::GameObject> languageSelection;
 
+    // The store pages of the garage's Rate, More games and other-game controls; set by the scene from
+    // the game's web addresses. A page that cannot be opened says so on the screen.
+    std::string ratingURL;
+    std::string developerURL;
+    std::string anotherGameURL;
+    void RateUs();
+    void MoreGames();
+    void OpenAnotherGame();
+
     void UnLockDesertHighway() { unlockMap = "Desert"; }
     void UnLockIsLandHighway() { unlockMap = "Bridge"; }
     // Shows the rewarded video for the map recorded last.

@@ -16,8 +16,19 @@ void AdWindow::closeCard() {
     engine::ads::service().closeCard();
 }
 
+void AdWindow::holdBanner(bool held) {
+    _bannerHeld = held;
+    showBanner();
+}
+
+void AdWindow::showBanner() {
+    const bool visible = _bannerShown && !_bannerHeld;
+    if (engine::GameObject* b = banner.get(); b && b->activeSelf() != visible) b->setActive(visible);
+}
+
 void AdWindow::show(const Card& shown, bool bannerShown) {
-    if (engine::GameObject* b = banner.get(); b && b->activeSelf() != bannerShown) b->setActive(bannerShown);
+    _bannerShown = bannerShown;
+    showBanner();
     engine::GameObject* c = card.get();
     if (!c) return;
     const bool open = shown.kind != CardKind::NONE;

@@ -4,7 +4,9 @@
 // builds it: content/windows/AdWindow.h), and brought up to date by the service whenever its state
 // changes and at every step of the ad timers while a card is open:
 //
-// - the banner: a slim house-ad strip, shown once a banner is shown, never hidden;
+// - the banner: a slim house-ad strip, shown once a banner is shown and never taken back by the
+//   service; the game keeps it out of the picture while a race is on (holdBanner), the race
+//   screen being the player's;
 // - the card of an interstitial: a house ad over a dimmed screen, with a close button the player
 //   can press at once (mouse, Enter or A, Esc or B) and a bar of the time before it closes itself;
 // - the card of a rewarded video: a simulated video with its progress bar and the seconds to the
@@ -27,6 +29,10 @@ class AdWindow : public engine::ads::AdView {
     LW_COMPONENT(AdWindow)
   public:
     void show(const engine::ads::Card& card, bool bannerShown) override;
+    // While held the banner stays out of the picture whatever the service shows; let go, it is back
+    // as the service has it.
+    void holdBanner(bool held);
+    bool bannerHeld() const { return _bannerHeld; }
 
     // The parts, wired by the builder.
     engine::Handle<engine::GameObject> banner;
@@ -55,7 +61,11 @@ class AdWindow : public engine::ads::AdView {
     void closeCard();
 
   private:
-    int _shownSeconds = -1; // the countdown's number as written
+    void showBanner();
+
+    int _shownSeconds = -1;    // the countdown's number as written
+    bool _bannerShown = false; // as the service has it
+    bool _bannerHeld = false;
 };
 
 } // namespace Laneweaver

@@ -6,9 +6,12 @@
 namespace Laneweaver {
 
 bool LinkNotice::openOrTell(std::string_view url) {
-    if (engine::Application::openURL(url)) return true;
-    onUnopened.raise(std::string(url));
-    return false;
+    // The answer may come later (when xdg-open has ended): the notices of the screen of that moment
+    // tell it.
+    return engine::Application::openURL(
+        url, [address = std::string(url)](const engine::Application::UrlOpenResult& r) {
+            if (!r.opened) onUnopened.raise(address);
+        });
 }
 
 void LinkNotice::start() {

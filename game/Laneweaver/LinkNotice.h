@@ -1,8 +1,10 @@
 #pragma once
 // A small notice for a store link that could not be opened. The game's store links (the rating
-// page) go through openOrTell(): it opens the address, and when nothing on this machine can open
-// it (no opener, or one that fails), every notice on screen says so, with the address, for
-// SHOW_SECONDS (unscaled, so it also reads over a paused game) instead of the press doing nothing.
+// pages, the maker's page, the other game's, the privacy terms) go through openOrTell(): it opens
+// the address, and when it cannot be opened (an address that is not http(s), no xdg-open, or
+// xdg-open finding nothing to open it with, which is known once it has ended), every notice on
+// screen then says so, with the address, for SHOW_SECONDS (unscaled, so it also reads over a
+// paused game) instead of the press doing nothing. The reason is in the log.
 // The notice's object stays active; it shows and hides its `box`.
 #include "game/Assets/Source/Utilities/Event.h"
 
@@ -22,7 +24,8 @@ class LinkNotice final : public engine::Component {
   public:
     static constexpr float SHOW_SECONDS = 4.0f;
 
-    // Opens `url`; false, and a notice, when it could not be opened.
+    // Opens `url`; false, and a notice at once, when it could not even be handed to the opener; a
+    // notice later when the opener fails.
     static bool openOrTell(std::string_view url);
 
     engine::Handle<engine::GameObject> box; // shown while the notice reads

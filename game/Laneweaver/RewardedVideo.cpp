@@ -24,8 +24,8 @@ bool RewardedVideo::show(const engine::Object* owner, std::function<void()> gran
     _subscription = ads.subscribeRewardedVideoCompleted([this] { completed(); }, owner);
     ads.showRewardedVideo(PLACEMENT);
     _sawCard = videoOpen(ads);
-    // With the ads on the video's card opens now; without it the video was not shown.
-    if (engine::ads::Advertising::adsEnabled() && !_sawCard) {
+    // The video's card opens now; without it the video was not shown.
+    if (!_sawCard) {
         cancel();
         return false;
     }

@@ -4,8 +4,8 @@
 // watched to the end, when it runs grant once (on the main thread, at the ad service's frame step)
 // and asks for the next video, so one is loaded for the next offer. A video closed before its end
 // gives nothing: poll(), called every frame by the owner, drops the offer once the video's card
-// has gone without completing, and asks for the next video too. With the ads off the service counts the video
-// as watched at once.
+// has gone without completing, and asks for the next video too. The video plays with the ads
+// switched off too: the player asked for it.
 //
 // show() returns false, and keeps nothing, when no video can be shown now (none loaded, or another
 // ad is open); it has asked for one to be loaded, so the owner tells the player to try again.

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -76,24 +77,33 @@ TEST_F(Executable, AHeadlessRunStepsAtTheTargetFrameTimeUnlessToldOtherwise) {
     }
 }
 
+// The output without the lines of the scene flow and the ads, which come as the first scene starts.
+std::string saveLines(const std::string& out) {
+    std::istringstream in(out);
+    std::string kept;
+    for (std::string line; std::getline(in, line);)
+        if (!line.starts_with("Scene '") && !line.starts_with("Ads: ")) kept += line + "\n";
+    return kept;
+}
+
 TEST_F(Executable, FirstLaunchResetsAndSecondLaunchLoads) {
     const std::string data = (dir.path() / "data").string();
     Outcome first = launch("--headless --frames 2 " + dataArg(), dir.path());
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_THAT(first.out, testing::StartsWith("First launch. Resetting all data containers.\n"
-                                               "[Create report] created profile data\npath: " +
-                                               data +
-                                               "/ProfileData.dat\n"
-                                               "[Create report] created cars resources\npath: " +
-                                               data + "/CarsData.dat\n"));
+    EXPECT_THAT(saveLines(first.out), testing::StartsWith("First launch. Resetting all data containers.\n"
+                                                          "[Create report] created profile data\npath: " +
+                                                          data +
+                                                          "/ProfileData.dat\n"
+                                                          "[Create report] created cars resources\npath: " +
+                                                          data + "/CarsData.dat\n"));
     Outcome second = launch("--headless --frames 2 " + dataArg(), dir.path());
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    EXPECT_THAT(second.out, testing::StartsWith("Data will be loaded from disk.\n"
-                                                "[Load report] loaded profile data\npath: " +
-                                                data +
-                                                "/ProfileData.dat\n"
-                                                "[Load report] loaded cars resources\npath: " +
-                                                data + "/CarsData.dat\n"));
+    EXPECT_THAT(saveLines(second.out), testing::StartsWith("Data will be loaded from disk.\n"
+                                                           "[Load report] loaded profile data\npath: " +
+                                                           data +
+                                                           "/ProfileData.dat\n"
+                                                           "[Load report] loaded cars resources\npath: " +
+                                                           data + "/CarsData.dat\n"));
     EXPECT_THAT(second.out, testing::Not(testing::HasSubstr("Create report")));
 }
 

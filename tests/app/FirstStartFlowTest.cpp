@@ -101,6 +101,7 @@ TEST_F(FirstStartFlow, FromTheFirstStartToARaceAndBackThenASecondStartThatAsksNo
     EXPECT_EQ(prefs["LastLanguageButton"], "German");
     EXPECT_EQ(prefs["CurrentLanguage"], "German");
     EXPECT_EQ(prefs["QualityLevel"], "LOW");
+    EXPECT_EQ(prefs["gameOpenCounter"], 1) << "the menu counted the first start";
     EXPECT_EQ(prefs["UserEarningPreff"], s["profile"]["cash"]);
     EXPECT_EQ(s["profile"]["cash"].get<int>(), 500 + s["race"]["cashPaid"].get<int>())
         << "the video cost nothing";
@@ -111,7 +112,10 @@ TEST_F(FirstStartFlow, FromTheFirstStartToARaceAndBackThenASecondStartThatAsksNo
     EXPECT_NE(second.out.find("cannot click 'PrivacyAcceptButton'"), std::string::npos)
         << "no privacy question on a later start";
     EXPECT_EQ(summary(second)["scene"], "garage");
-    EXPECT_EQ(summary(second)["prefs"], prefs) << "a start that changes nothing stores nothing";
+    // The one thing every start stores: the rating question's count of starts.
+    nlohmann::json expected = prefs;
+    expected["gameOpenCounter"] = prefs["gameOpenCounter"].get<int>() + 1;
+    EXPECT_EQ(summary(second)["prefs"], expected) << "a start that changes nothing else stores nothing else";
 }
 
 } // namespace

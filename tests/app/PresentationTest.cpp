@@ -83,12 +83,14 @@ class GlPresentation : public ::testing::Test {
   protected:
     testing_support::TempDir dir;
     std::string data() const { return (dir.path() / "data").string(); }
-    // A data folder whose player is past the first start's questions, so the menu shows bare.
+    // A data folder whose player is past the first start's questions and has switched the ads off
+    // in the settings, so the menu shows bare.
     std::string returningPlayer() const {
         engine::Runtime store; // the preference store is a service of a run
         EXPECT_TRUE(engine::Prefs::open(data()).ok());
         engine::Prefs::setInt("privacy", 6676);
         engine::Prefs::setInt("IsRunningFirstTime", 6676);
+        engine::Prefs::setInt("AdsOff", 6676);
         engine::Prefs::close();
         return data();
     }

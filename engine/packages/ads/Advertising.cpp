@@ -33,6 +33,9 @@ void Advertising::setAdsEnabled(bool enabled) {
         Prefs::deleteKey(kAdsOffKey);
     else
         Prefs::setInt(kAdsOffKey, kFlagSet);
+    info(std::string("ads are ") + (enabled ? "on" : "off"));
+    if (!Runtime::exists()) return;
+    if (Advertising* ads = Runtime::current().findService<Advertising>()) ads->syncWindow();
 }
 
 bool Advertising::refusedBeforeInitialize(const char* what, int placement) {
@@ -45,7 +48,7 @@ void Advertising::initialize(bool consent) {
     info(std::string("initialize(consent: ") + (consent ? "true" : "false") + ")");
     _initialized = true;
     _consent = consent;
-    if (!adsEnabled()) info("ads are off: nothing will be shown");
+    if (!adsEnabled()) info("ads are off: no banner or interstitial will be shown");
 }
 
 void Advertising::loadRewardedVideo(int placement) {
@@ -58,13 +61,13 @@ void Advertising::loadRewardedVideo(int placement) {
         return;
     }
     v.state = VideoState::LOADING;
-    v.secondsToReady = adsEnabled() ? rewardedVideoLoadSeconds : 0.0f;
+    v.secondsToReady = rewardedVideoLoadSeconds;
 }
 
 bool Advertising::isRewardedVideoAvailable(int placement) {
     const auto it = _videos.find(placement);
     const bool ready = it != _videos.end() && it->second.state == VideoState::READY;
-    const bool available = _initialized && (!adsEnabled() || ready);
+    const bool available = _initialized && ready;
     info("isRewardedVideoAvailable(" + n(placement) + ") -> " + (available ? "true" : "false"));
     return available;
 }
@@ -72,11 +75,6 @@ bool Advertising::isRewardedVideoAvailable(int placement) {
 void Advertising::showRewardedVideo(int placement) {
     info("showRewardedVideo(" + n(placement) + ")");
     if (refusedBeforeInitialize("rewarded video", placement)) return;
-    if (!adsEnabled()) {
-        info("rewarded video " + n(placement) + " counts as watched: ads are off");
-        _pendingRewards.push_back(placement);
-        return;
-    }
     if (_card.kind != CardKind::NONE) {
         info("rewarded video " + n(placement) + " not shown: another ad is open");
         return;
@@ -150,7 +148,7 @@ void Advertising::syncWindow() {
         if (!w) return;
         _window = w;
     }
-    w->show(_card, _bannerShown);
+    w->show(_card, _bannerShown && adsEnabled());
 }
 
 void Advertising::closeCard() {
@@ -198,12 +196,6 @@ void Advertising::timers() {
         } else {
             syncWindow();
         }
-    }
-    if (!_pendingRewards.empty()) {
-        std::vector<int> rewards;
-        rewards.swap(_pendingRewards);
-        for (int placement : rewards)
-            raiseCompleted(placement);
     }
 }
 

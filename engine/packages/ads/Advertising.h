@@ -9,9 +9,10 @@
 //   and raises the completed event; closed earlier it gives no reward. A video must be loaded first
 //   (it is ready `rewardedVideoLoadSeconds` after the load call) and is used up by showing it;
 // - a banner is a strip that stays once shown (the game never hides it);
-// - the setting "AdsOff" in the preference store (6676 = off) turns ads off entirely: nothing is
-//   shown, a rewarded video is always available and counts as watched at once, so rewards stay
-//   reachable.
+// - the setting "AdsOff" in the preference store (6676 = off) turns off the ads that come unasked:
+//   no interstitial and no banner is shown (a banner shown before goes from the window, and comes
+//   back when the ads are on again). A rewarded video is the player's own choice, made for its
+//   reward, so it plays as ever: the reward still costs the video it offers.
 // Before initialise() every request is refused. Only one card is open at a time; a request while one
 // is open is not shown (as an SDK does not stack its ads). Every call is logged at information level
 // as "Ads: <call>(<arguments>)", and each outcome on a line of its own, so tests can count them.
@@ -62,7 +63,8 @@ class Advertising : public Service {
     float rewardedVideoSeconds = 5.0f;
     float interstitialSeconds = 5.0f;
 
-    // The setting, kept in the preference store.
+    // The setting, kept in the preference store. A change shows at once in the window of the
+    // current runtime's service.
     static bool adsEnabled();
     static void setAdsEnabled(bool enabled);
 
@@ -122,7 +124,6 @@ class Advertising : public Service {
     bool _bannerShown = false;
     int _bannerPlacement = 0;
     BannerView _bannerView;
-    std::vector<int> _pendingRewards; // placements whose video counts as watched (ads off)
     std::vector<Listener> _listeners;
     std::uint64_t _nextListener = 1;
     Handle<AdView> _window;

@@ -2,7 +2,8 @@
 // The thread that runs HTTP(S) transfers with libcurl, several at once. Each finished transfer is
 // handed to `deliver` on the worker thread, which passes it on to the main thread.
 //
-// Every transfer: GET, http and https only (also after redirects, at most 5), certificate and
+// Every transfer: GET, http and https only (also after redirects, at most 5; one begun over https
+// is redirected to https only), certificate and
 // host name checks on (never turned off), a time-out for the whole transfer, and a limit on the
 // body size (a larger declared length is refused before the body comes, a longer body is cut off).
 #include "engine/packages/web/WebRequest.h"

@@ -317,24 +317,46 @@ TEST_F(ApplicationTest, RefusalLogEscapesControlCharacters) {
 }
 
 TEST_F(ApplicationTest, OpenerResultIsPassedBack) {
+    std::vector<Application::UrlOpenResult> heard;
+    const auto listen = [&heard](const Application::UrlOpenResult& r) { heard.push_back(r); };
     Application::setUrlOpener([](const std::string&) { return false; });
-    EXPECT_FALSE(Application::openURL("https://example.com"));
+    EXPECT_FALSE(Application::openURL("https://example.com", listen));
+    Application::setUrlOpener([](const std::string&) { return true; });
+    EXPECT_TRUE(Application::openURL("https://example.com", listen));
+    EXPECT_FALSE(Application::openURL("file:///etc/passwd", listen));
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_FALSE(heard[0].opened);
+    EXPECT_EQ(heard[0].reason, "the opener did not take it");
+    EXPECT_TRUE(heard[1].opened);
+    EXPECT_EQ(heard[1].reason, "");
+    EXPECT_FALSE(heard[2].opened);
+    EXPECT_EQ(heard[2].reason, "the address was refused: only http:// and https:// addresses are opened");
 }
 
-// A fake xdg-open first on PATH records how it was called.
+// A fake xdg-open first on PATH records how it was called, prints what LANEWEAVER_FAKE_SAY holds on
+// its standard output and error and exits with LANEWEAVER_FAKE_STATUS. It runs in a runtime, whose
+// main thread hears how it ended.
 class XdgOpenTest : public ApplicationTest {
   protected:
     void SetUp() override {
         ApplicationTest::SetUp();
         const auto script = _bin / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\n"
-                                 "printf '%s\\n' \"$#\" > \"$LANEWEAVER_FAKE_OUT.tmp\"\n"
-                                 "printf '%s' \"$1\" >> \"$LANEWEAVER_FAKE_OUT.tmp\"\n"
-                                 "mv \"$LANEWEAVER_FAKE_OUT.tmp\" \"$LANEWEAVER_FAKE_OUT\"\n";
+        std::ofstream(script)
+            << "#!/bin/sh\n"
+               "printf '%s\\n' \"$#\" > \"$LANEWEAVER_FAKE_OUT.tmp\"\n"
+               "printf '%s' \"$1\" >> \"$LANEWEAVER_FAKE_OUT.tmp\"\n"
+               "mv \"$LANEWEAVER_FAKE_OUT.tmp\" \"$LANEWEAVER_FAKE_OUT\"\n"
+               "[ -n \"$LANEWEAVER_FAKE_SAY\" ] && printf '%s\\n' \"$LANEWEAVER_FAKE_SAY\"\n"
+               "[ -n \"$LANEWEAVER_FAKE_SAY\" ] && printf 'err %s' \"$LANEWEAVER_FAKE_SAY\" >&2\n"
+               "exit ${LANEWEAVER_FAKE_STATUS:-0}\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         const std::string path = Application::getEnvironmentVariable("PATH").value_or("/usr/bin:/bin");
         Application::setEnvironmentVariable("PATH", _bin.path().string() + ":" + path);
         Application::setEnvironmentVariable("LANEWEAVER_FAKE_OUT", out().string());
+    }
+    void TearDown() override {
+        runtime.shutdown();
+        ApplicationTest::TearDown();
     }
 
     std::filesystem::path out() const { return _work / "received"; }
@@ -348,34 +370,73 @@ class XdgOpenTest : public ApplicationTest {
         return std::nullopt;
     }
 
-    EnvGuard _guard{{"PATH", "LANEWEAVER_FAKE_OUT"}};
+    // Steps the runtime until `done` hears the outcome (ten seconds at most).
+    std::optional<Application::UrlOpenResult>
+    stepUntilHeard(const std::optional<Application::UrlOpenResult>& heard) {
+        for (int i = 0; i < 2000 && !heard; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            runtime.step();
+        }
+        return heard;
+    }
+
+    EnvGuard _guard{{"PATH", "LANEWEAVER_FAKE_OUT", "LANEWEAVER_FAKE_SAY", "LANEWEAVER_FAKE_STATUS"}};
     testing_support::TempDir _bin;
     testing_support::TempDir _work;
+    Runtime runtime{Runtime::Options{1.0 / 60.0}};
 };
 
 TEST_F(XdgOpenTest, ReceivesExactlyTheUrlAsOneArgument) {
     const std::string url = "https://example.com/a;touch${IFS}pwned;b?x=$(id)&y=`id`&q='1'\"2\"|&z=*";
     const auto sideEffect = std::filesystem::current_path() / "pwned";
     LogCapture capture;
-    ASSERT_TRUE(Application::openURL(url));
+    std::optional<Application::UrlOpenResult> heard;
+    ASSERT_TRUE(Application::openURL(url, [&heard](const Application::UrlOpenResult& r) { heard = r; }));
     const std::optional<std::string> received = waitForReceived();
     ASSERT_TRUE(received.has_value()) << "the fake xdg-open never ran";
     EXPECT_EQ(*received, "1\n" + url);
     EXPECT_FALSE(std::filesystem::exists(sideEffect));
+    ASSERT_TRUE(stepUntilHeard(heard)) << "the end of xdg-open was never told";
+    EXPECT_TRUE(heard->opened);
+    EXPECT_EQ(heard->reason, "");
     EXPECT_TRUE(capture.lines().empty());
 
-    // The short-lived middle process was reaped and the launcher is not our child: nothing is left
-    // for us to wait on, so no zombie can build up.
+    // The launcher was reaped once it had ended: nothing is left for us to wait on, so no zombie
+    // can build up.
     errno = 0;
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
 }
 
+TEST_F(XdgOpenTest, ItsOutputAndFailureGoToTheLog) {
+    Application::setEnvironmentVariable("LANEWEAVER_FAKE_SAY", "no browser\x1b[31m here");
+    Application::setEnvironmentVariable("LANEWEAVER_FAKE_STATUS", "3");
+    LogCapture capture;
+    std::optional<Application::UrlOpenResult> heard;
+    ASSERT_TRUE(Application::openURL("https://example.com/store", [&](const Application::UrlOpenResult& r) {
+        // Its output was logged before its end was told.
+        EXPECT_TRUE(capture.has(LogLevel::INFO, "xdg-open: no browser\\x1b[31m here"));
+        heard = r;
+    }));
+    ASSERT_TRUE(stepUntilHeard(heard)) << "the end of xdg-open was never told";
+    EXPECT_FALSE(heard->opened);
+    const std::string reason = "xdg-open exited with status 3 (no program to open the address was found)";
+    EXPECT_EQ(heard->reason, reason);
+    // Standard error too, a line without its newline included.
+    EXPECT_TRUE(capture.has(LogLevel::INFO, "xdg-open: err no browser\\x1b[31m here"));
+    EXPECT_TRUE(capture.has(LogLevel::WARNING, "could not open 'https://example.com/store': " + reason));
+}
+
 TEST_F(XdgOpenTest, MissingLauncherIsReported) {
     Application::setEnvironmentVariable("PATH", _work.path().string()); // a folder with no xdg-open
     LogCapture capture;
-    EXPECT_FALSE(Application::openURL("https://example.com"));
+    std::optional<Application::UrlOpenResult> heard;
+    EXPECT_FALSE(Application::openURL("https://example.com",
+                                      [&heard](const Application::UrlOpenResult& r) { heard = r; }));
     EXPECT_TRUE(capture.has(LogLevel::WARNING, "could not start xdg-open: No such file or directory"));
+    ASSERT_TRUE(heard.has_value()); // at once
+    EXPECT_FALSE(heard->opened);
+    EXPECT_EQ(heard->reason, "could not start xdg-open: No such file or directory");
 }
 
 TEST_F(ApplicationTest, FrameSettingsHaveDefaultsAndKeepValues) {

@@ -202,10 +202,13 @@ TEST_F(Custom2Test, WithoutAVideoToShowThePlayerIsToldAndNothingOpens) {
     EXPECT_FALSE(s.island->interactable());
     EXPECT_TRUE(ads().isRewardedVideoAvailable(0)) << "one was asked for, for the next try";
 
-    // With the ads off the video counts as watched at once.
+    // With the ads off the video the player asks for still plays, and rewards at its end only.
     engine::ads::Advertising::setAdsEnabled(false);
     s.locks->ShowRewardAd();
+    EXPECT_EQ(ads().card().kind, engine::ads::CardKind::REWARDED_VIDEO);
     step();
+    EXPECT_FALSE(s.island->interactable());
+    step(320);
     EXPECT_TRUE(s.island->interactable());
     EXPECT_EQ(engine::Prefs::getInt("Bridge"), 6676);
 }

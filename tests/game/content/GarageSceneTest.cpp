@@ -77,6 +77,12 @@ class GarageSceneTest : public DataTest {
     static GarageMaster* garage() { return GarageMaster::instance.get(); }
     static GameObject* selected() { return engine::ui::EventSystem::current().currentSelectedGameObject(); }
     static bool click(const char* name) { return engine::ui::EventSystem::current().click(name); }
+    // The player closes the interstitial a screen or a choice brought (the ads' own tests are in
+    // tests/game/content/ads).
+    void closeAd() {
+        engine::ads::service().closeCard();
+        game.step();
+    }
     // The object at `path`: an object's name, then the names of children below it ("A/B/C").
     static GameObject* object(std::string_view path) {
         const std::size_t slash = path.find('/');
@@ -435,6 +441,7 @@ TEST_F(GarageSceneTest, ASteadyGarageFrameAllocatesNothing) {
 
 TEST_F(GarageSceneTest, TheTitleMenuOpensTheGarageAndDriveStartsTheRaceWithTheChosenCar) {
     open("menu");
+    closeAd();
     ASSERT_TRUE(click("GarageButton"));
     game.step();
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "loadingGarage");
@@ -496,6 +503,7 @@ TEST_F(GarageSceneTest, TheRaceSetUpWritesTheRaceConfigurationAndShowsTheWorld) 
         SCOPED_TRACE(c.button);
         ASSERT_TRUE(click(c.button));
         game.run(6);
+        closeAd(); // a world chosen brings one
         EXPECT_EQ(containers().gameData.GameType(), c.road);
         EXPECT_EQ(containers().gameData.worldType, c.world);
         for (const char* sky : {"World_CityDusk", "World_DesertDay", "World_IslandBridge"})

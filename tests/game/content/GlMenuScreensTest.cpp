@@ -95,6 +95,10 @@ class GlMenuScreens : public DataTest {
 };
 
 TEST_F(GlMenuScreens, TheMenuAndTheWindowsOverIt) {
+    // The menu opens with its interstitial: first the menu itself, as the player sees it once the
+    // card is closed.
+    menu.service<engine::ads::Advertising>().closeCard();
+    menu.step();
     const Picture shot = shoot("menu.png");
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 720);

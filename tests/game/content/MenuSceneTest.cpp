@@ -16,6 +16,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/packages/ads/Advertising.h"
 #include "engine/packages/localization/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
@@ -55,6 +56,11 @@ class MenuSceneTest : public DataTest {
         ASSERT_TRUE(pictures.ok()) << pictures.message();
         ASSERT_TRUE(menu.startScene("menu"));
         menu.run(2);
+        // The menu opens with its interstitial; the player closes it first (its own tests are in
+        // tests/game/content/ads).
+        ASSERT_EQ(engine::ads::service().card().kind, engine::ads::CardKind::INTERSTITIAL);
+        engine::ads::service().closeCard();
+        menu.run(1);
     }
     void TearDown() override {
         menu.shutdown();

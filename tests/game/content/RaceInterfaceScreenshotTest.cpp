@@ -13,6 +13,7 @@
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/RectTransform.h"
+#include "engine/packages/ads/Advertising.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
@@ -103,6 +104,9 @@ TEST_P(GlRaceScreen, MidRaceAndGameOver) {
 
     Assets::Source::Game::Race::RaceMaster::instance->SetGameOver();
     race.run(3);
+    // The panel comes with its interstitial; the player closes it.
+    race.service<engine::ads::Advertising>().closeCard();
+    race.step();
     const Picture over = shoot(race, folder / ("race-gameover-" + suffix));
     const Rect panel = onScreen("GameOverPanel");
     EXPECT_LT(over.at({panel.x + 24, panel.y + panel.height * 0.5f}).b, 80);

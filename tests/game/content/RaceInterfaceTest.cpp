@@ -11,11 +11,15 @@
 #include "game/Global/GameManager.h"
 #include "game/Laneweaver/LinkNotice.h"
 
+#include "content/WebAddresses.h"
+#include "content/windows/PackageWindows.h"
+
 #include "engine/core/NumberFormat.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/packages/ads/Advertising.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Canvas.h"
@@ -149,6 +153,7 @@ TEST_F(RaceInterfaceTest, TheCameraKeyRidesOnTheCarsFirstPersonNodeAndBack) {
 
 TEST_F(RaceInterfaceTest, AtTheEndTheGameOverPanelPaysTakesTheFocusAndCoversThePauseButton) {
     engine::Runtime race{engine::Runtime::Options{raceFrame}};
+    content::windows::installWindows(); // the ads' cards are shown, as in the game
     startRace(race);
     race.run(60);
     RaceMaster::instance->SetGameOver();
@@ -161,6 +166,10 @@ TEST_F(RaceInterfaceTest, AtTheEndTheGameOverPanelPaysTakesTheFocusAndCoversTheP
     EXPECT_TRUE(panel->isRaceFinished());
     EXPECT_EQ(engine::Prefs::getInt("UserEarningPreff"), containers().profile.userCash);
     EXPECT_EQ(log.count(engine::LogLevel::INFO, "Ads: showInterstitial(3)"), 1u);
+    // Its interstitial over it has the focus until the player closes it.
+    EXPECT_EQ(events().currentSelectedGameObject(), find("AdCloseButton"));
+    engine::ads::service().closeCard();
+    race.step();
     EXPECT_TRUE(events().navigationEnabled);
     EXPECT_EQ(events().currentSelectedGameObject(), find("GameOverRestartButton"));
     // The pause button lies under the panel's dimmed screen: its key does nothing.
@@ -190,13 +199,13 @@ TEST_F(RaceInterfaceTest, ARatingLinkThatCannotBeOpenedIsToldInANotice) {
     ASSERT_TRUE(events().click("RateButton"));
     race.step();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], Assets::Source::Game::Scenes::RATING_URL);
+    EXPECT_EQ(opened[0], content::webAddresses().ratingPage);
     EXPECT_FALSE(notice->box->activeSelf()); // opened: nothing to tell
     opens = false;
     ASSERT_TRUE(events().click("RateButton"));
     race.step();
     EXPECT_TRUE(notice->box->activeSelf());
-    EXPECT_NE(notice->message->text().find(Assets::Source::Game::Scenes::RATING_URL), std::string::npos);
+    EXPECT_NE(notice->message->text().find(content::webAddresses().ratingPage), std::string::npos);
     race.run(int(Laneweaver::LinkNotice::SHOW_SECONDS / raceFrame) + 2);
     EXPECT_FALSE(notice->box->activeSelf());
     engine::Application::setUrlOpener(nullptr);

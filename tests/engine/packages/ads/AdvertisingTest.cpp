@@ -112,33 +112,44 @@ TEST_F(Ads, ListenersLeaveByIdOrWithTheirObject) {
     ads.unsubscribeRewardedVideoCompleted(id);
     engine::destroy(owner);
     step();
-    Advertising::setAdsEnabled(false); // a video then counts as watched at once
+    ads.loadRewardedVideo(0);
+    stepSeconds(ads.rewardedVideoLoadSeconds);
     ads.showRewardedVideo(0);
-    step();
+    stepSeconds(ads.rewardedVideoSeconds + 0.1f);
     EXPECT_EQ(owned, 0);
     EXPECT_EQ(leaving, 0);
     EXPECT_EQ(completed, 1);
 }
 
-TEST_F(Ads, WithAdsOffNothingIsShownAndTheCallsStillAnswer) {
+TEST_F(Ads, WithAdsOffNoAdComesUnaskedAndAVideoStillCostsItsWatching) {
+    ads.initialize(true);
+    ads.showBanner(0, BannerView::make());
+    ASSERT_TRUE(ads.bannerShown());
     Advertising::setAdsEnabled(false);
     EXPECT_EQ(engine::Prefs::getInt(Advertising::kAdsOffKey), Advertising::kFlagSet);
-    ads.initialize(true);
+    EXPECT_FALSE(Advertising::adsEnabled());
     ads.subscribeRewardedVideoCompleted([&] { ++completed; });
     ads.showBanner(0, BannerView::make());
     ads.showInterstitial(3);
-    ads.loadRewardedVideo(0);
-    EXPECT_TRUE(ads.isRewardedVideoAvailable(0));
-    ads.showRewardedVideo(0);
-    EXPECT_EQ(completed, 0) << "raised at the frame's step, not inside the call";
-    step();
-    EXPECT_EQ(completed, 1);
-    EXPECT_FALSE(ads.bannerShown());
     EXPECT_EQ(ads.card().kind, CardKind::NONE);
     EXPECT_TRUE(log.has(LogLevel::INFO, "Ads: interstitial 3 not shown: ads are off"));
     EXPECT_TRUE(log.has(LogLevel::INFO, "Ads: banner 0 not shown: ads are off"));
-    EXPECT_TRUE(log.has(LogLevel::INFO, "Ads: rewarded video 0 counts as watched: ads are off"));
+
+    // The video the player asks for: loaded, shown, and rewarded only at its end.
+    EXPECT_FALSE(ads.isRewardedVideoAvailable(0));
+    ads.loadRewardedVideo(0);
+    EXPECT_FALSE(ads.isRewardedVideoAvailable(0));
+    stepSeconds(ads.rewardedVideoLoadSeconds);
+    EXPECT_TRUE(ads.isRewardedVideoAvailable(0));
+    ads.showRewardedVideo(0);
+    EXPECT_EQ(ads.card().kind, CardKind::REWARDED_VIDEO);
+    stepSeconds(ads.rewardedVideoSeconds - 0.5f);
+    EXPECT_EQ(completed, 0);
+    stepSeconds(0.6f);
+    EXPECT_EQ(completed, 1);
+
     Advertising::setAdsEnabled(true);
+    EXPECT_EQ(engine::Prefs::getInt(Advertising::kAdsOffKey), 0);
     ads.showInterstitial(3);
     EXPECT_EQ(ads.card().kind, CardKind::INTERSTITIAL);
 }

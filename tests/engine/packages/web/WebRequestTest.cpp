@@ -1,4 +1,5 @@
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
+#include "support/LocalTlsServer.h"
 #include "support/TestRuntime.h"
 
 #include "engine/core/Time.h"
@@ -124,6 +125,23 @@ TEST_F(WebRequests, FailuresCarryTheirErrorText) {
         EXPECT_TRUE(request->failed()) << c.url;
         EXPECT_EQ(request->responseCode(), c.status) << c.url;
         EXPECT_THAT(request->error(), HasSubstr(c.error)) << c.url;
+    }
+}
+
+// Certificates are checked, also where a redirect leads: a server whose certificate no authority
+// of the machine signed is refused before anything is read, though it would answer.
+TEST_F(WebRequests, AnHttpsServerWhoseCertificateNobodyVouchesForIsRefused) {
+    testing_support::LocalTlsServer tls;
+    if (!tls.listening()) GTEST_SKIP() << "No https server for the test: " << tls.error();
+    LocalHttpServer redirecting{{{"/moved", {302, "Found", "", {}, true, tls.url("/version.json")}}}};
+    ASSERT_TRUE(redirecting.listening());
+    for (const std::string& url : {tls.url("/version.json"), redirecting.url("/moved")}) {
+        auto request = engine::web::get(url);
+        ASSERT_TRUE(stepUntil([&] { return request->isDone(); })) << url;
+        EXPECT_EQ(request->result(), RequestResult::CONNECTION_ERROR) << url;
+        EXPECT_TRUE(request->failed()) << url;
+        EXPECT_THAT(request->error(), HasSubstr("SSL certificate problem: self-signed certificate")) << url;
+        EXPECT_EQ(request->text(), "") << url;
     }
 }
 

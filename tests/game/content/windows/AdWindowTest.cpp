@@ -158,6 +158,20 @@ TEST_F(AdWindowTest, TheBannerStaysOnceShownInTheTopLeftCorner) {
     EXPECT_TRUE(window()->banner->activeSelf());
 }
 
+TEST_F(AdWindowTest, TheAdsSwitchedOffTakeTheBannerAwayUntilTheyAreOnAgain) {
+    ads.showBanner(0, engine::ads::BannerView::make());
+    step();
+    ASSERT_TRUE(window()->banner->activeSelf());
+    Advertising::setAdsEnabled(false);
+    EXPECT_FALSE(window()->banner->activeSelf());
+    // A held banner (a race on) comes back only once both let it.
+    window()->holdBanner(true);
+    Advertising::setAdsEnabled(true);
+    EXPECT_FALSE(window()->banner->activeSelf());
+    window()->holdBanner(false);
+    EXPECT_TRUE(window()->banner->activeSelf());
+}
+
 // The card sits in the middle and the banner in the corner at 16:9, 4:3 and 21:9, whole on screen.
 TEST_F(AdWindowTest, TheWindowIsLaidOutForEveryAspect) {
     ads.showBanner(0, engine::ads::BannerView::make());

@@ -97,7 +97,7 @@ void ScenesMaster::quitGame() {
 }
 
 void ScenesMaster::RateUs() {
-    Laneweaver::LinkNotice::openOrTell(RATING_URL);
+    Laneweaver::LinkNotice::openOrTell(ratingURL);
 }
 
 void ScenesMaster::SetLevelData(int32_t missionNumber) {

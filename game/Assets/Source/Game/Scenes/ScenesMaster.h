@@ -21,10 +21,6 @@
 
 namespace Assets::Source::Game::Scenes {
 
-// The store page the rate controls open (the game-over panel's and the menus').
-inline constexpr const char* RATING_URL =
-    "https://play.google.com/store/apps/details?id=com.kestrow.laneweaver";
-
 // Loads `loadingScene` at the end of the frame, or `targetScene` when the loading scene does not
 // exist. False (and an error line) when neither does.
 bool loadThroughLoadingScene(const std::string& loadingScene, const std::string& targetScene);
@@ -39,6 +35,9 @@ class ScenesMaster : public engine::Component, public Utilities::ISingleton, pub
     engine::Handle<engine::Component> carrerMode;
     engine::Handle<engine::GameObject> carrerStats;
     engine::Handle<engine::GameObject> dashBoardPanel;
+    // The store page RateUs opens (a page that cannot be opened says so on the screen); set by the
+    // scene from the game's web addresses.
+    std::string ratingURL;
 
     void loadRaceScene();
     void loadGarageScene();

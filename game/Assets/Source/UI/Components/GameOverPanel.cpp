@@ -192,7 +192,7 @@ void GameOverPanel::LoadLevelScene() {
 
 void GameOverPanel::RateUs() {
     // When nothing can open it, the panel's notice says so.
-    Laneweaver::LinkNotice::openOrTell(Game::Scenes::RATING_URL);
+    Laneweaver::LinkNotice::openOrTell(ratingURL);
 }
 
 } // namespace Assets::Source::UI::Components

@@ -19,6 +19,7 @@
 
 #include <any>
 #include <cstdint>
+#include <string>
 
 namespace Assets::Source::UI::Components {
 
@@ -66,6 +67,8 @@ class GameOverPanel : public Base::BasePanel {
     engine::Handle<engine::GameObject> levelButton;
     engine::Handle<engine::GameObject> nextLevelButton;
     bool isEntered = true;
+    // The store page RateUs opens; set by the scene from the game's web addresses.
+    std::string ratingURL;
     // A career race's result looks different won and lost: the heading takes the result's colour
     // and the result's mark (hidden in the scene) is shown.
     glm::vec4 missionCompleteColor = engine::ui::Colors::green;

@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -83,6 +83,7 @@ void LocalHttpServer::serve(int fd) {
     }
     std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason + "\r\n";
     if (reply.declareLength) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    if (!reply.location.empty()) out += "Location: " + reply.location + "\r\n";
     out += "Content-Type: application/json\r\nConnection: close\r\n\r\n" + reply.body;
     for (std::size_t sent = 0; sent < out.size();) {
         // The client may hang up early (a body over its limit): no SIGPIPE for that.

@@ -20,6 +20,7 @@ class LocalHttpServer {
         std::string body;
         std::chrono::milliseconds delay{0}; // wait before answering (cut short when the server stops)
         bool declareLength = true;          // send Content-Length, else end the body by closing
+        std::string location{};             // sent as the Location header when not empty (redirects)
     };
     explicit LocalHttpServer(std::map<std::string, Reply> routes);
     ~LocalHttpServer();

@@ -1,0 +1,7 @@
+#include "game/Global/OnEnableScript.h"
+
+#include "engine/packages/ads/Advertising.h"
+
+void OnEnableScript::onEnable() {
+    engine::ads::service().showInterstitial(PLACEMENT);
+}
