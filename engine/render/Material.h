@@ -2,6 +2,7 @@
 // How a surface looks: a colour, an optional texture and an emission (lights, lit windows). A
 // material is one object shared by pointer: every renderer that holds it shows a change of its
 // colour at once. Use copy() for a material of one's own.
+#include "engine/render/CreationOrder.h"
 #include "engine/render/Texture.h"
 
 #include <glm/glm.hpp>
@@ -38,18 +39,18 @@ class Material {
 
     // An independent material with the same settings (the texture stays shared).
     std::shared_ptr<Material> copy(std::string name = {}) const;
-
-    // Made earlier, lower (a copy counts as made when copied).
-    std::uint64_t drawOrder() const { return _drawOrder.value; }
+    // Rises in the order materials are made (a copy counts as made when copied): the renderer's
+    // draw order.
+    std::uint64_t creationOrder() const { return _creationOrder.value(); }
 
   private:
-    DrawOrder _drawOrder;
     std::string _name;
     glm::vec4 _color;
     std::shared_ptr<Texture> _texture;
     glm::vec3 _emission{0.0f};
     ShaderKind _shader = ShaderKind::LIT;
     glm::vec2 _textureScale{1.0f};
+    CreationOrder _creationOrder;
 };
 
 } // namespace engine::render

@@ -2,15 +2,9 @@
 
 #include "engine/core/Log.h"
 
-#include <atomic>
 #include <fmt/format.h>
 
 namespace engine::render {
-
-std::uint64_t nextDrawOrder() {
-    static std::atomic<std::uint64_t> next{1};
-    return next.fetch_add(1, std::memory_order_relaxed);
-}
 
 Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     : _name(std::move(name)) {

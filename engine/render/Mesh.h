@@ -2,6 +2,7 @@
 // A triangle mesh: vertices with one normal per face (flat shading), a colour and a texture
 // coordinate; indices in triples. The CPU data is the truth; the renderer uploads it on first use
 // and again after every change (each setter bumps the version).
+#include "engine/render/CreationOrder.h"
 #include "engine/render/GpuResource.h"
 
 #include <cstdint>
@@ -42,14 +43,12 @@ class Mesh {
     void set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
     const Bounds& bounds() const { return _bounds; }
     std::uint64_t version() const { return _version; }
+    // Rises in the order meshes are made: the renderer's draw order.
+    std::uint64_t creationOrder() const { return _creationOrder.value(); }
 
     GpuSlot& gpu() const { return _gpu; }
 
-    // Made earlier, lower.
-    std::uint64_t drawOrder() const { return _drawOrder.value; }
-
   private:
-    DrawOrder _drawOrder;
     void recalculateBounds();
     std::string _name;
     std::vector<Vertex> _vertices;
@@ -57,6 +56,7 @@ class Mesh {
     Bounds _bounds;
     std::uint64_t _version = 1;
     mutable GpuSlot _gpu;
+    CreationOrder _creationOrder;
 };
 
 } // namespace engine::render

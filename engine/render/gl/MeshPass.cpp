@@ -84,15 +84,16 @@ void drawMeshes(RendererState& s, const FrameList& frame, const glm::mat4& viewP
     }
     if (s.order.empty()) return;
     s.stats.visibleItems += int(s.order.size());
-    // Sorted by shader, then material, then mesh (in the order they were made, not by address, so
-    // surfaces at one depth come out the same in every run): state changes only between runs, and
-    // each run of one mesh with one material is a single instanced draw.
+    // Sorted by shader, then material, then mesh: state changes only between runs, and each run
+    // of one mesh with one material is a single instanced draw. Materials and meshes go in the
+    // order they were made, never by address, so the same frame is drawn in the same order on every
+    // run (CreationOrder.h says why that shows).
     std::sort(s.order.begin(), s.order.end(), [&](std::uint32_t a, std::uint32_t b) {
         const DrawItem& x = frame.items[a];
         const DrawItem& y = frame.items[b];
         if (x.material->shader() != y.material->shader()) return x.material->shader() < y.material->shader();
-        if (x.material != y.material) return x.material->drawOrder() < y.material->drawOrder();
-        if (x.mesh != y.mesh) return x.mesh->drawOrder() < y.mesh->drawOrder();
+        if (x.material != y.material) return x.material->creationOrder() < y.material->creationOrder();
+        if (x.mesh != y.mesh) return x.mesh->creationOrder() < y.mesh->creationOrder();
         return a < b;
     });
     s.instances.clear();

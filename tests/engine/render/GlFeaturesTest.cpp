@@ -1,11 +1,13 @@
 // Surface features as the picture shows them: textures the right way round, emission, fog, and
-// the draw path's culling and instancing.
+// the draw path's culling, instancing and draw order.
 #include "tests/engine/render/GlFixture.h"
 
 #include "engine/render/FrameList.h"
 #include "engine/render/MeshBuilder.h"
 
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 
 namespace {
 
@@ -104,6 +106,60 @@ TEST_F(GlFeatures, RepeatsAreOneInstancedDrawAndUnseenItemsAreSkipped) {
     EXPECT_EQ(s.instancedBatches, 2); // five boxes of A, five of B
     EXPECT_EQ(s.drawCalls, 1 + 3);    // the sky, then three mesh draws
     EXPECT_EQ(s.triangles, 10 * 12 + 8);
+}
+
+// Where two surfaces meet at equal depth the one drawn last shows. Materials and meshes are drawn in
+// the order they were made, wherever the heap put them and in whichever order the frame lists them,
+// so the same frame looks the same on every run.
+TEST_F(GlFeatures, EqualDepthsShowWhatWasMadeLastWhateverTheAddresses) {
+    struct Case {
+        bool laterAtLowerAddress, laterListedFirst;
+    };
+    for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message() << "made last at the " << (c.laterAtLowerAddress ? "lower" : "higher")
+                                        << " address, listed " << (c.laterListedFirst ? "first" : "second"));
+        {
+            // Materials: the same square twice, red then green.
+            std::array<std::optional<Material>, 2> slots;
+            Material& red = slots[c.laterAtLowerAddress ? 1 : 0].emplace("Red", glm::vec4(1, 0, 0, 1));
+            Material& green = slots[c.laterAtLowerAddress ? 0 : 1].emplace("Green", glm::vec4(0, 1, 0, 1));
+            ASSERT_EQ(&green < &red, c.laterAtLowerAddress);
+            red.setShader(ShaderKind::UNLIT);
+            green.setShader(ShaderKind::UNLIT);
+            FrameList f = frameLookingForward();
+            f.items.push_back({square.get(), c.laterListedFirst ? &green : &red, glm::mat4(1.0f)});
+            f.items.push_back({square.get(), c.laterListedFirst ? &red : &green, glm::mat4(1.0f)});
+            const glm::vec3 shown = meanColor(draw(f), 150, 80, 20, 20);
+            EXPECT_GT(shown.g, 250);
+            EXPECT_LT(shown.r, 5);
+        }
+        {
+            // Meshes: one white material on two squares in the same place, blue then yellow.
+            const auto squareOf = [](glm::vec4 color) {
+                auto built = MeshBuilder("Square")
+                                 .plane(4, 4, color,
+                                        glm::translate(glm::mat4(1.0f), {0, 0, 4}) *
+                                            glm::rotate(glm::mat4(1.0f), glm::radians(-90.0f), {1, 0, 0}))
+                                 .build();
+                return std::pair{built->vertices(), built->indices()};
+            };
+            const auto [blueVertices, blueIndices] = squareOf({0, 0, 1, 1});
+            const auto [yellowVertices, yellowIndices] = squareOf({1, 1, 0, 1});
+            std::array<std::optional<Mesh>, 2> slots;
+            Mesh& blue = slots[c.laterAtLowerAddress ? 1 : 0].emplace("Blue", blueVertices, blueIndices);
+            Mesh& yellow =
+                slots[c.laterAtLowerAddress ? 0 : 1].emplace("Yellow", yellowVertices, yellowIndices);
+            ASSERT_EQ(&yellow < &blue, c.laterAtLowerAddress);
+            Material white("White");
+            white.setShader(ShaderKind::UNLIT);
+            FrameList f = frameLookingForward();
+            f.items.push_back({c.laterListedFirst ? &yellow : &blue, &white, glm::mat4(1.0f)});
+            f.items.push_back({c.laterListedFirst ? &blue : &yellow, &white, glm::mat4(1.0f)});
+            const glm::vec3 shown = meanColor(draw(f), 150, 80, 20, 20);
+            EXPECT_GT(shown.r, 250);
+            EXPECT_LT(shown.b, 5);
+        }
+    }
 }
 
 } // namespace
