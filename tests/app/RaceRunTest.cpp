@@ -40,8 +40,10 @@ TEST_F(RaceRun, TheGasKeyOfAScriptDrivesTheCarThroughItsOnScreenButton) {
     EXPECT_FALSE(driven["race"]["gameOver"].get<bool>());
 }
 
+// Seeded: with the clock's seed about one road in thirty puts a slow car where the autopilot must
+// brake in the first twelve seconds, and the race would end a gear short.
 TEST_F(RaceRun, TheAutopilotReachesTopSpeedShiftingThroughEveryGear) {
-    const nlohmann::json s = race({"--frames", "900", "--autopilot"});
+    const nlohmann::json s = race({"--frames", "900", "--autopilot", "--seed", "7"});
     const auto& r = s["race"];
     EXPECT_EQ(s["scene"], "race");
     EXPECT_EQ(r["gear"], r["maxGear"]);
