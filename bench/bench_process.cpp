@@ -8,6 +8,10 @@
 // headless race of 3000 frames with `--screenshot` (arg 1) and without (arg 0); "vs_plain" is the
 // time of the screenshot run over the one without, both measured in that iteration.
 // LANEWEAVER_BENCH_APP names another executable to measure (an older build, for a before/after).
+// A child started from this process counts this process's own peak as its own until it has
+// executed the game, so a peak is reported only when it is above this process's: after the
+// in-process benchmarks have grown it, the label says to run these benchmarks on their own
+// (--benchmark_filter='BM_StartTo|PeakMemory|BM_ScreenshotRun').
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -107,7 +111,22 @@ bool hasDisplay() {
 
 // Runs `args` once per iteration, timed by hand to its exit (or to its first frame); reports the
 // peak memory of the last run.
-void timeRuns(benchmark::State& state, const std::vector<std::string>& args, bool toFirstFrame = false) {
+// Reports `peakMegabytes` as "peak_MB" when it is the game's own (see above), or says why not.
+void reportPeak(benchmark::State& state, double peakMegabytes, const std::string& label = {}) {
+    struct rusage self {};
+    getrusage(RUSAGE_SELF, &self);
+    const double ownMegabytes = double(self.ru_maxrss) / 1024.0;
+    if (peakMegabytes > ownMegabytes) {
+        state.counters["peak_MB"] = peakMegabytes;
+        if (!label.empty()) state.SetLabel(label);
+        return;
+    }
+    state.SetLabel((label.empty() ? "" : label + "; ") + "peak memory hidden by the benchmark's own " +
+                   std::to_string(int(ownMegabytes)) + " MB: run the process benchmarks on their own");
+}
+
+void timeRuns(benchmark::State& state, const std::vector<std::string>& args, bool toFirstFrame = false,
+              const std::string& label = {}) {
     Outcome last;
     double exits = 0.0;
     for (auto _ : state) {
@@ -119,7 +138,7 @@ void timeRuns(benchmark::State& state, const std::vector<std::string>& args, boo
         state.SetIterationTime(toFirstFrame ? last.firstFrame : last.seconds);
         exits += last.seconds;
     }
-    state.counters["peak_MB"] = last.peakMegabytes;
+    reportPeak(state, last.peakMegabytes, label);
     if (toFirstFrame) state.counters["exit_ms"] = 1e3 * exits / double(state.iterations());
 }
 
@@ -132,8 +151,7 @@ void BM_StartToFirstRaceFrame(benchmark::State& state) {
     timeRuns(state,
              raceWith(windowed ? std::vector<std::string>{"--frames", "1"}
                                : std::vector<std::string>{"--headless", "--frames", "1"}),
-             true);
-    state.SetLabel(windowed ? "windowed" : "headless");
+             true, windowed ? "windowed" : "headless");
 }
 BENCHMARK(BM_StartToFirstRaceFrame)
     ->Arg(0)
@@ -175,7 +193,7 @@ void BM_ScreenshotRun(benchmark::State& state) {
     std::filesystem::remove(picture, ec);
     state.counters["plain_ms"] = plain.seconds * 1e3;
     state.counters["vs_plain"] = ratio;
-    state.counters["peak_MB"] = shot.peakMegabytes;
+    reportPeak(state, shot.peakMegabytes);
 }
 BENCHMARK(BM_ScreenshotRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
