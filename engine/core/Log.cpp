@@ -67,6 +67,22 @@ const char* toString(LogLevel level) {
     return "?";
 }
 
+std::string printable(std::string_view text, bool keepTabs) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if ((c < 0x20 && !(keepTabs && c == '\t')) || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 std::string stripRichText(std::string_view message) {
     std::string out;
     out.reserve(message.size());

@@ -58,5 +58,9 @@ std::string stripRichText(std::string_view message);
 // Turns the colour and bold tags into ANSI escapes for a terminal.
 std::string richTextToAnsi(std::string_view message);
 const char* toString(LogLevel level);
+// Text from outside the game (an address, a server's answer, another program's output) made safe
+// for a log line: control characters are written as \xNN, so it cannot forge further lines or send
+// terminal escapes. `keepTabs` leaves tabs as they are (a program's own columns).
+std::string printable(std::string_view text, bool keepTabs = false);
 
 } // namespace engine

@@ -16,23 +16,6 @@
 namespace engine {
 namespace {
 
-// A line of a program's output as a log line: control characters escaped, so a program cannot
-// forge further lines or send terminal escapes through the log.
-std::string printable(std::string_view text) {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : text) {
-        if ((c < 0x20 && c != '\t') || c == 0x7f) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 void closeFd(int& fd) {
     if (fd >= 0) close(fd);
     fd = -1;
@@ -110,7 +93,7 @@ class ProgramLauncher::Watcher {
     void postLine(Entry& e, std::string_view line) {
         if (e.lines > kMaxLinesPerLaunch) return;
         std::string message = e.lines == kMaxLinesPerLaunch ? e.program + ": (further output is not logged)"
-                                                            : e.program + ": " + printable(line);
+                                                            : e.program + ": " + printable(line, true);
         ++e.lines;
         post([message = std::move(message)] { Log::info(message); });
     }

@@ -9,24 +9,6 @@
 
 namespace {
 
-// The document and its errors come from the network: control characters are shown escaped, so
-// nothing it holds can forge log lines or reach the terminal as escapes.
-std::string printable(std::string_view text) {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 std::string number(double value) {
     char buffer[32];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -74,13 +56,13 @@ engine::Routine MDownload::check() {
     auto request = engine::web::get(url, requestOptions);
     co_await *request;
     if (request->failed()) {
-        engine::Log::warning("Version check: " + printable(request->error()));
+        engine::Log::warning("Version check: " + engine::printable(request->error()));
         co_return;
     }
-    engine::Log::info("Version document: " + printable(request->text()));
+    engine::Log::info("Version document: " + engine::printable(request->text()));
     auto document = engine::web::readVersionDocument(request->text());
     if (!document) {
-        engine::Log::warning("Version check: " + printable(document.error()));
+        engine::Log::warning("Version check: " + engine::printable(document.error()));
         co_return;
     }
     rootObject = std::move(*document);

@@ -28,4 +28,21 @@ TEST(Log, CapturesSeeEveryLineWithItsLevelAndKeepTheTags) {
     EXPECT_EQ(outer.countContaining(engine::LogLevel::INFO, "red"), 1u);
 }
 
+TEST(LogPrintable, ControlCharactersAreEscapedAndTabsKeptOnlyWhenAsked) {
+    struct Case {
+        std::string_view text;
+        bool keepTabs;
+        std::string_view shown;
+    };
+    const Case cases[] = {
+        {"plain text, caf\xc3\xa9", false, "plain text, caf\xc3\xa9"},
+        {"two\nlines\r", false, "two\\x0alines\\x0d"},
+        {"\x1b[31mred\x7f", false, "\\x1b[31mred\\x7f"},
+        {"a\tb", false, "a\\x09b"},
+        {"a\tb\n", true, "a\tb\\x0a"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::printable(c.text, c.keepTabs), c.shown) << c.text;
+}
+
 } // namespace
