@@ -1,6 +1,7 @@
 // The garage's level selection as the game builds it, run headless: its way in from the race
 // set-up and back, the missions open, won and locked as "UnlockedLevels" says, the choice of a
 // mission and its start into a career race, and the return from a career race.
+#include "MenuContent.h"
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 
 #include "content/ContainerAssets.h"
@@ -43,9 +44,7 @@ class GarageLevelSelectionTest : public DataTest {
                                                                      "localization.json");
         game.service<engine::Input>().setDeviceInput(false);
         ASSERT_TRUE(content::ui::installPictures(engine::ui::Interface::current().sprites()).ok());
-        // Past the first start's questions.
-        engine::Prefs::setInt("privacy", 6676);
-        engine::Prefs::setInt("IsRunningFirstTime", 6676);
+        content_test::pastTheFirstStart();
     }
     void TearDown() override {
         game.shutdown();

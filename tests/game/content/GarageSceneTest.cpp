@@ -1,6 +1,7 @@
 // The garage as the game builds it, run headless: what it opens with, the control panel's states,
 // the bars, the pop-up, the buy buttons, the keyboard and pad, the layout at three aspects, a
 // steady frame, and the way in from the title menu and on to the race.
+#include "MenuContent.h"
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 
 #include "content/ContainerAssets.h"
@@ -51,18 +52,8 @@ class GarageSceneTest : public DataTest {
   protected:
     void SetUp() override {
         DataTest::SetUp();
-        // A player past the first start's questions (their own tests are in SceneFlowTest).
-        engine::Prefs::setInt("privacy", 6676);
-        engine::Prefs::setInt("IsRunningFirstTime", 6676);
-        content::registerScenes();
-        const engine::Status loaded = content::loadContainerAssets(content::contentDataDir());
-        ASSERT_TRUE(loaded.ok()) << loaded.message();
-        game.service<engine::localization::Localization>().setSource(content::contentDataDir() /
-                                                                     "localization.json");
-        game.service<engine::Input>().setDeviceInput(false);
-        const engine::Status pictures =
-            content::ui::installPictures(engine::ui::Interface::current().sprites());
-        ASSERT_TRUE(pictures.ok()) << pictures.message();
+        content_test::pastTheFirstStart();
+        ASSERT_TRUE(content_test::loadMenuContent(game));
     }
     void open(const char* scene = "garage") {
         ASSERT_TRUE(game.startScene(scene));

@@ -2,6 +2,7 @@
 // turntable in the middle of the picture, apart from the panels; the green Drive, the yellow cash
 // and prices, the red locks, the bars; and the cash pop-up dimming the garage. Set
 // LANEWEAVER_RENDER_OUT to a folder to keep the pictures.
+#include "MenuContent.h"
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 
 #include "content/ContainerAssets.h"
@@ -40,9 +41,7 @@ class GlGarageScreen : public DataTest, public testing::WithParamInterface<glm::
   protected:
     void SetUp() override {
         DataTest::SetUp();
-        // Past the first start's questions.
-        engine::Prefs::setInt("privacy", 6676);
-        engine::Prefs::setInt("IsRunningFirstTime", 6676);
+        content_test::pastTheFirstStart();
         content::registerScenes();
         ASSERT_TRUE(content::loadContainerAssets(content::contentDataDir()).ok());
         engine::render::RenderDevice::Options options;

@@ -3,6 +3,7 @@
 // "Drive", yellow cash and its partly filled ring, title and turntable ring; the ad card dimming the
 // menu with its house ad and the banner in the corner; the rating window's stars and green "Rate";
 // and the loading screen's bar. Set LANEWEAVER_RENDER_OUT to a folder to keep the pictures.
+#include "MenuContent.h"
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 
 #include "content/ContainerAssets.h"
@@ -49,9 +50,7 @@ class GlMenuScreens : public DataTest {
   protected:
     void SetUp() override {
         DataTest::SetUp();
-        // Past the first start's questions.
-        engine::Prefs::setInt("privacy", 6676);
-        engine::Prefs::setInt("IsRunningFirstTime", 6676);
+        content_test::pastTheFirstStart();
         content::registerScenes();
         ASSERT_TRUE(content::loadContainerAssets(content::contentDataDir()).ok());
         engine::render::RenderDevice::Options options;

@@ -1,5 +1,6 @@
 // The title menu as the game builds it, run headless: what it opens with, what its buttons write and
 // start, the keyboard, the layout at three aspects, and a steady frame that allocates nothing.
+#include "MenuContent.h"
 #include "game/Assets/Source/DataControl/DataTestSupport/DataTest.h"
 
 #include "content/ContainerAssets.h"
@@ -42,18 +43,8 @@ class MenuSceneTest : public DataTest {
   protected:
     void SetUp() override {
         DataTest::SetUp();
-        // A player past the first start's questions (their own tests are in SceneFlowTest).
-        engine::Prefs::setInt("privacy", 6676);
-        engine::Prefs::setInt("IsRunningFirstTime", 6676);
-        content::registerScenes();
-        const engine::Status loaded = content::loadContainerAssets(content::contentDataDir());
-        ASSERT_TRUE(loaded.ok()) << loaded.message();
-        menu.service<engine::localization::Localization>().setSource(content::contentDataDir() /
-                                                                     "localization.json");
-        menu.service<engine::Input>().setDeviceInput(false);
-        const engine::Status pictures =
-            content::ui::installPictures(engine::ui::Interface::current().sprites());
-        ASSERT_TRUE(pictures.ok()) << pictures.message();
+        content_test::pastTheFirstStart();
+        ASSERT_TRUE(content_test::loadMenuContent(menu));
         ASSERT_TRUE(menu.startScene("menu"));
         menu.run(2);
         // The menu opens with its interstitial; the player closes it first (its own tests are in
