@@ -1,5 +1,5 @@
 // The garage frame: the showroom of every catalogue car with every wheel pack on each (6 cars, 5
-// packs, 120 wheel copies) and the garage screen with its panels open (specification bars,
+// packs, 120 wheel copies) and the garage screen with its panels open (rating bars,
 // upgrades, the wheel packs, the control bar, the cash), a car switch and a wheel pack switch every
 // half second, next to an empty frame. Headless (null backend) in microseconds per frame, and
 // drawn offscreen through the GL backend at 1280 x 720 in frames per second. Counters:

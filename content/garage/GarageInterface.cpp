@@ -87,7 +87,7 @@ void addTopBar(GameObject* canvas, ControlPanel& control) {
                                 TextAnchor::MIDDLE_LEFT, true);
 }
 
-// One bar of the specification panel: the rating's name, the bar with its limit marker, the value.
+// One bar of the ratings panel: the rating's name, the bar with its limit marker, the value.
 void addBar(GameObject* specs, const char* term, float y, engine::Handle<engine::RectTransform>& parent,
             engine::Handle<engine::ui::Image>& fill, engine::Handle<engine::ui::Image>& marker,
             engine::Handle<engine::ui::Text>& value) {

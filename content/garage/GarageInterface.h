@@ -1,6 +1,6 @@
 #pragma once
 // The garage screen: the car's name at the top, the cash with the coin top right (the top-left
-// corner is left to the ad banner); the specification bars and the upgrade buttons down the left; the wheel
+// corner is left to the ad banner); the rating bars and the upgrade buttons down the left; the wheel
 // packs and paints, behind two tabs, down the right; and along the bottom the previous / next car arrows
 // round the one primary action (Drive, or Buy for an item not owned yet, or Buy for a locked
 // car), with the way back to the title in the corner at its left and the settings at its right.

@@ -1,7 +1,7 @@
 #pragma once
 // An interface test panel made of every kind of widget with the generated pictures: a nine-slice
 // garage panel over a backdrop, a header with rich text and the cash with its coin, a radial timer
-// partly filled, specification bars, a row of wheel slot buttons in a layout group (locked ones
+// partly filled, rating bars, a row of wheel slot buttons in a layout group (locked ones
 // greyed with a lock), upgrade buttons with their prices, two primary buttons and a strip of the
 // race's symbols. The screenshot test and the interface benchmark build it.
 #include "engine/core/GameObject.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The specification bars of the shown car: speed, handling and braking, each a bar filled to the
+// The rating bars of the shown car: speed, handling and braking, each a bar filled to the
 // current rating on a 0 to 100 scale, coloured from green toward red as the rating nears its limit,
 // a marker at the limit and the rating as a number. Drawn before the first frame and then every
 // half second of frame time.
